@@ -1,0 +1,70 @@
+#include "catalogue/DataFolder.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStringList>
+
+namespace vantora {
+
+namespace {
+
+QStringList components(const QString& relativePath)
+{
+    QStringList parts = relativePath.split(QRegularExpression(QStringLiteral("[\\\\/]")), Qt::SkipEmptyParts);
+    parts.removeAll(QStringLiteral("."));
+    return parts;
+}
+
+// The entry of folder whose name equals name without regard to case, or empty.
+QString findEntry(const QString& folder, const QString& name)
+{
+    if (name == QLatin1String(".."))
+        return QString(); // stays inside the data folder
+    const QString exact = folder + QLatin1Char('/') + name;
+    if (QFileInfo::exists(exact))
+        return exact;
+    const QDir dir(folder);
+    const QStringList entries = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& entry : entries) {
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            return folder + QLatin1Char('/') + entry;
+    }
+    return QString();
+}
+
+} // namespace
+
+DataFolder::DataFolder(QString path) : m_path(path.isEmpty() ? QDir::currentPath() : QDir(path).absolutePath())
+{
+}
+
+QString DataFolder::find(const QString& relativePath) const
+{
+    const QStringList parts = components(relativePath);
+    if (parts.isEmpty())
+        return QString();
+    QString current = m_path;
+    for (const QString& part : parts) {
+        current = findEntry(current, part);
+        if (current.isEmpty())
+            return QString();
+    }
+    return current;
+}
+
+QString DataFolder::pathForNew(const QString& relativePath) const
+{
+    const QString existing = find(relativePath);
+    if (!existing.isEmpty())
+        return existing;
+    const QStringList parts = components(relativePath);
+    QString current = m_path;
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        const QString found = i + 1 < parts.size() ? findEntry(current, parts[i]) : QString();
+        current = found.isEmpty() ? current + QLatin1Char('/') + parts[i] : found;
+    }
+    return current;
+}
+
+} // namespace vantora

@@ -1,0 +1,185 @@
+#include "catalogue/FileSlots.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace vantora {
+
+QString FileError::text() const
+{
+    return QStringLiteral("%1\n\nFile: %2\nFolder: %3").arg(reason, file, QDir::toNativeSeparators(folder));
+}
+
+FileSlots::FileSlots(DataFolder folder) : m_folder(std::move(folder)) {}
+
+FileSlots::~FileSlots() = default;
+
+FileSlots::Slot* FileSlots::slotAt(int slot)
+{
+    if (slot < 1 || slot > SlotCount)
+        return nullptr;
+    return &m_slots[std::size_t(slot)];
+}
+
+const FileSlots::Slot* FileSlots::slotAt(int slot) const
+{
+    if (slot < 1 || slot > SlotCount)
+        return nullptr;
+    return &m_slots[std::size_t(slot)];
+}
+
+void FileSlots::fail(const QString& name, const QString& reason)
+{
+    m_lastError = FileError{name, m_folder.path(), reason};
+}
+
+bool FileSlots::open(int slot, const QString& name, int recordLength)
+{
+    Slot* s = slotAt(slot);
+    if (!s || recordLength <= 0) {
+        fail(name, QStringLiteral("The program asked for an invalid file slot."));
+        return false;
+    }
+    close(slot);
+    const QString path = m_folder.find(name);
+    if (path.isEmpty()) {
+        fail(name, QStringLiteral("The catalogue file \"%1\" was not found in the data folder.").arg(name));
+        return false;
+    }
+    auto file = std::make_unique<QFile>(path);
+    bool writable = true;
+    if (!file->open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
+        writable = false;
+        if (!file->open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+            fail(name, QStringLiteral("The catalogue file \"%1\" cannot be opened: %2").arg(name, file->errorString()));
+            return false;
+        }
+    }
+    s->file = std::move(file);
+    s->name = name;
+    s->length = recordLength;
+    s->writable = writable;
+    return true;
+}
+
+void FileSlots::close(int slot)
+{
+    if (Slot* s = slotAt(slot)) {
+        s->file.reset();
+        s->name.clear();
+        s->length = 0;
+        s->writable = false;
+    }
+}
+
+void FileSlots::closeAll()
+{
+    for (int slot = 1; slot <= SlotCount; ++slot)
+        close(slot);
+}
+
+bool FileSlots::isOpen(int slot) const
+{
+    const Slot* s = slotAt(slot);
+    return s && s->file;
+}
+
+bool FileSlots::isWritable(int slot) const
+{
+    const Slot* s = slotAt(slot);
+    return s && s->file && s->writable;
+}
+
+QString FileSlots::name(int slot) const
+{
+    const Slot* s = slotAt(slot);
+    return s ? s->name : QString();
+}
+
+QString FileSlots::diskPath(int slot) const
+{
+    const Slot* s = slotAt(slot);
+    return s && s->file ? s->file->fileName() : QString();
+}
+
+int FileSlots::recordLength(int slot) const
+{
+    const Slot* s = slotAt(slot);
+    return s ? s->length : 0;
+}
+
+int FileSlots::recordCount(int slot) const
+{
+    const Slot* s = slotAt(slot);
+    if (!s || !s->file)
+        return 0;
+    const qint64 size = s->file->size();
+    const qint64 count = (size + s->length - 1) / s->length;
+    return int(std::min<qint64>(count, 32767));
+}
+
+QByteArray FileSlots::get(int slot, int n)
+{
+    Slot* s = slotAt(slot);
+    const int length = s && s->length > 0 ? s->length : 0;
+    QByteArray record(length, ' ');
+    if (!s || !s->file || n < 1)
+        return record;
+    const qint64 offset = qint64(n - 1) * length;
+    if (offset >= s->file->size())
+        return record;
+    if (!s->file->seek(offset)) {
+        fail(s->name, QStringLiteral("The catalogue file \"%1\" cannot be read: %2").arg(s->name, s->file->errorString()));
+        return record;
+    }
+    const qint64 got = s->file->read(record.data(), length);
+    if (got < 0) {
+        fail(s->name, QStringLiteral("The catalogue file \"%1\" cannot be read: %2").arg(s->name, s->file->errorString()));
+        record.fill(' ');
+        return record;
+    }
+    // A shortened last record reads as blanks where bytes are missing.
+    for (qint64 i = got; i < length; ++i)
+        record[i] = ' ';
+    return record;
+}
+
+bool FileSlots::put(int slot, int n, const QByteArray& record)
+{
+    Slot* s = slotAt(slot);
+    if (!s || !s->file) {
+        fail(QString(), QStringLiteral("The program wrote to a catalogue file that is not open."));
+        return false;
+    }
+    if (!s->writable) {
+        fail(s->name, QStringLiteral("The catalogue file \"%1\" cannot be written: it is read-only.").arg(s->name));
+        return false;
+    }
+    if (record.size() != s->length) {
+        fail(s->name, QStringLiteral("The program built a record of the wrong length for \"%1\".").arg(s->name));
+        return false;
+    }
+    const qint64 size = s->file->size();
+    const qint64 count = (size + s->length - 1) / s->length;
+    if (n < 1 || n > count + 1) {
+        fail(s->name, QStringLiteral("Record %1 lies beyond the end of the catalogue file \"%2\".").arg(n).arg(s->name));
+        return false;
+    }
+    const qint64 offset = qint64(n - 1) * s->length;
+    bool ok = s->file->seek(offset);
+    if (ok)
+        ok = s->file->write(record) == record.size();
+    if (ok)
+        ok = s->file->flush();
+    if (!ok) {
+        const QString why = s->file->errorString();
+        // Nothing half-written may stay behind the old end of the file.
+        if (s->file->size() > size)
+            s->file->resize(size);
+        fail(s->name, QStringLiteral("The catalogue file \"%1\" cannot be written: %2").arg(s->name, why));
+        return false;
+    }
+    return true;
+}
+
+} // namespace vantora

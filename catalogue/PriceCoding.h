@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+namespace vantora {
+
+// Stored list prices are price texts coded character by character: each of the
+// twelve characters blank, "0" to "9" and "." is paired with a capital letter.
+// While list prices are hidden (nolist = 0) every decoded price is zero and every
+// coded price is "NO STOCK".
+
+inline constexpr const char* NoStock = "NO STOCK";
+inline constexpr const char* ZeroPrice = "     .00";
+
+// FN_LIST: decodes a stored list price into a price text. "NO STOCK" gives
+// "     .00" and also sets the caller's variable to that.
+QString FN_LIST(QString& WK, int nolist);
+// The same for a value the caller keeps.
+QString FN_LIST_value(QString WK, int nolist);
+
+// FN_LISTL: codes a price text ("." or "," as decimal point) into the stored form.
+QString FN_LISTL(QStringView WK, int nolist);
+
+} // namespace vantora

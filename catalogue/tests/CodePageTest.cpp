@@ -1,0 +1,42 @@
+#include "catalogue/CodePage.h"
+
+#include <gtest/gtest.h>
+
+using namespace vantora;
+
+TEST(CodePage, Windows1252BoundaryAndUnmappableCharacters)
+{
+    const CodePage& cp = CodePage::windows1252();
+    EXPECT_EQ(cp.encode(u"Grüße €"), QByteArray("Gr\xFC\xDF" "e \x80"));
+    EXPECT_EQ(cp.decode(QByteArrayView("Gr\xFC\xDF" "e \x80")), QString::fromUtf8("Grüße €"));
+    // A character the code page lacks becomes one "?", also outside the basic plane.
+    EXPECT_EQ(cp.encode(u"Ωx"), QByteArray("?x"));
+    EXPECT_EQ(cp.encode(QString::fromUtf8("a\xF0\x9F\x98\x80" "b")), QByteArray("a?b"));
+    // Every byte survives a round trip, undefined ones included.
+    QByteArray all;
+    for (int b = 0; b < 256; ++b)
+        all.append(char(b));
+    EXPECT_EQ(cp.encode(cp.decode(all)), all);
+}
+
+TEST(CodePage, FieldsAreCutOrPaddedInBytes)
+{
+    const CodePage& cp = CodePage::windows1252();
+    EXPECT_EQ(cp.encodeField(u"Müller", 8), QByteArray("M\xFCller  "));
+    EXPECT_EQ(cp.encodeField(u"Müller", 6), QByteArray("M\xFCller"));
+    EXPECT_EQ(cp.encodeField(u"Müllers", 6), QByteArray("M\xFCller"));
+}
+
+TEST(CodePage, OtherSingleByteCodePages)
+{
+    QString error;
+    const auto cyrillic = CodePage::named(QStringLiteral("WINDOWS-1251"), &error);
+    ASSERT_TRUE(cyrillic) << error.toStdString();
+    EXPECT_EQ(cyrillic->encode(u"Привет"), QByteArray("\xCF\xF0\xE8\xE2\xE5\xF2"));
+    const auto central = CodePage::named(QStringLiteral("windows-1250"));
+    ASSERT_TRUE(central);
+    EXPECT_EQ(central->decode(QByteArrayView("\x9A")), QStringLiteral("š"));
+    EXPECT_FALSE(CodePage::named(QStringLiteral("UTF-8"), &error)) << "multi-byte code pages are refused";
+    EXPECT_FALSE(CodePage::named(QStringLiteral("NO-SUCH-PAGE"), &error));
+    EXPECT_FALSE(error.isEmpty());
+}

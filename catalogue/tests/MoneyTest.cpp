@@ -1,0 +1,77 @@
+#include "catalogue/Money.h"
+#include "catalogue/PriceCoding.h"
+
+#include <gtest/gtest.h>
+
+using namespace vantora;
+
+struct MoneyCase
+{
+    const char* amount;
+    int width;
+    int mode;
+    char separator;
+    const char* expected;
+};
+
+class Monyfmt : public ::testing::TestWithParam<MoneyCase>
+{
+};
+
+TEST_P(Monyfmt, FormatsTheAmount)
+{
+    const MoneyCase& c = GetParam();
+    EXPECT_EQ(MONYFMT(QString::fromLatin1(c.amount), c.width, c.mode, QLatin1Char(c.separator)),
+              QString::fromLatin1(c.expected))
+        << c.amount << " width " << c.width << " mode " << c.mode << " system " << c.separator;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PointSystem, Monyfmt,
+    ::testing::Values(MoneyCase{"125.5", 8, 1, '.', "  125.50"}, MoneyCase{"125.5", 9, 1, '.', "   125.50"},
+                      MoneyCase{"125.5", 10, 1, '.', "    125.50"}, MoneyCase{"125,5", 8, 1, '.', "  125.50"},
+                      MoneyCase{"5", 8, 1, '.', "    5.00"}, MoneyCase{"-5", 8, 1, '.', "   -5.00"},
+                      MoneyCase{"0", 8, 1, '.', "     .00"}, MoneyCase{"     .00", 8, 1, '.', "     .00"},
+                      MoneyCase{"", 8, 1, '.', "     .00"}, MoneyCase{"", 10, 1, '.', "       .00"},
+                      MoneyCase{"0.5", 8, 1, '.', "     .50"}, MoneyCase{"-0.5", 8, 1, '.', "    -.50"},
+                      MoneyCase{"1.239", 8, 1, '.', "    1.23"}, MoneyCase{"100000", 8, 1, '.', "00000.00"},
+                      MoneyCase{"99999.99", 8, 1, '.', "99999.99"}, MoneyCase{"125.5", 8, 0, '.', "  125.50"},
+                      MoneyCase{"abc", 9, 0, '.', "      .00"}, MoneyCase{"1234.5", 3, 1, '.', ".50"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    CommaSystem, Monyfmt,
+    ::testing::Values(MoneyCase{"125.5", 8, 0, ',', "  125,50"}, MoneyCase{"125.5", 8, 1, ',', "  125.50"},
+                      MoneyCase{"125,5", 8, 0, ',', "  125,50"}, MoneyCase{"59,97", 10, 0, ',', "     59,97"},
+                      MoneyCase{"0", 8, 0, ',', "     ,00"}));
+
+TEST(PriceText, FivePositionsBeforeThePointCutNotRounded)
+{
+    EXPECT_EQ(priceText(123.5), QStringLiteral("  123.50"));
+    EXPECT_EQ(priceText(7), QStringLiteral("    7.00"));
+    EXPECT_EQ(priceText(0.5), QStringLiteral("     .50"));
+    EXPECT_EQ(priceText(12.349), QStringLiteral("   12.34"));
+    EXPECT_EQ(priceText(0), QStringLiteral("     .00"));
+    EXPECT_EQ(priceText(123456), QStringLiteral("23456.00"));
+}
+
+TEST(PriceCoding, RoundTripAndHiddenPrices)
+{
+    const QString price = QStringLiteral("  125.50");
+    const QString coded = FN_LISTL(price, 1);
+    EXPECT_EQ(coded.size(), 8);
+    for (QChar c : coded)
+        EXPECT_TRUE(c.isUpper() && c.isLetter()) << coded.toStdString();
+    EXPECT_EQ(FN_LIST_value(coded, 1), price);
+    // A comma comes back as a point.
+    EXPECT_EQ(FN_LIST_value(FN_LISTL(QStringLiteral("  125,50"), 1), 1), price);
+    // Every character of a price text has its own code letter.
+    EXPECT_EQ(FN_LIST_value(FN_LISTL(QStringLiteral(" 0123456789."), 1), 1), QStringLiteral(" 0123456789."));
+
+    QString noStock = QString::fromLatin1(NoStock);
+    EXPECT_EQ(FN_LIST(noStock, 1), QStringLiteral("     .00"));
+    EXPECT_EQ(noStock, QStringLiteral("     .00")) << "the caller's variable is set too";
+
+    // Hidden list prices: every price decodes to zero and every coding is NO STOCK.
+    EXPECT_EQ(FN_LIST_value(coded, 0), QStringLiteral("     .00"));
+    EXPECT_EQ(FN_LISTL(price, 0), QStringLiteral("NO STOCK"));
+}

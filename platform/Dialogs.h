@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace vantora {
+
+enum class MessageIcon { None, Question, Information, Warning, Critical };
+
+// The message box and the input box. The windows use the real ones; tests give
+// a scripted stand-in that records what was shown and answers from a queue.
+class Dialogs
+{
+public:
+    virtual ~Dialogs() = default;
+
+    // A message box with an OK button.
+    virtual void message(const QString& text, const QString& title, MessageIcon icon) = 0;
+
+    // An input box; std::nullopt when it is cancelled. A secret answer is not echoed.
+    virtual std::optional<QString> input(const QString& prompt, const QString& title,
+                                         const QString& defaultText, bool secret = false) = 0;
+};
+
+} // namespace vantora

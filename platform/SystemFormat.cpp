@@ -1,0 +1,20 @@
+#include "platform/SystemFormat.h"
+
+#include <QLocale>
+
+namespace vantora {
+
+QChar LocaleSystemFormat::decimalSeparator() const
+{
+    const QString text = QLocale::system().toString(0.23, 'f', 2);
+    if (text.size() >= 2 && text.at(1) == QLatin1Char('.'))
+        return QLatin1Char('.');
+    return QLatin1Char(',');
+}
+
+QString LocaleSystemFormat::shortDate() const
+{
+    return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+}
+
+} // namespace vantora

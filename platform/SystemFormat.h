@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QChar>
+#include <QDate>
+#include <QString>
+
+namespace vantora {
+
+// The user's regional number and date settings, and the clock. Everything that
+// writes an amount in the user's own form or prints today's date asks here, so
+// tests can run a "." system and a "," system side by side in one process.
+class SystemFormat
+{
+public:
+    virtual ~SystemFormat() = default;
+
+    // The decimal separator of the user's number format: the second character of
+    // the currency amount 0.23 written in that format, "." or ",".
+    virtual QChar decimalSeparator() const = 0;
+
+    // Today's date in the user's short date form.
+    virtual QString shortDate() const = 0;
+};
+
+// The real settings of the user's locale.
+class LocaleSystemFormat final : public SystemFormat
+{
+public:
+    QChar decimalSeparator() const override;
+    QString shortDate() const override;
+};
+
+// Fixed settings, for tests and for tools that must not depend on the machine.
+class FixedSystemFormat final : public SystemFormat
+{
+public:
+    explicit FixedSystemFormat(QChar separator = QLatin1Char('.'), QString date = QStringLiteral("12/13/26"))
+        : m_separator(separator), m_date(std::move(date))
+    {
+    }
+    QChar decimalSeparator() const override { return m_separator; }
+    QString shortDate() const override { return m_date; }
+    void setDecimalSeparator(QChar separator) { m_separator = separator; }
+
+private:
+    QChar m_separator;
+    QString m_date;
+};
+
+} // namespace vantora

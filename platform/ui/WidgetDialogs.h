@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/Dialogs.h"
+
+#include <QPointer>
+#include <QWidget>
+
+namespace vantora {
+
+// Message and input boxes as real modal dialogs over a parent window.
+class WidgetDialogs final : public Dialogs
+{
+public:
+    explicit WidgetDialogs(QWidget* parent = nullptr) : m_parent(parent) {}
+    void setParent(QWidget* parent) { m_parent = parent; }
+
+    void message(const QString& text, const QString& title, MessageIcon icon) override;
+    std::optional<QString> input(const QString& prompt, const QString& title, const QString& defaultText,
+                                 bool secret) override;
+
+private:
+    QPointer<QWidget> m_parent;
+};
+
+} // namespace vantora

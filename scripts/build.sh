@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Configures and builds VANTORA in a build folder (default: build/).
+#   build.sh [build-folder] [extra cmake arguments...]
+# Builds on this machine are serialised through a lock file, so two builds never
+# compete for the two cores.
+set -euo pipefail
+
+top=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$top/build}
+shift || true
+
+lock=${VANTORA_BUILD_LOCK:-/tmp/vantora-build.lock}
+exec 9>"$lock"
+flock 9
+
+cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=${CMAKE_BUILD_TYPE:-RelWithDebInfo} "$@" >/dev/null
+cmake --build "$build" -j2

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Installs the Debian packages VANTORA needs, and only those that are missing.
+#   install-deps.sh run    what building and running the programs needs
+#   install-deps.sh test   that, plus what the test suite needs (print queue, PDF tools, fuzzing)
+set -euo pipefail
+
+profile=${1:-run}
+
+run_packages=(
+    cmake make g++ pkg-config
+    qt6-base-dev libyaml-cpp-dev
+    fonts-liberation2 fonts-dejavu-core
+)
+test_packages=(
+    libgtest-dev libgmock-dev libbenchmark-dev
+    poppler-utils
+    cups cups-client cups-bsd printer-driver-cups-pdf
+    clang libclang-rt-14-dev
+)
+
+wanted=("${run_packages[@]}")
+if [ "$profile" = test ]; then
+    wanted+=("${test_packages[@]}")
+fi
+
+missing=()
+for p in "${wanted[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+        missing+=("$p")
+    fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+    exit 0
+fi
+
+echo "Installing: ${missing[*]}"
+sudo=""
+if [ "$(id -u)" -ne 0 ]; then
+    sudo="sudo"
+fi
+export DEBIAN_FRONTEND=noninteractive
+# The package lists may be stale on a fresh machine; refresh them once if an install fails.
+if ! $sudo apt-get install -y --no-install-recommends "${missing[@]}"; then
+    $sudo apt-get update
+    $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+fi

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/Dialogs.h"
+
+#include <QList>
+#include <QString>
+
+#include <deque>
+#include <optional>
+
+namespace vantora::testing {
+
+// Message and input boxes for tests: every message is recorded, every input box
+// takes the next scripted answer (cancelled when none is left).
+class ScriptedDialogs final : public Dialogs
+{
+public:
+    struct Shown
+    {
+        QString text;
+        QString title;
+        MessageIcon icon;
+        bool secret = false; // input boxes
+    };
+
+    void message(const QString& text, const QString& title, MessageIcon icon) override
+    {
+        messages.append({text, title, icon});
+    }
+    std::optional<QString> input(const QString& prompt, const QString& title, const QString&,
+                                 bool secret) override
+    {
+        inputs.append({prompt, title, MessageIcon::None, secret});
+        if (answers.empty())
+            return std::nullopt;
+        auto answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+
+    QList<Shown> messages;
+    QList<Shown> inputs;
+    std::deque<std::optional<QString>> answers;
+};
+
+} // namespace vantora::testing

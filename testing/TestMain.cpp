@@ -1,0 +1,17 @@
+// Test entry for core tests: a QCoreApplication, no windows.
+#include <QCoreApplication>
+
+#include "testing/Privileges.h"
+
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    vantora::testing::dropRootIfAsked();
+    // A test never reads or writes the settings of the user who runs it.
+    qputenv("VANTORA_SETTINGS", QByteArray("/nonexistent/vantora-test-settings.ini"));
+    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

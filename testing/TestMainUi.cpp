@@ -1,0 +1,19 @@
+// Test entry for window tests: a QApplication on the offscreen platform unless
+// the environment names another one.
+#include <QApplication>
+
+#include "testing/Privileges.h"
+
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    vantora::testing::dropRootIfAsked();
+    // A test never reads or writes the settings of the user who runs it.
+    qputenv("VANTORA_SETTINGS", QByteArray("/nonexistent/vantora-test-settings.ini"));
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
