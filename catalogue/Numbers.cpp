@@ -178,16 +178,18 @@ double fromCurrency(Currency amount)
     return double(amount) / double(CurrencyScale);
 }
 
+__extension__ typedef __int128 Int128;
+
 Currency multiplyCurrency(Currency a, Currency b)
 {
     // Exact product in 128 bits, then rounded to four decimals, halves to even.
-    const __int128 product = __int128(a) * __int128(b);
-    __int128 quotient = product / CurrencyScale;
-    const __int128 remainder = product % CurrencyScale;
-    const __int128 twice = (remainder < 0 ? -remainder : remainder) * 2;
+    const Int128 product = Int128(a) * Int128(b);
+    Int128 quotient = product / CurrencyScale;
+    const Int128 remainder = product % CurrencyScale;
+    const Int128 twice = (remainder < 0 ? -remainder : remainder) * 2;
     if (twice > CurrencyScale || (twice == CurrencyScale && (quotient % 2 != 0)))
         quotient += product < 0 ? -1 : 1;
-    constexpr __int128 limit = __int128(9200000000000000000LL);
+    constexpr Int128 limit = Int128(9200000000000000000LL);
     if (quotient > limit)
         quotient = limit;
     if (quotient < -limit)

@@ -1,0 +1,182 @@
+#include "guide/Navigation.h"
+#include "guide/Startup.h"
+#include "platform/SettingsStore.h"
+#include "testing/AppFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace vantora;
+using namespace vantora::testing;
+
+namespace {
+
+QMap<QString, QByteArray> snapshot(const QString& folder)
+{
+    QMap<QString, QByteArray> files;
+    for (const QString& name : QDir(folder).entryList(QDir::Files))
+        files[name] = readFile(folder + QLatin1Char('/') + name);
+    return files;
+}
+
+} // namespace
+
+TEST(Startup, ReadsHeadersAndLoadsEnglishCaptions)
+{
+    AppFixture app;
+    CatalogueBuilder catalogue = guideCatalogue();
+    catalogue.setVersion(QStringLiteral("0311"));
+    ASSERT_FALSE(app.start(catalogue));
+    AppState& s = app.state();
+    EXPECT_EQ(s.LAST_R_1, 4);
+    EXPECT_EQ(s.LAST_R_2, catalogue.nextChoiceRecord() - 1);
+    EXPECT_EQ(s.LAST_R_4, 204);
+    EXPECT_EQ(s.LAST_R_5, catalogue.nextItemRecord() - 1);
+    EXPECT_EQ(s.lang, QStringLiteral("A"));
+    EXPECT_EQ(s.DVER, QStringLiteral("0311"));
+    EXPECT_EQ(s.NDUP, QStringLiteral(" "));
+    EXPECT_EQ(s.nolist, 1);
+    EXPECT_EQ(s.view.label1FontSize, 14);
+    EXPECT_EQ(s.view.label1Height, 375);
+    EXPECT_EQ(s.mainCaptions.Command1, QStringLiteral("Back one selection"));
+    EXPECT_EQ(s.mainCaptions.mnuHelpAbout, QStringLiteral("&About")) << "captions are trimmed";
+    EXPECT_EQ(s.summaryCaptions.Label18, QStringLiteral("Total :"));
+    EXPECT_EQ(s.maintenanceCaptions.Label4, QStringLiteral("Total"));
+    EXPECT_EQ(s.mainCaptions.Label9, QStringLiteral("ENGLISH"));
+    EXPECT_TRUE(s.ACRORD.isEmpty());
+    EXPECT_TRUE(app.dialogs.messages.isEmpty());
+}
+
+TEST(Startup, WorkingLanguageFromTheMasterHeader)
+{
+    AppFixture app(QLatin1Char(','));
+    CatalogueBuilder catalogue = guideCatalogue();
+    LanguageSpec german;
+    german.name = QStringLiteral("DEUTSCH - Deutschland und Österreich");
+    german.prompts[6] = QStringLiteral("Eine Auswahl zurück");
+    german.prompts[38] = QStringLiteral("Summe");
+    german.prompts[191] = QStringLiteral("  Händler GmbH  ");
+    catalogue.addLanguage(QLatin1Char('B'), german);
+    catalogue.setWorkingLanguage(QLatin1Char('B'));
+    ASSERT_FALSE(app.start(catalogue));
+    AppState& s = app.state();
+    EXPECT_EQ(s.lang, QStringLiteral("B"));
+    EXPECT_EQ(s.files.name(4), QStringLiteral("SGDEC1B.DAT"));
+    EXPECT_EQ(s.files.name(5), QStringLiteral("SGDEC2B.DAT"));
+    EXPECT_EQ(s.files.name(6), QStringLiteral("SGDEC3B.DAT"));
+    EXPECT_EQ(s.view.label1FontSize, 10);
+    EXPECT_EQ(s.view.label1Height, 255);
+    EXPECT_EQ(s.mainCaptions.Command1, QStringLiteral("Eine Auswahl zurück"));
+    EXPECT_EQ(s.summaryCaptions.Label18, QStringLiteral("Summe :"));
+    EXPECT_EQ(s.dealerLines[0], QStringLiteral("Händler GmbH"));
+    EXPECT_EQ(s.mainCaptions.Label9, QStringLiteral("DEUTSCH - Deutschlan"));
+    EXPECT_EQ(s.List4, QStringList{QStringLiteral("DEUTSCH - Deutschlan")}) << "the start entry is the language name";
+}
+
+TEST(Startup, ReaderPathAndListPriceSwitch)
+{
+    struct Case
+    {
+        QString record199, record200, listSwitch;
+        QString acrord;
+        int nolist;
+    };
+    const Case cases[] = {
+        {QStringLiteral("C:\\Program Files\\Reader\\AcroRd32.exe"), QString(), QStringLiteral("LISTPRIC"),
+         QStringLiteral("C:\\Program Files\\Reader\\AcroRd32.exe"), 1},
+        {QStringLiteral("C:\\A very long folder name for the reade"), QStringLiteral("r\\AcroRd32.exe"),
+         QStringLiteral("LOC1LOC2"), QStringLiteral("C:\\A very long folder name for the reader\\AcroRd32.exe"), 0},
+        {QStringLiteral("AcroRd32.exe"), QString(), QStringLiteral("        "), QString(), 0},
+        {QString(), QString(), QStringLiteral("listpric"), QString(), 0},
+    };
+    for (const Case& c : cases) {
+        AppFixture app;
+        CatalogueBuilder catalogue = guideCatalogue();
+        catalogue.setPrompt(199, c.record199);
+        catalogue.setPrompt(200, c.record200);
+        catalogue.setListSwitch(c.listSwitch);
+        ASSERT_FALSE(app.start(catalogue));
+        EXPECT_EQ(app.state().ACRORD, c.acrord) << c.record199.toStdString();
+        EXPECT_EQ(app.state().GOTIT, c.acrord);
+        EXPECT_EQ(app.state().nolist, c.nolist) << c.listSwitch.toStdString();
+    }
+}
+
+TEST(Startup, MissingFileIsNamedAndNothingIsWritten)
+{
+    for (const char* missing : {"SGDEC2.DAT", "SGDEC3A.DAT", "SGDEC1A.DAT"}) {
+        AppFixture app;
+        guideCatalogue().write(app.folder());
+        QFile::remove(app.file(QString::fromLatin1(missing)));
+        const auto before = snapshot(app.folder());
+        const auto error = app.restart();
+        ASSERT_TRUE(error) << missing;
+        EXPECT_EQ(error->file, QString::fromLatin1(missing));
+        EXPECT_EQ(error->folder, app.folder());
+        EXPECT_TRUE(error->text().contains(QString::fromLatin1(missing)));
+        EXPECT_EQ(snapshot(app.folder()), before);
+    }
+}
+
+TEST(Startup, MissingWorkingLanguageFallsBackToEnglish)
+{
+    AppFixture app;
+    CatalogueBuilder catalogue = guideCatalogue();
+    catalogue.setWorkingLanguage(QLatin1Char('C'));
+    catalogue.write(app.folder());
+    const auto before = snapshot(app.folder());
+    ASSERT_FALSE(app.restart());
+    EXPECT_EQ(app.state().lang, QStringLiteral("A"));
+    ASSERT_EQ(app.dialogs.messages.size(), 1);
+    EXPECT_TRUE(app.dialogs.messages[0].text.contains(QStringLiteral("SGDEC1C.DAT")));
+    EXPECT_EQ(snapshot(app.folder()), before) << "the header keeps its letter";
+}
+
+TEST(Startup, NamesMatchWithoutRegardToCase)
+{
+    AppFixture app;
+    guideCatalogue().write(app.folder());
+    QDir dir(app.folder());
+    for (const QString& name : dir.entryList(QDir::Files))
+        dir.rename(name, name.toLower());
+    ASSERT_FALSE(app.restart());
+    EXPECT_EQ(app.state().files.diskPath(2), app.file(QStringLiteral("sgdec2.dat")));
+    EXPECT_EQ(app.state().REC1RD, 3);
+}
+
+TEST(Startup, ReadOnlyFolderStillStarts)
+{
+    AppFixture app;
+    guideCatalogue().write(app.folder());
+    QDir dir(app.folder());
+    for (const QString& name : dir.entryList(QDir::Files))
+        QFile::setPermissions(dir.filePath(name), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    ASSERT_FALSE(app.restart());
+    EXPECT_EQ(app.state().REC1RD, 3);
+    EXPECT_EQ(app.state().List3.size(), 5);
+}
+
+TEST(WindowSettings, DefaultsAndMinimisedQuit)
+{
+    QTemporaryDir dir;
+    SettingsStore settings(dir.filePath(QStringLiteral("settings.ini")));
+    WindowPlacement p = loadPlacement(settings);
+    EXPECT_EQ(p.left, 1000);
+    EXPECT_EQ(p.top, 1000);
+    EXPECT_EQ(p.width, 6500);
+    EXPECT_EQ(p.height, 6500);
+
+    ASSERT_TRUE(savePlacement(settings, {1500, 1200, 9000, 7000}, false));
+    ASSERT_TRUE(savePlacement(settings, {0, 0, 100, 100}, true)) << "minimised: nothing saved";
+    SettingsStore reopened(dir.filePath(QStringLiteral("settings.ini")));
+    p = loadPlacement(reopened);
+    EXPECT_EQ(p.left, 1500);
+    EXPECT_EQ(p.top, 1200);
+    EXPECT_EQ(p.width, 9000);
+    EXPECT_EQ(p.height, 7000);
+    EXPECT_EQ(reopened.value(QStringLiteral("VANTORA"), QStringLiteral("Settings"), QStringLiteral("MainWidth"), QString()),
+              QStringLiteral("9000"));
+}
