@@ -11,7 +11,10 @@ shift || true
 
 lock=${VANTORA_BUILD_LOCK:-/tmp/vantora-build.lock}
 exec 9>"$lock"
-flock 9
+if ! flock -n 9; then
+    echo "Waiting for another build on this machine to finish..."
+    flock 9
+fi
 
 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=${CMAKE_BUILD_TYPE:-RelWithDebInfo} "$@" >/dev/null
 cmake --build "$build" -j2

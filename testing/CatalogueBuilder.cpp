@@ -94,7 +94,7 @@ QMap<int, QString> CatalogueBuilder::defaultPrompts()
     p[45] = QStringLiteral("Extended");
     p[46] = QStringLiteral(":");
     p[47] = QStringLiteral("2nd Purchase Option");
-    p[48] = QStringLiteral("Single click above to see description of item.");
+    p[48] = QStringLiteral("Single click above to see item description.");
     p[49] = QStringLiteral("Double click to select item.");
     p[50] = QStringLiteral("Dealer Information");
     p[51] = QStringLiteral("Close");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/Records.h"
+#include "testing/QtPrinters.h"
 
 #include <QList>
 #include <QMap>

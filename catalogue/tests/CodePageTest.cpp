@@ -1,5 +1,7 @@
 #include "catalogue/CodePage.h"
 
+#include "testing/QtPrinters.h"
+
 #include <gtest/gtest.h>
 
 using namespace vantora;

@@ -1,6 +1,8 @@
 #include "catalogue/Money.h"
 #include "catalogue/PriceCoding.h"
 
+#include "testing/QtPrinters.h"
+
 #include <gtest/gtest.h>
 
 using namespace vantora;

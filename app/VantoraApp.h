@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+
+namespace vantora {
+
+struct AppState;
+class CodePage;
+class Dialogs;
+class MainWindow;
+class SettingsStore;
+class SystemFormat;
+class WidgetDialogs;
+
+// The VANTORA program: the shared state over the data folder, the windows, and
+// the wiring between them.
+class VantoraApp
+{
+public:
+    // dialogs may be null: the real message and input boxes are used then.
+    VantoraApp(const QString& dataFolder, SettingsStore& settings, const SystemFormat& format,
+               Dialogs* dialogs = nullptr);
+    ~VantoraApp();
+
+    // Start-up: opens the catalogue, loads the captions, places the guide at its
+    // first question and shows the main window. False when the catalogue cannot
+    // be opened; the dealer has been told which file is missing.
+    bool start();
+
+    AppState& state() { return *m_state; }
+    MainWindow& mainWindow() { return *m_main; }
+
+    // The code page named in the settings (Windows-1252 unless one is set).
+    static const CodePage& codePageFrom(SettingsStore& settings, QString* problem);
+
+private:
+    void wire();
+    // Closes the other windows, the most recently made first.
+    void closeOthers();
+
+    SettingsStore& m_settings;
+    std::unique_ptr<WidgetDialogs> m_ownDialogs;
+    Dialogs* m_dialogs = nullptr;
+    QString m_codePageProblem;
+    std::unique_ptr<AppState> m_state;
+    std::unique_ptr<MainWindow> m_main;
+    QList<QPointer<QWidget>> m_others; // in the order they were made
+};
+
+// The program entry's work: the real settings, locale and dialogs over the
+// current working folder. Returns the process's exit status.
+int runVantora();
+
+} // namespace vantora

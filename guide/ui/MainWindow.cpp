@@ -1,0 +1,405 @@
+#include "guide/ui/MainWindow.h"
+
+#include "guide/AppState.h"
+#include "guide/History.h"
+#include "guide/Navigation.h"
+#include "guide/Startup.h"
+#include "platform/SettingsStore.h"
+#include "platform/ui/Logo.h"
+#include "platform/ui/Twips.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTextEdit>
+#include <QTimer>
+
+namespace vantora {
+
+namespace {
+
+// The filled blue circle that marks the two hints.
+class Shape : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(Qt::blue);
+        p.setPen(Qt::NoPen);
+        const int d = qMin(width(), height());
+        p.drawEllipse(QRect((width() - d) / 2, (height() - d) / 2, d, d));
+    }
+};
+
+template <class W>
+W* named(W* widget, const char* name)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+QListWidget* hiddenList(QWidget* parent, const char* name)
+{
+    auto* list = named(new QListWidget(parent), name);
+    list->hide();
+    return list;
+}
+
+void setEntries(QListWidget* list, const QStringList& entries)
+{
+    bool same = list->count() == entries.size();
+    for (int i = 0; same && i < entries.size(); ++i)
+        same = list->item(i)->text() == entries[i];
+    if (same)
+        return;
+    list->clear();
+    list->addItems(entries);
+}
+
+} // namespace
+
+MainWindow::MainWindow(AppState& state, SettingsStore& settings, QWidget* parent)
+    : QMainWindow(parent), m_state(state), m_settings(settings)
+{
+    setObjectName(QStringLiteral("frmSGDEM"));
+    setWindowTitle(QStringLiteral("VANTORA INC.   /   Selection Guide"));
+    setWindowIcon(programIcon());
+    build();
+    connect(&m_state.events, &StateSignals::guideChanged, this, &MainWindow::render);
+    connect(&m_state.events, &StateSignals::captionsChanged, this, &MainWindow::renderCaptions);
+    renderCaptions();
+    render();
+}
+
+void MainWindow::build()
+{
+    auto* central = new QWidget(this);
+    central->setObjectName(QStringLiteral("frmSGDEM_client"));
+    setCentralWidget(central);
+
+    m_Label1 = named(new QLabel(QStringLiteral("Please select Language"), central), "Label1");
+    placeTwips(m_Label1, 120, 120, 6495, 255);
+    {
+        QFont f = uiFont();
+        f.setBold(true);
+        f.setItalic(true);
+        m_Label1->setFont(f);
+        setColours(m_Label1, QColor(0, 255, 0), Qt::red);
+    }
+
+    QLabel** lines[] = {&m_Label2, &m_Label3, &m_Label4};
+    const char* lineNames[] = {"Label2", "Label3", "Label4"};
+    for (int i = 0; i < 3; ++i) {
+        *lines[i] = named(new QLabel(central), lineNames[i]);
+        placeTwips(*lines[i], 120, 720 + 240 * i, 9255, 255);
+        (*lines[i])->setFont(uiFont(9.75));
+        setColours(*lines[i], Qt::yellow);
+    }
+
+    m_Text2 = named(new QLineEdit(central), "Text2");
+    placeTwips(m_Text2, 360, 1680, 4935, 285);
+    m_Text2->setReadOnly(true);
+
+    m_List3 = named(new QListWidget(central), "List3");
+    placeTwips(m_List3, 120, 2160, 5415, 3180);
+    m_List3->setSelectionMode(QAbstractItemView::MultiSelection);
+    m_List3->installEventFilter(this);
+
+    m_List4 = named(new QListWidget(central), "List4");
+    placeTwips(m_List4, 5640, 1680, 3735, 2790);
+
+    m_Image1 = named(new QLabel(central), "Image1");
+    placeTwips(m_Image1, 5880, 1560, 2880, 2880);
+    m_Image1->setScaledContents(true);
+    m_Image1->hide();
+
+    m_Label5 = named(new QLabel(central), "Label5");
+    placeTwips(m_Label5, 5760, 4800, 1215, 255);
+    m_Label5->setAlignment(Qt::AlignCenter);
+
+    m_Label6 = named(new QLabel(central), "Label6");
+    placeTwips(m_Label6, 6120, 5160, 855, 255);
+    m_Label6->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    m_Text1 = named(new QLineEdit(central), "Text1");
+    placeTwips(m_Text1, 5760, 5160, 1215, 285);
+    m_Text1->setReadOnly(true);
+    m_Text1->setAlignment(Qt::AlignCenter);
+    setColours(m_Text1, Qt::yellow);
+    m_Text1->hide();
+
+    m_Label7 = named(new QLabel(central), "Label7");
+    placeTwips(m_Label7, 720, 5400, 4455, 255);
+    m_Label8 = named(new QLabel(central), "Label8");
+    placeTwips(m_Label8, 720, 5640, 4455, 255);
+    auto* shape = named(new Shape(central), "Shape1");
+    placeTwips(shape, 120, 5400, 375, 255);
+
+    m_Command1 = named(new QPushButton(central), "Command1");
+    placeTwips(m_Command1, 7200, 4800, 2175, 255);
+    m_Command2 = named(new QPushButton(central), "Command2");
+    placeTwips(m_Command2, 7200, 5160, 2175, 255);
+    m_Command3 = named(new QPushButton(central), "Command3");
+    placeTwips(m_Command3, 1200, 3960, 2535, 855);
+    m_Command3->hide();
+    m_Command3->installEventFilter(this);
+    m_Command4 = named(new QPushButton(central), "Command4");
+    placeTwips(m_Command4, 7200, 5520, 2175, 255);
+
+    auto* logo = named(new QLabel(central), "Picture1");
+    placeTwips(logo, 7200, 0, 2175, 615);
+    logo->setPixmap(logoPixmap(logo->size()));
+
+    m_List2 = hiddenList(central, "List2");
+    m_List5 = hiddenList(central, "List5");
+    m_List6 = hiddenList(central, "List6");
+    m_List7 = hiddenList(central, "List7");
+    m_List8 = hiddenList(central, "List8");
+
+    // The dealer information panel.
+    m_Frame1 = named(new QGroupBox(central), "Frame1");
+    placeTwips(m_Frame1, 1800, 1200, 5295, 3975);
+    m_Frame1->setAutoFillBackground(true);
+    m_Label9 = named(new QLabel(m_Frame1), "Label9");
+    placeTwips(m_Label9, 600, 360, 3855, 495);
+    m_Label9->setAlignment(Qt::AlignCenter);
+    m_Label9->setFont(uiFont(13.5));
+    for (int i = 0; i < 6; ++i) {
+        const QByteArray name = "Text" + QByteArray::number(3 + i);
+        m_dealer[i] = named(new QLineEdit(m_Frame1), name.constData());
+        placeTwips(m_dealer[i], 480, 1080 + 360 * i, 4335, 285);
+        connect(m_dealer[i], &QLineEdit::textEdited, this,
+                [this, i](const QString& text) { m_state.dealerLines[std::size_t(i)] = text; });
+    }
+    m_Command5 = named(new QPushButton(m_Frame1), "Command5");
+    placeTwips(m_Command5, 2040, 3360, 1215, 375);
+    m_Command6 = named(new QPushButton(m_Frame1), "Command6");
+    placeTwips(m_Command6, 3600, 3360, 1215, 375);
+    m_Frame1->hide();
+
+    // The notice panel shown while the document reader is looked for and started.
+    m_Frame2 = named(new QFrame(central), "Frame2");
+    placeTwips(m_Frame2, 720, 2880, 3735, 975);
+    m_Frame2->setFrameShape(QFrame::NoFrame);
+    m_Frame2->setAutoFillBackground(true);
+    m_Text9 = named(new QTextEdit(m_Frame2), "Text9");
+    placeTwips(m_Text9, 240, 120, 3255, 735);
+    m_Text9->setReadOnly(true);
+    m_List10 = hiddenList(m_Frame2, "List10");
+    m_Frame2->hide();
+
+    // The Help menu.
+    m_mnuHelp = named(menuBar()->addMenu(QString()), "mnuHelp");
+    m_mnuHelpAbout = named(m_mnuHelp->addAction(QString()), "mnuHelpAbout");
+    m_mnuHelpLang = named(m_mnuHelp->addAction(QString()), "mnuHelpLang");
+    m_mnuHelpprc = named(m_mnuHelp->addAction(QString()), "mnuHelpprc");
+    m_mnuHelpDeal = named(m_mnuHelp->addAction(QString()), "mnuHelpDeal");
+
+    // The status bar keeps the date and the time current by itself.
+    QStatusBar* bar = named(statusBar(), "sbStatusBar");
+    bar->addWidget(named(new QLabel(QStringLiteral("Status"), bar), "sbStatusBar_1"), 1);
+    m_statusDate = named(new QLabel(bar), "sbStatusBar_2");
+    m_statusTime = named(new QLabel(bar), "sbStatusBar_3");
+    bar->addPermanentWidget(m_statusDate);
+    bar->addPermanentWidget(m_statusTime);
+    m_clock = new QTimer(this);
+    connect(m_clock, &QTimer::timeout, this, &MainWindow::updateClock);
+    m_clock->start(1000);
+    updateClock();
+
+    // Clicks and keys become calls of the guide.
+    connect(m_List3, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (!m_rendering && row >= 0)
+            clickChoice(m_state, row);
+    });
+    connect(m_List3, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        if (!m_rendering)
+            clickChoice(m_state, m_List3->row(item));
+    });
+    connect(m_List3, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+        if (m_rendering)
+            return;
+        clickChoice(m_state, m_List3->row(item));
+        doubleClickChoice(m_state);
+    });
+    connect(m_Command1, &QPushButton::clicked, this, [this] { backOneSelection(m_state); });
+    connect(m_Command2, &QPushButton::clicked, this, [this] { clearAllSelections(m_state); });
+    connect(m_Command3, &QPushButton::clicked, this, [this] {
+        if (m_state.hooks.SHOW_SUMMARY)
+            m_state.hooks.SHOW_SUMMARY();
+    });
+    connect(m_Command4, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_Command5, &QPushButton::clicked, this, &MainWindow::dealerCloseRequested);
+    connect(m_Command6, &QPushButton::clicked, this, &MainWindow::dealerSaveRequested);
+    connect(m_mnuHelpAbout, &QAction::triggered, this, &MainWindow::aboutRequested);
+    connect(m_mnuHelpLang, &QAction::triggered, this, &MainWindow::languagesRequested);
+    connect(m_mnuHelpprc, &QAction::triggered, this, &MainWindow::pricesRequested);
+    connect(m_mnuHelpDeal, &QAction::triggered, this, &MainWindow::dealerRequested);
+}
+
+void MainWindow::updateClock()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    m_statusDate->setText(QLocale::system().toString(now.date(), QLocale::ShortFormat));
+    m_statusTime->setText(QLocale::system().toString(now.time(), QLocale::ShortFormat));
+}
+
+void MainWindow::renderCaptions()
+{
+    const MainCaptions& c = m_state.mainCaptions;
+    m_mnuHelp->setTitle(c.mnuHelp);
+    m_mnuHelpAbout->setText(c.mnuHelpAbout);
+    m_mnuHelpLang->setText(c.mnuHelpLang);
+    m_mnuHelpprc->setText(c.mnuHelpprc);
+    m_mnuHelpDeal->setText(c.mnuHelpDeal);
+    m_Command1->setText(c.Command1);
+    m_Command2->setText(c.Command2);
+    m_Command3->setText(c.Command3);
+    m_Command4->setText(c.Command4);
+    m_Command5->setText(c.Command5);
+    m_Command6->setText(c.Command6);
+    m_Frame1->setTitle(c.Frame1);
+    m_Label5->setText(c.Label5);
+    m_Label7->setText(c.Label7);
+    m_Label8->setText(c.Label8);
+    m_Label9->setText(c.Label9);
+    for (int i = 0; i < 6; ++i)
+        m_dealer[i]->setText(m_state.dealerLines[std::size_t(i)]);
+    render();
+}
+
+void MainWindow::render()
+{
+    m_rendering = true;
+    const MainView& v = m_state.view;
+
+    QFont f = m_Label1->font();
+    f.setPointSize(v.label1FontSize);
+    m_Label1->setFont(f);
+    m_Label1->resize(m_Label1->width(), twips(v.label1Height));
+    m_Label1->setText(v.Label1.trimmed());
+    m_Label2->setText(v.Label2);
+    m_Label3->setText(v.Label3);
+    m_Label4->setText(v.Label4);
+    m_Text2->setText(v.Text2);
+
+    setEntries(m_List3, m_state.List3);
+    for (int i = 0; i < m_List3->count(); ++i)
+        m_List3->item(i)->setSelected(v.highlighted.contains(i));
+    if (v.currentChoice >= 0 && v.currentChoice < m_List3->count())
+        m_List3->setCurrentRow(v.currentChoice, QItemSelectionModel::NoUpdate);
+    setEntries(m_List2, m_state.List2);
+    setEntries(m_List7, m_state.List7);
+    setEntries(m_List8, m_state.List8);
+    setEntries(m_List4, m_state.List4);
+    setEntries(m_List5, m_state.List5);
+    setEntries(m_List6, m_state.List6);
+
+    m_Label5->setVisible(v.Label5Visible);
+    m_Label6->setText(v.Label6);
+    m_Label6->setVisible(v.Label6Visible);
+    m_Text1->setVisible(v.Text1Visible);
+
+    // The picture replaces the history list; one that cannot be read leaves the list on show.
+    QPixmap picture;
+    if (v.Image1Visible && !v.Image1File.isEmpty())
+        picture.load(v.Image1File);
+    const bool showPicture = !picture.isNull();
+    if (showPicture)
+        m_Image1->setPixmap(picture);
+    else
+        m_Image1->clear();
+    m_Image1->setVisible(showPicture);
+    m_List4->setVisible(!showPicture);
+
+    m_Command3->setVisible(v.Command3Visible);
+    m_Frame1->setVisible(v.Frame1Visible);
+    if (v.Frame1Visible)
+        m_Frame1->raise();
+    m_Frame2->setVisible(v.Frame2Visible);
+    if (v.Frame2Visible)
+        m_Frame2->raise();
+    if (m_Text9->toPlainText() != v.Text9) {
+        m_Text9->setPlainText(v.Text9);
+        m_Text9->setAlignment(Qt::AlignCenter);
+    }
+    m_rendering = false;
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (watched == m_List3) {
+            int code = 0;
+            switch (key->key()) {
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                code = KeyEnter;
+                break;
+            case Qt::Key_Escape:
+                code = KeyEscape;
+                break;
+            case Qt::Key_Up:
+                code = KeyUp;
+                break;
+            case Qt::Key_Down:
+                code = KeyDown;
+                break;
+            default:
+                code = key->key() < 256 ? key->key() : 0;
+                break;
+            }
+            if (code != 0 && keyDownChoice(m_state, code))
+                return true;
+            return false;
+        }
+        if (watched == m_Command3 && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+            if (m_state.hooks.SHOW_SUMMARY)
+                m_state.hooks.SHOW_SUMMARY();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::applySavedPlacement()
+{
+    const WindowPlacement p = loadPlacement(m_settings);
+    move(twips(p.left), twips(p.top));
+    resize(twips(p.width), twips(p.height));
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    emit closing();
+    if (!isMinimized()) {
+        const QRect frame = frameGeometry();
+        WindowPlacement p;
+        p.left = frame.x() * 15.0;
+        p.top = frame.y() * 15.0;
+        p.width = width() * 15.0;
+        p.height = height() * 15.0;
+        savePlacement(m_settings, p, false);
+    }
+    event->accept();
+}
+
+} // namespace vantora

@@ -1,0 +1,52 @@
+#include "platform/ui/Logo.h"
+
+#include <QFont>
+#include <QLinearGradient>
+#include <QPainter>
+
+namespace vantora {
+
+QPixmap logoPixmap(const QSize& size)
+{
+    QPixmap pixmap(size);
+    pixmap.fill(Qt::white);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient band(0, 0, size.width(), 0);
+    band.setColorAt(0, QColor(0, 51, 153));
+    band.setColorAt(1, QColor(0, 128, 192));
+    p.fillRect(QRect(QPoint(0, 0), size), band);
+    // A stylised valve wheel beside the name.
+    const int d = size.height() * 7 / 10;
+    const QRect wheel(size.height() / 6, (size.height() - d) / 2, d, d);
+    p.setPen(QPen(Qt::white, qMax(2, d / 10)));
+    p.drawEllipse(wheel);
+    p.drawLine(wheel.center().x(), wheel.top(), wheel.center().x(), wheel.bottom());
+    p.drawLine(wheel.left(), wheel.center().y(), wheel.right(), wheel.center().y());
+    QFont font(QStringLiteral("Sans Serif"));
+    font.setBold(true);
+    font.setPixelSize(qMax(8, size.height() * 2 / 5));
+    p.setFont(font);
+    p.drawText(QRect(wheel.right() + size.height() / 5, 0, size.width(), size.height()),
+               Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("VANTORA"));
+    return pixmap;
+}
+
+QIcon programIcon()
+{
+    QPixmap pixmap(64, 64);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(QColor(0, 51, 153));
+    p.setPen(Qt::NoPen);
+    p.drawRoundedRect(QRect(2, 2, 60, 60), 10, 10);
+    p.setPen(QPen(Qt::white, 6));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QRect(12, 12, 40, 40));
+    p.drawLine(32, 12, 32, 52);
+    p.drawLine(12, 32, 52, 32);
+    return QIcon(pixmap);
+}
+
+} // namespace vantora
