@@ -5,6 +5,10 @@
 #include "guide/Navigation.h"
 #include "guide/Startup.h"
 #include "guide/ui/MainWindow.h"
+#include "help/HelpMenu.h"
+#include "help/ProductDocuments.h"
+#include "platform/DriveC.h"
+#include "platform/ProgramStarter.h"
 #include "platform/SettingsStore.h"
 #include "platform/SystemFormat.h"
 #include "platform/ui/WidgetDialogs.h"
@@ -55,6 +59,23 @@ VantoraApp::~VantoraApp()
 void VantoraApp::wire()
 {
     QObject::connect(m_main.get(), &MainWindow::closing, m_main.get(), [this] { closeOthers(); });
+    wireHelp();
+}
+
+// The Help menu, the dealer panel and the product documents.
+void VantoraApp::wireHelp()
+{
+    m_starter = std::make_unique<ProgramStarter>();
+    m_documents = std::make_unique<ProductDocuments>(*m_state, DriveC::forUser(m_settings), *m_starter);
+    m_state->hooks.OPNDOC = [this] { m_documents->OPNDOC(); };
+    MainWindow* main = m_main.get();
+    AppState* state = m_state.get();
+    QObject::connect(main, &MainWindow::aboutRequested, main, [state] { showAbout(*state); });
+    QObject::connect(main, &MainWindow::pricesRequested, main,
+                     [this, state] { switchListPrices(*state, accessCode(m_settings)); });
+    QObject::connect(main, &MainWindow::dealerRequested, main, [state] { showDealerPanel(*state); });
+    QObject::connect(main, &MainWindow::dealerSaveRequested, main, [state] { saveDealerLines(*state); });
+    QObject::connect(main, &MainWindow::dealerCloseRequested, main, [state] { closeDealerPanel(*state); });
 }
 
 void VantoraApp::closeOthers()

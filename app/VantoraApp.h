@@ -13,6 +13,8 @@ struct AppState;
 class CodePage;
 class Dialogs;
 class MainWindow;
+class ProductDocuments;
+class ProgramStarter;
 class SettingsStore;
 class SystemFormat;
 class WidgetDialogs;
@@ -40,6 +42,7 @@ public:
 
 private:
     void wire();
+    void wireHelp();
     // Closes the other windows, the most recently made first.
     void closeOthers();
 
@@ -49,6 +52,8 @@ private:
     QString m_codePageProblem;
     std::unique_ptr<AppState> m_state;
     std::unique_ptr<MainWindow> m_main;
+    std::unique_ptr<ProgramStarter> m_starter;
+    std::unique_ptr<ProductDocuments> m_documents;
     QList<QPointer<QWidget>> m_others; // in the order they were made
 };
 

@@ -1,0 +1,273 @@
+#include "help/ProductDocuments.h"
+
+#include "catalogue/CodePage.h"
+#include "guide/AppState.h"
+#include "platform/Dialogs.h"
+#include "platform/ProgramStarter.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace vantora {
+
+namespace {
+
+const QString Title = QStringLiteral("VANTORA");
+constexpr int FirstPartLength = 40; // characters of the path in record 199
+constexpr int TextWidth = 45;       // a prompt record's text
+constexpr int FoldersBetweenPaints = 32;
+
+// Lets the window paint; clicks and keys wait, so nothing starts a second
+// request while this one runs.
+void letWindowPaint()
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+// The real place of a file on drive C:, in brackets on its own line, when it
+// differs from the "C:\..." form already named.
+QString where(const QString& real, const QString& drivePath)
+{
+    const QString native = QDir::toNativeSeparators(real);
+    if (native.isEmpty() || native == drivePath)
+        return QString();
+    return QStringLiteral("\n(") + native + QLatin1Char(')');
+}
+
+bool isReaderName(const QString& name)
+{
+    const QString upper = name.toUpper();
+    return upper.startsWith(QLatin1String("ACRORD")) && upper.endsWith(QLatin1String(".EXE"));
+}
+
+} // namespace
+
+std::optional<std::pair<QByteArray, QByteArray>> readerPathTexts(const QString& path,
+                                                                 const CodePage& codePage)
+{
+    const QByteArray bytes = codePage.encode(path);
+    if (codePage.decode(bytes) != path)
+        return std::nullopt;
+    const int length = int(bytes.size());
+    auto readsBack = [&](int split) {
+        return codePage.decode(bytes.left(split)).trimmed() + codePage.decode(bytes.mid(split)).trimmed() ==
+               path;
+    };
+    // The first 40 characters go into record 199, as every reader of the records
+    // expects; only when a blank at the join would be lost is another split taken.
+    QList<int> splits{std::min(length, FirstPartLength)};
+    for (int distance = 1; distance <= TextWidth; ++distance) {
+        splits << FirstPartLength - distance << FirstPartLength + distance;
+    }
+    for (int split : splits) {
+        if (split < 1 || split > TextWidth || split > length || length - split > TextWidth)
+            continue;
+        if (readsBack(split))
+            return std::make_pair(bytes.left(split), bytes.mid(split));
+    }
+    return std::nullopt;
+}
+
+ProductDocuments::ProductDocuments(AppState& state, DriveC drive, ProgramStarter& starter)
+    : m_state(state), m_drive(std::move(drive)), m_starter(starter)
+{
+}
+
+void ProductDocuments::tell(const QString& text)
+{
+    m_state.dialogs.message(text, Title, MessageIcon::Warning);
+}
+
+void ProductDocuments::showNotice(const QString& text)
+{
+    m_state.view.Text9 = text;
+    m_state.view.Frame2Visible = true;
+    emit m_state.events.guideChanged();
+    letWindowPaint();
+}
+
+void ProductDocuments::hideNotice()
+{
+    m_state.view.Frame2Visible = false;
+    emit m_state.events.guideChanged();
+}
+
+void ProductDocuments::OPNDOC()
+{
+    if (m_busy)
+        return;
+    m_busy = true;
+    AppState& s = m_state;
+
+    if (s.ACRORD.mid(1, 2) != QLatin1String(":\\"))
+        FNDACRO();
+
+    const QString command = s.ACRORD + QLatin1Char(' ');
+    if (command.toUpper().contains(QLatin1String("ACRORD"))) {
+        const int choice = s.view.currentChoice;
+        const QString number =
+            choice >= 0 && choice < s.List8.size() ? s.List8[choice] : QStringLiteral("00");
+        if (number != QLatin1String("00")) {
+            showNotice(QStringLiteral("Loading Acrobat Reader\r\n"));
+            const QString document = QStringLiteral(".\\SGDEBMP\\SGDE") + number + QStringLiteral(".PDF");
+            const QString documentFile = s.files.folder().find(document);
+            const QString reader = m_drive.toReal(s.ACRORD);
+            const StartOutcome outcome = m_starter.open(
+                reader, documentFile.isEmpty() ? QString() : QDir::toNativeSeparators(documentFile),
+                s.files.folder().path());
+            switch (outcome.kind) {
+            case StartOutcome::Started:
+                break;
+            case StartOutcome::ProgramMissing: {
+                const QString remembered = s.ACRORD;
+                forgetReader();
+                tell(QStringLiteral(
+                         "Acrobat Reader cannot be started: its program file is missing.\n\n%1%2\n\n"
+                         "The next request searches drive C: for it again.")
+                         .arg(remembered, where(reader, remembered)));
+                break;
+            }
+            case StartOutcome::NotAProgram:
+                tell(QStringLiteral(
+                         "Acrobat Reader cannot be started: its program file cannot be run.\n\n%1%2")
+                         .arg(s.ACRORD, where(reader, s.ACRORD)));
+                break;
+            case StartOutcome::DocumentMissing:
+                tell(QStringLiteral("The product document cannot be found:\n\n%1\n\nin the data folder %2")
+                         .arg(document, QDir::toNativeSeparators(s.files.folder().path())));
+                break;
+            case StartOutcome::Failed:
+                tell(QStringLiteral("Acrobat Reader cannot be started:\n\n%1\n\n%2")
+                         .arg(s.ACRORD, outcome.reason));
+                break;
+            }
+        }
+    } else {
+        s.dialogs.message(QStringLiteral("Can NOT find Acrobat Reader"), Title, MessageIcon::Question);
+    }
+    hideNotice();
+    m_busy = false;
+}
+
+void ProductDocuments::FNDACRO()
+{
+    AppState& s = m_state;
+    showNotice(QStringLiteral("Finding Acrobat Reader\r\n"));
+
+    s.GOTIT.clear();
+    List10.clear();
+    m_realFolders.clear();
+    m_queuedFolders.clear();
+    List10 << QStringLiteral("C:\\");
+    m_realFolders << m_drive.root();
+    m_queuedFolders.insert(QFileInfo(m_drive.root()).canonicalFilePath());
+    for (selected = 0; selected < List10.size() && s.GOTIT.isEmpty(); ++selected) {
+        SRCHDIR();
+        if (selected % FoldersBetweenPaints == FoldersBetweenPaints - 1)
+            letWindowPaint();
+    }
+    // List10 keeps the folders searched, as the hidden list does.
+    m_realFolders.clear();
+    m_queuedFolders.clear();
+
+    if (!s.GOTIT.isEmpty()) {
+        s.ACRORD = s.GOTIT;
+        rememberReader();
+    }
+    hideNotice();
+}
+
+void ProductDocuments::SRCHDIR()
+{
+    AppState& s = m_state;
+    if (selected < 0 || selected >= List10.size() || selected >= m_realFolders.size())
+        return;
+    const QString folder = List10[selected];
+    const QString realFolder = m_realFolders[selected];
+    const QFileInfoList entries = DriveC::list(realFolder);
+    for (const QFileInfo& entry : entries) {
+        const QString name = entry.fileName();
+        if (name.contains(QLatin1Char('\\')))
+            continue; // cannot be written in the "C:\..." form
+        if (isReaderName(name)) {
+            s.GOTIT = folder + name;
+            return;
+        }
+        if (!entry.isDir() || List10.size() >= MaxQueuedFolders)
+            continue;
+        // A folder reached again through a link is searched once.
+        const QString canonical = entry.canonicalFilePath();
+        if (canonical.isEmpty() || m_queuedFolders.contains(canonical))
+            continue;
+        m_queuedFolders.insert(canonical);
+        List10 << folder + name + QLatin1Char('\\');
+        m_realFolders << entry.absoluteFilePath();
+    }
+}
+
+// Writes ACRORD into records 199 and 200 of the master prompt file, where
+// start-up looks for it, whatever language is the working one.
+void ProductDocuments::rememberReader()
+{
+    AppState& s = m_state;
+    const auto texts = readerPathTexts(s.ACRORD, s.codePage);
+    if (!texts) {
+        tell(QStringLiteral(
+                 "Acrobat Reader was found at\n\n%1\n\nThis path does not fit into the prompt file; "
+                 "the Reader is used until the program ends and looked for again at the next start.")
+                 .arg(s.ACRORD));
+        return;
+    }
+    FileSlots master(s.files.folder());
+    std::optional<FileError> error;
+    if (!master.open(1, files::promptFile(QLatin1Char('A')), recordLength<PromptRecord>)) {
+        error = master.lastError();
+    } else {
+        const int count = master.recordCount(1);
+        auto recordAt = [&](int n) {
+            PromptRecord r = master.getRecord<PromptRecord>(1, n);
+            if (n > count) { // a short file grows by whole records
+                r.number.set(QByteArray::number(n).rightJustified(5, ' '));
+                setLineEnd(r.end);
+            }
+            return r;
+        };
+        const PromptRecord old199 = recordAt(prompts::ReaderPath1);
+        PromptRecord r199 = old199;
+        PromptRecord r200 = recordAt(prompts::ReaderPath2);
+        r199.text.set(texts->first);
+        r200.text.set(texts->second);
+        if (!master.putRecord(1, prompts::ReaderPath1, r199)) {
+            error = master.lastError();
+        } else if (!master.putRecord(1, prompts::ReaderPath2, r200)) {
+            error = master.lastError();
+            if (prompts::ReaderPath1 <= count)
+                master.putRecord(1, prompts::ReaderPath1, old199); // leave the file as it was
+        }
+    }
+    if (error)
+        tell(QStringLiteral("Acrobat Reader was found at\n\n%1\n\nbut its place cannot be remembered:\n\n%2")
+                 .arg(s.ACRORD, error->text()));
+}
+
+// A remembered Reader whose file is gone: both records are emptied, so that the
+// next request searches again instead of failing for good.
+void ProductDocuments::forgetReader()
+{
+    AppState& s = m_state;
+    s.ACRORD.clear();
+    s.GOTIT.clear();
+    FileSlots master(s.files.folder());
+    if (!master.open(1, files::promptFile(QLatin1Char('A')), recordLength<PromptRecord>))
+        return;
+    for (int n : {prompts::ReaderPath1, prompts::ReaderPath2}) {
+        PromptRecord r = master.getRecord<PromptRecord>(1, n);
+        if (r.text.isBlank())
+            continue;
+        r.text.set(QByteArrayView());
+        master.putRecord(1, n, r);
+    }
+}
+
+} // namespace vantora
