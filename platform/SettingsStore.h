@@ -15,7 +15,7 @@ namespace vantora {
 // HKEY_CURRENT_USER\Software\VB and VBA Program Settings\<title>\<section>, where
 // earlier installations kept them. Elsewhere they live in one INI file per user:
 // $VANTORA_SETTINGS if set, otherwise <config dir>/VANTORA/settings.ini, with one
-// [title/section] group per section.
+// [title] group per application title and the keys written "section\key".
 class SettingsStore
 {
 public:
