@@ -14,6 +14,8 @@ class CodePage;
 class Dialogs;
 class MainWindow;
 class SettingsStore;
+struct SummaryPage;
+class SummaryWindow;
 class SystemFormat;
 class WidgetDialogs;
 
@@ -34,6 +36,8 @@ public:
 
     AppState& state() { return *m_state; }
     MainWindow& mainWindow() { return *m_main; }
+    SummaryPage& summaryPage() { return *m_summaryPage; }
+    SummaryWindow& summaryWindow() { return *m_summary; }
 
     // The code page named in the settings (Windows-1252 unless one is set).
     static const CodePage& codePageFrom(SettingsStore& settings, QString* problem);
@@ -50,6 +54,8 @@ private:
     std::unique_ptr<AppState> m_state;
     std::unique_ptr<MainWindow> m_main;
     QList<QPointer<QWidget>> m_others; // in the order they were made
+    std::unique_ptr<SummaryPage> m_summaryPage;
+    std::unique_ptr<SummaryWindow> m_summary;
 };
 
 // The program entry's work: the real settings, locale and dialogs over the
