@@ -12,6 +12,8 @@
 #include "platform/SettingsStore.h"
 #include "platform/SystemFormat.h"
 #include "platform/ui/WidgetDialogs.h"
+#include "summary/SummaryPage.h"
+#include "summary/ui/SummaryWindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -48,6 +50,14 @@ VantoraApp::VantoraApp(const QString& dataFolder, SettingsStore& settings, const
     m_main = std::make_unique<MainWindow>(*m_state, settings);
     if (m_ownDialogs)
         m_ownDialogs->setParent(m_main.get());
+
+    // The summary window over its page; the guide's "Summary Page" lays it out.
+    m_summaryPage = std::make_unique<SummaryPage>();
+    m_summary = std::make_unique<SummaryWindow>(*m_state, *m_summaryPage);
+    m_others.append(m_summary.get());
+    m_state->hooks.SHOW_SUMMARY = [this] { m_summary->showSummary(); };
+    m_state->hooks.hideSummary = [this] { m_summary->hideSummary(); };
+
     wire();
 }
 

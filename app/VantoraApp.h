@@ -16,6 +16,8 @@ class MainWindow;
 class ProductDocuments;
 class ProgramStarter;
 class SettingsStore;
+struct SummaryPage;
+class SummaryWindow;
 class SystemFormat;
 class WidgetDialogs;
 
@@ -36,6 +38,8 @@ public:
 
     AppState& state() { return *m_state; }
     MainWindow& mainWindow() { return *m_main; }
+    SummaryPage& summaryPage() { return *m_summaryPage; }
+    SummaryWindow& summaryWindow() { return *m_summary; }
 
     // The code page named in the settings (Windows-1252 unless one is set).
     static const CodePage& codePageFrom(SettingsStore& settings, QString* problem);
@@ -55,6 +59,8 @@ private:
     std::unique_ptr<ProgramStarter> m_starter;
     std::unique_ptr<ProductDocuments> m_documents;
     QList<QPointer<QWidget>> m_others; // in the order they were made
+    std::unique_ptr<SummaryPage> m_summaryPage;
+    std::unique_ptr<SummaryWindow> m_summary;
 };
 
 // The program entry's work: the real settings, locale and dialogs over the

@@ -1,0 +1,57 @@
+#include "app/VantoraApp.h"
+#include "guide/AppState.h"
+#include "guide/Navigation.h"
+#include "guide/ui/MainWindow.h"
+#include "platform/SettingsStore.h"
+#include "platform/SystemFormat.h"
+#include "summary/SummaryPage.h"
+#include "summary/ui/SummaryWindow.h"
+#include "testing/AppFixture.h"
+#include "testing/ScriptedDialogs.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace vantora;
+using namespace vantora::testing;
+
+// The guide's "Summary Page" lays out and shows the summary window; going back
+// in the guide hides it; quitting closes it first.
+TEST(SummaryWiring, GuideShowsAndHidesTheSummary)
+{
+    QTemporaryDir dir;
+    guideCatalogue().write(dir.path());
+    SettingsStore settings(dir.filePath(QStringLiteral("settings.ini")));
+    FixedSystemFormat format;
+    ScriptedDialogs dialogs;
+    VantoraApp app(dir.path(), settings, format, &dialogs);
+    ASSERT_TRUE(app.start());
+
+    selectChoice(app.state(), 0);
+    selectChoice(app.state(), 0);
+    ASSERT_EQ(app.state().REC1RD, 19955);
+    auto* summaryButton = app.mainWindow().findChild<QPushButton*>(QStringLiteral("Command3"));
+    ASSERT_TRUE(summaryButton && summaryButton->isVisible());
+    QTest::mouseClick(summaryButton, Qt::LeftButton);
+
+    SummaryWindow& summary = app.summaryWindow();
+    EXPECT_TRUE(summary.isVisible());
+    EXPECT_EQ(summary.findChild<QLabel*>(QStringLiteral("Label29"))->text(), QStringLiteral("19955"));
+    EXPECT_EQ(summary.findChild<QLabel*>(QStringLiteral("Label2"))->text(), app.state().List4.value(2));
+    EXPECT_EQ(app.summaryPage().List1.size(), 7);
+
+    QTest::mouseClick(app.mainWindow().findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+    EXPECT_FALSE(summary.isVisible());
+    EXPECT_EQ(app.summaryPage().List4.size(), 6) << "going back in the guide only hides the page";
+
+    EXPECT_FALSE(summaryButton->isVisible());
+    selectChoice(app.state(), 0);
+    summaryButton->click();
+    EXPECT_TRUE(summary.isVisible());
+    app.mainWindow().close();
+    EXPECT_FALSE(summary.isVisible());
+}

@@ -1,0 +1,281 @@
+#include "summary/Layouts.h"
+
+#include "catalogue/Numbers.h"
+#include "catalogue/PriceCoding.h"
+#include "summary/Quantities.h"
+
+#include <algorithm>
+
+namespace vantora {
+
+namespace {
+
+// Caption prompts of the lines: the category texts of the prompt file.
+constexpr int Controller = 12, Valve = 13, Sensor = 14, Actuator = 15, Cable = 16, Accessory = 17, Panel = 18;
+constexpr int None = 0;
+constexpr int NoHeader = -1;
+
+// clang-format off
+constexpr LayoutRow Rows[] = {
+    // code   n  start shifted captions of lines 1..n                                          Label2..4
+    {19952, 3, 8,  false, {Controller, Cable, Accessory},                                      {4, 7, 5}},
+    {19953, 4, 4,  false, {Controller, None, Cable, Accessory},                                {2, 3, NoHeader}},
+    {19954, 5, 4,  false, {Controller, Valve, Sensor, Cable, Accessory},                       {2, 3, NoHeader}},
+    {19956, 4, 5,  false, {Controller, None, Cable, Accessory},                                {2, 3, NoHeader}},
+    {19958, 3, 5,  true,  {Controller, Cable, Accessory},                                      {2, 3, 4}},
+    {19959, 6, 6,  false, {Controller, Valve, Sensor, Actuator, Cable, Accessory},             {2, 3, 4}},
+    {19960, 6, 5,  false, {Controller, Valve, Sensor, Actuator, Cable, Accessory},             {2, 3, 4}},
+    {19961, 3, 6,  false, {Panel, Cable, Accessory},                                           {2, 4, 5}},
+    {19962, 3, 5,  false, {Panel, Cable, Accessory},                                           {2, 3, 4}},
+    {19963, 6, 4,  false, {Controller, Valve, Sensor, Actuator, Cable, Accessory},             {NoHeader, 3, NoHeader}},
+    {19964, 3, 4,  false, {Panel, Cable, Accessory},                                           {2, 3, NoHeader}},
+    {19965, 8, 4,  false, {Controller, None, Panel, Valve, Sensor, Actuator, Cable, Accessory}, {NoHeader, 3, NoHeader}},
+    // The codes that may offer a second purchase option: model line, kit line,
+    // first-option lines copied into the second option.
+    {19951, 6, 8,  false, {Controller, Valve, Sensor, Actuator, Cable, Accessory},             {4, 7, 5},  3, 2, {5, 6}},
+    {19955, 7, 5,  false, {Controller, None, Valve, Sensor, Actuator, Cable, Accessory},       {2, 3, 4},  4, 3, {6, 7}},
+    {19957, 6, 5,  true,  {Controller, Valve, Sensor, Actuator, Cable, Accessory},             {2, 3, 4},  4, 3, {6, None}},
+};
+// clang-format on
+
+// The model code that marks the optional last line: line n is kept only when
+// line n - 1 is such a model.
+const QString OptionalLineModel = QStringLiteral("KSM-5805");
+
+// The two kit variants of the second purchase option.
+struct KitVariant
+{
+    const char* description;
+    int itemRecord; // item record holding the kit's price
+    const char* secondModel;
+    int secondModelPrompt;
+};
+const KitVariant Variant3{"KSM-3000 Duo-Kit Combo", 725, "KSM-300QS", 19};
+const KitVariant Variant4{"KSM-3010 Duo-Kit Combo", 726, "KSM-310QS", 20};
+
+// The item texts, price texts and auto-add flags of the history; a position
+// beyond its end reads as empty.
+QString historyText(const AppState& state, int p)
+{
+    return p < 0 ? QString() : state.List4.value(p);
+}
+QString historyPrice(const AppState& state, int p)
+{
+    return p < 0 ? QString() : state.List5.value(p);
+}
+
+// The first lines of a row: steps the two layouts share. Fills the n lines,
+// their captions, SUBTOT1 and Label26, and the header lines.
+void layOutLines(AppState& state, SummaryPage& page, const LayoutRow& row)
+{
+    const int n = row.lines;
+    for (int k = n; k < SummaryPage::LineCount; ++k)
+        page.quantityBoxes[std::size_t(k)].visible = false;
+    for (int k = 0; k < SummaryPage::LineCount; ++k) {
+        const int prompt = k < n ? row.captions[std::size_t(k)] : None;
+        page.lineCaptions[std::size_t(k)] = prompt == None ? QString() : state.prompt(prompt).trimmed();
+    }
+    state.SUBTOT1 = 0.0;
+    state.SUBTOT2 = 0.0;
+
+    int start = row.start;
+    if (row.shifted && textValue(state.List6.value(3)) == 1.0)
+        ++start;
+    for (int k = 0; k < n; ++k) {
+        const int p = start + k;
+        const QString price = historyPrice(state, p);
+        page.List1.append(historyText(state, p));
+        page.List2.append(pageMoney(state, price, 8));
+        const QString quantity = page.quantityBoxes[std::size_t(k)].text;
+        page.List3.append(quantityForm(textValue(quantity)));
+        page.List4.append(pageMoney(state, price, 9));
+        state.SUBTOT1 += textValue(price) * textValue(quantity);
+    }
+    page.Label26 = pageMoney(state, amountText(state, state.SUBTOT1), 10);
+
+    QString* headers[] = {&page.Label2, &page.Label3, &page.Label4};
+    for (std::size_t h = 0; h < 3; ++h)
+        *headers[h] = historyText(state, row.headers[h]);
+}
+
+// The last-line rule: unless line n - 1 is the model that needs it, line n is
+// dropped from the priced lists; its description stays in List1. The total is
+// then taken again over the lines that remain, so that the page and its print
+// never count a line they do not show. True when the line was dropped.
+bool applyLastLineRule(AppState& state, SummaryPage& page, const LayoutRow& row)
+{
+    const int n = row.lines;
+    if (page.List1.value(n - 2).left(8) == OptionalLineModel)
+        return false;
+    page.lineCaptions[std::size_t(n - 1)].clear();
+    page.List2.removeLast();
+    page.List3.removeLast();
+    page.List4.removeLast();
+    page.quantityBoxes[std::size_t(n - 1)].visible = false;
+
+    state.SUBTOT1 = 0.0;
+    for (int k = 0; k < page.List2.size(); ++k)
+        state.SUBTOT1 += moneyValue(page.List2.at(k)) * textValue(page.List3.at(k));
+    page.Label26 = pageMoney(state, amountText(state, state.SUBTOT1), 10);
+    return true;
+}
+
+void setDescriptionLabels(SummaryPage& page)
+{
+    for (int i = 0; i < SummaryPage::LineCount; ++i)
+        page.Label50[std::size_t(i)] = page.List1.value(i);
+}
+
+// The second purchase option state: 1 when line 1 is of one of the two model
+// families, 2 when the model line also qualifies, 3 or 4 by the kit line's model.
+int secondOptionState(const SummaryPage& page, const LayoutRow& row)
+{
+    const QString line1 = page.List1.value(0);
+    const QString model = page.List1.value(row.modelLine - 1);
+    const QString kit = page.List1.value(row.kitLine - 1);
+    int op2 = 0;
+    const QString family = positions(line1, 5, 8);
+    if (family == QLatin1String("318-") || family == QLatin1String("600-"))
+        op2 = 1;
+    const QString modelCode = positions(model, 5, 7);
+    if (op2 == 1 && (modelCode == QLatin1String("347") || modelCode == QLatin1String("368") ||
+                     modelCode == QLatin1String("382") || modelCode == QLatin1String("392")))
+        op2 = 2;
+    const QString kitCode = positions(kit, 5, 9);
+    if (op2 == 2 && kitCode == QLatin1String("300QS"))
+        op2 = 3;
+    else if (op2 == 2 && kitCode == QLatin1String("310QS"))
+        op2 = 4;
+    return op2;
+}
+
+// The decoded list price of an item record of the working language.
+QString itemPrice(AppState& state, int record)
+{
+    const ItemRecord item = state.files.getRecord<ItemRecord>(AppState::F_N5, record);
+    return FN_LIST_value(state.codePage.decode(item.price.view()), state.nolist);
+}
+
+// The price of the part line: the item price of the last choice record whose
+// part code is the part's. A choice whose item record number names no item
+// record (blank, 0, the header record or beyond the item file) does not count.
+double partPrice(AppState& state, const QString& partCode)
+{
+    const QString wanted = partCode.left(15);
+    const int items = state.files.recordCount(AppState::F_N5);
+    double price = 0.0;
+    for (int r = 2; r <= state.LAST_R_2; ++r) {
+        const ChoiceRecord choice = state.files.getRecord<ChoiceRecord>(AppState::F_N2, r);
+        if (state.codePage.decode(choice.partCode.view()) != wanted)
+            continue;
+        const int item = fieldNumber(choice.itemRecord.view());
+        if (item < 2 || item > items)
+            continue;
+        price = textValue(itemPrice(state, item));
+    }
+    return price;
+}
+
+void layOutSecondOption(AppState& state, SummaryPage& page, const LayoutRow& row, bool dropped)
+{
+    const KitVariant& kit = state.OP2 == 3 ? Variant3 : Variant4;
+    page.kitLabels = {
+        QStringLiteral("KSM-600"), state.prompt(21).trimmed(),
+        QString::fromLatin1(kit.secondModel), state.prompt(kit.secondModelPrompt).trimmed(),
+        QStringLiteral("KSM-392"), state.prompt(22).trimmed(),
+        QStringLiteral("RCD352"), state.prompt(23).trimmed(),
+    };
+
+    // The kit itself.
+    page.List6.append(QString::fromLatin1(kit.description));
+    const double kitPrice = textValue(itemPrice(state, kit.itemRecord));
+    page.List7.append(pageMoney(state, amountText(state, kitPrice), 8));
+
+    // The part that goes with it, named after line 1's model.
+    const QString partCode = QStringLiteral("KSM-000-") + positions(page.List1.value(0), 9, 15);
+    page.List6.append(partCode.trimmed() + QLatin1Char(' ') + state.prompt(24).trimmed());
+    page.List7.append(pageMoney(state, amountText(state, partPrice(state, partCode)), 8));
+
+    // Lines of the first option bought again with the kit.
+    QList<int> copied;
+    for (int line : row.copiedLines)
+        if (line != None)
+            copied.append(line);
+    for (int line : copied) {
+        page.List6.append(page.List1.value(line - 1));
+        page.List7.append(pageMoney(state, amountText(state, moneyValue(page.List2.value(line - 1))), 8));
+    }
+
+    // The kit and the part are bought in the quantity of line 1.
+    page.List8.append(quantityForm(textValue(page.List3.value(0))));
+    page.List8.append(quantityForm(textValue(page.List3.value(0))));
+    for (int line : copied)
+        page.List8.append(quantityForm(textValue(page.List3.value(line - 1))));
+
+    const int m = int(page.List6.size());
+    for (int i = 0; i < m; ++i) {
+        const double extended = moneyValue(page.List7.at(i)) * textValue(page.List8.at(i));
+        page.List9.append(pageMoney(state, amountText(state, extended), 9));
+        state.SUBTOT2 += extended;
+    }
+    page.Label27 = pageMoney(state, amountText(state, state.SUBTOT2), 10);
+
+    if (dropped) {
+        // The dropped line was the last one copied: it leaves the second option
+        // too, and the total is taken again over the lines that remain.
+        page.List7.removeLast();
+        page.List8.removeLast();
+        page.List9.removeLast();
+        state.SUBTOT2 = 0.0;
+        for (int i = 0; i < page.List7.size(); ++i)
+            state.SUBTOT2 += moneyValue(page.List7.at(i)) * textValue(page.List8.at(i));
+        page.Label27 = pageMoney(state, amountText(state, state.SUBTOT2), 10);
+    }
+
+    for (int i = 0; i < SummaryPage::SecondLineCount; ++i)
+        page.Label51[std::size_t(i)] = page.List6.value(i);
+    page.List6Visible = false;
+}
+
+} // namespace
+
+std::span<const LayoutRow> layoutRows()
+{
+    return Rows;
+}
+
+const LayoutRow* layoutRow(int code)
+{
+    for (const LayoutRow& row : Rows)
+        if (row.code == code)
+            return &row;
+    return nullptr;
+}
+
+void LAYOUT1(AppState& state, SummaryPage& page, int code)
+{
+    const LayoutRow* row = layoutRow(code);
+    if (!row)
+        return;
+    layOutLines(state, page, *row);
+    applyLastLineRule(state, page, *row);
+    setDescriptionLabels(page);
+}
+
+void LAYOUT2(AppState& state, SummaryPage& page, int code)
+{
+    const LayoutRow* row = layoutRow(code);
+    if (!row || !row->offersSecondOption()) {
+        LAYOUT1(state, page, code);
+        return;
+    }
+    layOutLines(state, page, *row);
+    state.OP2 = secondOptionState(page, *row);
+    const bool dropped = applyLastLineRule(state, page, *row);
+    setDescriptionLabels(page);
+    if (state.OP2 < 3)
+        return;
+    layOutSecondOption(state, page, *row, dropped);
+}
+
+} // namespace vantora

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+namespace vantora {
+
+// One quantity box of the summary page: its text, whether it is shown, and
+// where its caret stands (a character position, 0 = before the first).
+struct QuantityBox
+{
+    QString text = QStringLiteral("  1");
+    bool visible = true;
+    int caret = 0;
+
+    bool operator==(const QuantityBox&) const = default;
+};
+
+// The page of the summary window frmSGDE1: everything its controls hold. The
+// program owns one beside AppState; the summary procedures write it, the window
+// shows it, and the print reads it. Together with OP2, SUBTOT1 and SUBTOT2 of
+// AppState it is the whole quotation.
+//
+// First purchase option: line k (1 to 8) is entry k - 1 of List1 to List4, the
+// quantity box quantityBoxes[k - 1] and the caption lineCaptions[k - 1].
+// Second purchase option: its lines are the entries of List6 to List9 (at most
+// four); it exists when OP2 is 3 or 4.
+struct SummaryPage
+{
+    static constexpr int LineCount = 8;         // lines of the first option
+    static constexpr int SecondLineCount = 4;   // lines of the second option
+    static constexpr int KitLabelCount = 8;     // Label10 to Label17
+
+    // First option: descriptions (never shown; List1 may hold one entry more
+    // than the priced lists when the last line was dropped), each prices (money
+    // texts of width 8), quantities (3 characters, never shown), extended prices
+    // (width 9).
+    QStringList List1, List2, List3, List4;
+    // Second option: descriptions (never shown, displayed through Label51), each
+    // prices (width 8), quantities (3 characters), extended prices (width 9).
+    QStringList List6, List7, List8, List9;
+
+    // Text1 to Text7 and Text9: the quantity boxes of lines 1 to 8.
+    std::array<QuantityBox, LineCount> quantityBoxes;
+    // Label19 to Label24, Label30 and Label32: the captions of lines 1 to 8.
+    std::array<QString, LineCount> lineCaptions;
+
+    // Header lines: item texts of earlier selections, or empty.
+    QString Label2, Label3, Label4;
+    // Totals of the first and the second option (money texts of width 10).
+    QString Label26, Label27;
+    // The terminal question number of the page, shown top left.
+    QString Label29;
+    bool Label29Visible = false;
+
+    // Label50 elements 0 to 7: the descriptions of lines 1 to 8.
+    std::array<QString, LineCount> Label50;
+    // Label51 elements 0 to 3: the descriptions of the second option's lines.
+    std::array<QString, SecondLineCount> Label51;
+    // Label10 to Label17, in this order: the kit note, model code and text of
+    // rows 1 to 4 (Label10 model, Label11 text, Label12 model, ...).
+    std::array<QString, KitLabelCount> kitLabels;
+
+    // Whether the second-option controls are shown: List7, List8, List9, Label8,
+    // Label9, Label10 to Label17, Label25, Label27 and Label51 elements 0 to 3
+    // (SHOW_OPT2 shows them, HIDE_OPT2 hides them and List6).
+    bool secondOptionVisible = false;
+    bool List6Visible = false;
+
+    // The second-option total as the quantity handling last recomputed it.
+    double PAGETOT2 = 0.0;
+    // 1 while the quantity handling rewrites the boxes itself: their Change
+    // events then only move the caret.
+    int CALCSW = 0;
+
+    // Whether the window is shown.
+    bool visible = false;
+
+    bool operator==(const SummaryPage&) const = default;
+};
+
+// The designer names of the quantity boxes and caption labels of lines 1 to 8.
+inline const char* quantityBoxName(int line0)
+{
+    static const char* const names[] = {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text9"};
+    return names[line0];
+}
+inline const char* lineCaptionName(int line0)
+{
+    static const char* const names[] = {"Label19", "Label20", "Label21", "Label22",
+                                        "Label23", "Label24", "Label30", "Label32"};
+    return names[line0];
+}
+
+} // namespace vantora

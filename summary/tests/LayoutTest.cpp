@@ -1,0 +1,383 @@
+#include "catalogue/Numbers.h"
+#include "summary/Quantities.h"
+#include "summary/tests/PageFixture.h"
+
+#include <functional>
+
+using namespace vantora;
+using namespace vantora::testing;
+
+namespace {
+
+// The single-option codes as the quotation must read them: line count, history
+// position of line 1, shifted start, captions of lines 1..n (the category texts
+// of the test catalogue), positions shown by Label2, Label3, Label4 (-1 = none).
+struct SingleOptionCase
+{
+    int code;
+    int n;
+    int start;
+    bool shifted;
+    QStringList captions;
+    std::array<int, 3> headers;
+};
+
+const QString C = QStringLiteral("Controller"), V = QStringLiteral("Valve"), S = QStringLiteral("Sensor"),
+              A = QStringLiteral("Actuator"), Cb = QStringLiteral("Cable"), Ac = QStringLiteral("Accessory"),
+              P = QStringLiteral("Panel"), none;
+
+const SingleOptionCase SingleOptionCases[] = {
+    {19952, 3, 8, false, {C, Cb, Ac}, {4, 7, 5}},
+    {19953, 4, 4, false, {C, none, Cb, Ac}, {2, 3, -1}},
+    {19954, 5, 4, false, {C, V, S, Cb, Ac}, {2, 3, -1}},
+    {19956, 4, 5, false, {C, none, Cb, Ac}, {2, 3, -1}},
+    {19958, 3, 5, true, {C, Cb, Ac}, {2, 3, 4}},
+    {19959, 6, 6, false, {C, V, S, A, Cb, Ac}, {2, 3, 4}},
+    {19960, 6, 5, false, {C, V, S, A, Cb, Ac}, {2, 3, 4}},
+    {19961, 3, 6, false, {P, Cb, Ac}, {2, 4, 5}},
+    {19962, 3, 5, false, {P, Cb, Ac}, {2, 3, 4}},
+    {19963, 6, 4, false, {C, V, S, A, Cb, Ac}, {-1, 3, -1}},
+    {19964, 3, 4, false, {P, Cb, Ac}, {2, 3, -1}},
+    {19965, 8, 4, false, {C, none, P, V, S, A, Cb, Ac}, {-1, 3, -1}},
+};
+
+// Every history position p has its own price, 10p + 1.25.
+QString priceAt(int p, int width)
+{
+    return QStringLiteral("%1.25").arg(10 * p + 1).rightJustified(width);
+}
+
+QString moneyOf(double amount, int width)
+{
+    return QString::number(amount, 'f', 2).rightJustified(width);
+}
+
+} // namespace
+
+// Every single-option code over a history of sixteen positions: with and without
+// the optional-line model on the test line, and with the auto-add flag of
+// position 3 set or not (only the shifted code moves).
+TEST_F(PageTest, SingleOptionCodesTakeTheirPositionsCaptionsAndHeaders)
+{
+    start();
+    for (const SingleOptionCase& row : SingleOptionCases) {
+        for (const bool keepLast : {true, false}) {
+            for (const bool flag3 : {false, true}) {
+                SCOPED_TRACE(QStringLiteral("code %1, keep last %2, flag %3").arg(row.code).arg(keepLast).arg(flag3).toStdString());
+                const int first = row.start + (row.shifted && flag3 ? 1 : 0);
+                const int testPosition = first + row.n - 2;
+                auto textAt = [&](int p) {
+                    if (p == testPosition)
+                        return (keepLast ? QStringLiteral("KSM-5805 item %1") : QStringLiteral("ksm-5805 item %1")).arg(p);
+                    return QStringLiteral("Item %1").arg(p);
+                };
+                QList<HistoryEntry> history;
+                for (int p = 0; p < 16; ++p)
+                    history.append({textAt(p), priceAt(p, 8), p == 3 && flag3 ? QStringLiteral("1") : QStringLiteral("0")});
+                setHistory(history);
+                show(row.code);
+
+                const int kept = keepLast ? row.n : row.n - 1;
+                QStringList list1, list2, list4, captions, label50;
+                double total = 0;
+                for (int k = 0; k < row.n; ++k)
+                    list1 << textAt(first + k);
+                for (int k = 0; k < kept; ++k) {
+                    list2 << priceAt(first + k, 8);
+                    list4 << priceAt(first + k, 9);
+                    total += 10 * (first + k) + 1.25;
+                }
+                for (int k = 0; k < 8; ++k) {
+                    captions << (k < kept ? row.captions[k] : QString());
+                    label50 << list1.value(k);
+                }
+                EXPECT_EQ(page.List1, list1);
+                EXPECT_EQ(page.List2, list2);
+                EXPECT_EQ(page.List3, repeated(QStringLiteral("  1"), kept));
+                EXPECT_EQ(page.List4, list4);
+                EXPECT_EQ(QStringList(page.lineCaptions.begin(), page.lineCaptions.end()), captions);
+                EXPECT_EQ(QStringList(page.Label50.begin(), page.Label50.end()), label50);
+                QList<bool> shown;
+                for (int k = 0; k < 8; ++k)
+                    shown << (k < kept);
+                EXPECT_EQ(boxesShown(), shown);
+                EXPECT_EQ(page.Label2, row.headers[0] < 0 ? QString() : textAt(row.headers[0]));
+                EXPECT_EQ(page.Label3, row.headers[1] < 0 ? QString() : textAt(row.headers[1]));
+                EXPECT_EQ(page.Label4, row.headers[2] < 0 ? QString() : textAt(row.headers[2]));
+                EXPECT_EQ(page.Label26, moneyOf(total, 10)) << "the total counts the lines on the page";
+                EXPECT_DOUBLE_EQ(s().SUBTOT1, total);
+                EXPECT_EQ(s().SUBTOT2, 0.0);
+                EXPECT_EQ(s().OP2, 0);
+                EXPECT_FALSE(page.secondOptionVisible);
+                EXPECT_EQ(page.Label29, QString::number(row.code));
+                EXPECT_TRUE(page.Label29Visible);
+                EXPECT_TRUE(page.visible);
+            }
+        }
+    }
+}
+
+TEST_F(PageTest, ShortHistoryGivesEmptyLinesWithZeroPrices)
+{
+    start();
+    QList<HistoryEntry> history;
+    for (int p = 0; p < 8; ++p)
+        history.append({QStringLiteral("Item %1").arg(p), priceAt(p, 8)});
+    setHistory(history);
+
+    show(19959); // lines at positions 6 to 11
+    EXPECT_EQ(page.List1, (QStringList{QStringLiteral("Item 6"), QStringLiteral("Item 7"), QString(), QString(),
+                                       QString(), QString()}));
+    EXPECT_EQ(page.List2, (QStringList{QStringLiteral("   61.25"), QStringLiteral("   71.25"), QStringLiteral("     .00"),
+                                       QStringLiteral("     .00"), QStringLiteral("     .00")}))
+        << "the empty test line drops line 6";
+    EXPECT_EQ(page.Label26, QStringLiteral("    132.50"));
+    EXPECT_EQ(page.Label4, QStringLiteral("Item 4"));
+
+    show(19952); // lines at 8 to 10, headers at 4, 7, 5
+    EXPECT_EQ(page.List1, (QStringList{QString(), QString(), QString()}));
+    EXPECT_EQ(page.List4, (QStringList{QStringLiteral("      .00"), QStringLiteral("      .00")}));
+    EXPECT_EQ(page.Label26, QStringLiteral("       .00"));
+    EXPECT_EQ(page.Label2, QStringLiteral("Item 4"));
+    EXPECT_EQ(page.Label3, QStringLiteral("Item 7"));
+    EXPECT_EQ(page.Label4, QStringLiteral("Item 5"));
+    EXPECT_EQ(page.Label50[0], QString()) << "descriptions of an earlier page do not stay";
+}
+
+namespace {
+
+// The lines of code 19951 (history positions 8 to 13): line 1 the controller,
+// line 2 the kit line, line 3 the model line, line 5 the test line.
+QList<HistoryEntry> lines19951(const QString& line1, const QString& kit, const QString& model,
+                               const QString& testLine = QStringLiteral("KSM-5805 Cable"))
+{
+    return {{line1, QStringLiteral("  125.50")},      {kit, QStringLiteral("   60.00")},
+            {model, QStringLiteral("   30.25")},      {QStringLiteral("KSM-444 Actuator"), QStringLiteral("   10.00")},
+            {testLine, QStringLiteral("    5.00")}, {QStringLiteral("ACC-1 Accessory"), QStringLiteral("    2.50")}};
+}
+
+} // namespace
+
+TEST_F(PageTest, SecondOptionStateFollowsTheModelsOfTheLines)
+{
+    start();
+    const struct
+    {
+        QString line1, kit, model;
+        int op2;
+    } cases[] = {
+        {"KSM-318-2400AB Controller", "KSM-300QS Quick-set", "KSM-382 Valve", 3},
+        {"KSM-600-2400AB Controller", "KSM-310QS Quick-set", "KSM-347 Valve", 4},
+        {"KSM-318-2400AB Controller", "KSM-310QS Quick-set", "KSM-368 Valve", 4},
+        {"KSM-600-2400AB Controller", "KSM-300QS Quick-set", "KSM-392 Valve", 3},
+        {"KSM-318-2400AB Controller", "KSM-300QT Quick-set", "KSM-382 Valve", 2},
+        {"KSM-318-2400AB Controller", "KSM-300QS Quick-set", "KSM-383 Valve", 1},
+        {"KSM-318-2400AB Controller", "KSM-382 Valve", "KSM-300QS Quick-set", 1}, // model and kit swapped
+        {"KSM-319-2400AB Controller", "KSM-300QS Quick-set", "KSM-382 Valve", 0},
+        {"KSM-318", "KSM-300QS Quick-set", "KSM-382 Valve", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE((c.line1 + QLatin1String(" / ") + c.kit + QLatin1String(" / ") + c.model).toStdString());
+        // The test line is no optional-line model: line 6 goes whatever the option.
+        setLines(8, lines19951(c.line1, c.kit, c.model, QStringLiteral("CBL-10 Cable")));
+        show(19951);
+        EXPECT_EQ(s().OP2, c.op2);
+        EXPECT_EQ(page.secondOptionVisible, c.op2 > 2);
+        EXPECT_EQ(page.List1.size(), 6);
+        EXPECT_EQ(page.List2.size(), 5);
+        EXPECT_FALSE(page.quantityBoxes[5].visible);
+        EXPECT_EQ(page.List6.size(), c.op2 > 2 ? 4 : 0);
+        EXPECT_EQ(page.List9.size(), c.op2 > 2 ? 3 : 0);
+    }
+}
+
+TEST_F(PageTest, KitVariantsMakeTheWholeSecondOption)
+{
+    start();
+    const struct
+    {
+        QString line1, kit;
+        int op2;
+        QStringList List6, List7, List9;
+        QString Label27;
+        QStringList kitLabels;
+    } cases[] = {
+        {"KSM-318-2400AB Controller",
+         "KSM-300QS Quick-set",
+         3,
+         {"KSM-3000 Duo-Kit Combo", "KSM-000-2400AB Mounting part", "KSM-5805 Cable", "ACC-1 Accessory"},
+         {" 1500.00", "   45.50", "    5.00", "    2.50"},
+         {"  1500.00", "    45.50", "     5.00", "     2.50"},
+         "   1553.00",
+         {"KSM-600", "Base controller", "KSM-300QS", "Quick-set module 300", "KSM-392", "Valve body", "RCD352",
+          "Remote display"}},
+        {"KSM-600-1200AB Controller",
+         "KSM-310QS Quick-set",
+         4,
+         {"KSM-3010 Duo-Kit Combo", "KSM-000-1200AB Mounting part", "KSM-5805 Cable", "ACC-1 Accessory"},
+         {" 1700.00", "   61.00", "    5.00", "    2.50"},
+         {"  1700.00", "    61.00", "     5.00", "     2.50"},
+         "   1768.50",
+         {"KSM-600", "Base controller", "KSM-310QS", "Quick-set module 310", "KSM-392", "Valve body", "RCD352",
+          "Remote display"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.op2);
+        setLines(8, lines19951(c.line1, c.kit, QStringLiteral("KSM-382 Valve")));
+        show(19951);
+        EXPECT_EQ(s().OP2, c.op2);
+        EXPECT_EQ(page.List2.size(), 6) << "a KSM-5805 test line keeps line 6";
+        EXPECT_EQ(page.Label26, QStringLiteral("    233.25"));
+        EXPECT_EQ(page.List6, c.List6);
+        EXPECT_EQ(page.List7, c.List7);
+        EXPECT_EQ(page.List8, repeated(QStringLiteral("  1"), 4));
+        EXPECT_EQ(page.List9, c.List9);
+        EXPECT_EQ(page.Label27, c.Label27);
+        EXPECT_DOUBLE_EQ(s().SUBTOT2, textValue(c.Label27));
+        EXPECT_EQ(QStringList(page.Label51.begin(), page.Label51.end()), c.List6);
+        EXPECT_EQ(QStringList(page.kitLabels.begin(), page.kitLabels.end()), c.kitLabels);
+        EXPECT_TRUE(page.secondOptionVisible);
+        EXPECT_FALSE(page.List6Visible);
+    }
+}
+
+TEST_F(PageTest, PartLineTakesThePriceOfTheLastMatchingChoice)
+{
+    const struct
+    {
+        const char* name;
+        QString line1;
+        std::function<void(CatalogueBuilder&)> change;
+        QString price;
+    } cases[] = {
+        {"no match", "KSM-318-9999ZZ Controller", [](CatalogueBuilder&) {}, "     .00"},
+        {"one match", "KSM-318-2400AB Controller", [](CatalogueBuilder&) {}, "   45.50"},
+        {"two matches: the later wins", "KSM-318-2400AB Controller",
+         [](CatalogueBuilder& b) {
+             b.addQuestion(61, QStringLiteral("More parts"),
+                           {{.part = QStringLiteral("KSM-000-2400AB"), .text = QStringLiteral("Part"),
+                             .price = QStringLiteral("47.00")}});
+         },
+         "   47.00"},
+    };
+    const struct
+    {
+        const char* name;
+        QByteArray itemRecord;
+    } invalid[] = {{"blank", "     "}, {"zero", "    0"}, {"the header", "    1"}, {"beyond the file", "30000"}};
+
+    auto run = [](const QString& line1, const std::function<void(CatalogueBuilder&)>& change) {
+        AppFixture app;
+        CatalogueBuilder b = summaryCatalogue();
+        change(b);
+        EXPECT_FALSE(app.start(b));
+        QList<HistoryEntry> history;
+        for (int p = 0; p < 8; ++p)
+            history.append({QStringLiteral("Header %1").arg(p)});
+        history.append(lines19951(line1, QStringLiteral("KSM-300QS Quick-set"), QStringLiteral("KSM-382 Valve")));
+        app.state().List4.clear();
+        app.state().List5.clear();
+        app.state().List6.clear();
+        for (const HistoryEntry& e : history) {
+            app.state().List4.append(e.text);
+            app.state().List5.append(e.price);
+            app.state().List6.append(e.flag);
+        }
+        app.state().REC1RD = 19951;
+        SummaryPage page;
+        SHOW_SUMMARY(app.state(), page);
+        EXPECT_EQ(app.state().OP2, 3);
+        return page;
+    };
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SummaryPage page = run(c.line1, c.change);
+        EXPECT_EQ(page.List6.value(1), QStringLiteral("KSM-000-") + c.line1.mid(8, 6) + QStringLiteral(" Mounting part"));
+        EXPECT_EQ(page.List7.value(1), c.price);
+    }
+    for (const auto& c : invalid) {
+        SCOPED_TRACE(std::string("a later match whose item record is ") + c.name);
+        const SummaryPage page = run(QStringLiteral("KSM-318-2400AB Controller"), [&](CatalogueBuilder& b) {
+            const QList<int> records = b.addQuestion(
+                61, QStringLiteral("More parts"),
+                {{.part = QStringLiteral("KSM-000-2400AB"), .text = QStringLiteral("Part"), .price = QStringLiteral("47.00")}});
+            b.choice(records[0]).itemRecord.set(c.itemRecord);
+        });
+        EXPECT_EQ(page.List7.value(1), QStringLiteral("   45.50")) << "it does not count as a match";
+    }
+}
+
+TEST_F(PageTest, ShiftedSecondOptionCodeLooksAtTheLinesOfThePage)
+{
+    start();
+    for (const bool flag3 : {true, false}) {
+        SCOPED_TRACE(flag3);
+        QList<HistoryEntry> history;
+        for (int p = 0; p < 5; ++p)
+            history.append({QStringLiteral("Header %1").arg(p), QStringLiteral("     .00"),
+                            p == 3 && flag3 ? QStringLiteral("1") : QStringLiteral("0")});
+        history.append({{QStringLiteral("Position 5")},
+                        {QStringLiteral("KSM-318-2400AB Controller"), QStringLiteral("  125.50")},
+                        {QStringLiteral("Position 7")},
+                        {QStringLiteral("KSM-300QS Quick-set"), QStringLiteral("   60.00")},
+                        {QStringLiteral("KSM-382 Valve"), QStringLiteral("   30.25")},
+                        {QStringLiteral("KSM-5805 Cable"), QStringLiteral("    5.00")},
+                        {QStringLiteral("ACC-1 Accessory"), QStringLiteral("    2.50")}});
+        setHistory(history);
+        show(19957); // lines at 5 to 10, or 6 to 11 when shifted; model line 4, kit line 3
+        if (flag3) {
+            EXPECT_EQ(s().OP2, 3);
+            EXPECT_EQ(page.List6, (QStringList{QStringLiteral("KSM-3000 Duo-Kit Combo"),
+                                               QStringLiteral("KSM-000-2400AB Mounting part"),
+                                               QStringLiteral("ACC-1 Accessory")}));
+            EXPECT_EQ(page.List9, (QStringList{QStringLiteral("  1500.00"), QStringLiteral("    45.50"),
+                                               QStringLiteral("     2.50")}));
+            EXPECT_EQ(page.Label27, QStringLiteral("   1548.00"));
+            EXPECT_EQ(page.Label51[3], QString());
+        } else {
+            EXPECT_EQ(s().OP2, 0);
+            EXPECT_EQ(page.List1.value(0), QStringLiteral("Position 5"));
+        }
+        EXPECT_EQ(page.Label2, QStringLiteral("Header 2"));
+        EXPECT_EQ(page.Label4, QStringLiteral("Header 4"));
+    }
+}
+
+TEST_F(PageTest, DroppedLineLeavesBothOptionsAndTheirTotals)
+{
+    start();
+    // Code 19955: lines at 5 to 11, kit line 3, model line 4, lines 6 and 7
+    // copied; line 6 is no optional-line model, so line 7 goes.
+    setLines(5, {{QStringLiteral("KSM-318-2400AB Controller"), QStringLiteral("  125.50")},
+                 {QStringLiteral("PNL-2 Panel"), QStringLiteral("   20.00")},
+                 {QStringLiteral("KSM-300QS Quick-set"), QStringLiteral("   60.00")},
+                 {QStringLiteral("KSM-382 Valve"), QStringLiteral("   30.25")},
+                 {QStringLiteral("KSM-444 Actuator"), QStringLiteral("   10.00")},
+                 {QStringLiteral("CBL-10 Cable"), QStringLiteral("    5.00")},
+                 {QStringLiteral("ACC-1 Accessory"), QStringLiteral("    2.50")}});
+    show(19955);
+    EXPECT_EQ(s().OP2, 3);
+    EXPECT_EQ(page.List1.size(), 7);
+    EXPECT_EQ(page.List2.size(), 6);
+    EXPECT_EQ(page.lineCaptions[1], QString()) << "line 2 has no caption";
+    EXPECT_EQ(page.lineCaptions[5], QStringLiteral("Cable"));
+    EXPECT_EQ(page.lineCaptions[6], QString());
+    EXPECT_EQ(boxesShown(), (QList<bool>{true, true, true, true, true, true, false, false}));
+    EXPECT_EQ(page.Label50[6], QStringLiteral("ACC-1 Accessory"));
+    EXPECT_EQ(page.Label26, QStringLiteral("    250.75"));
+
+    EXPECT_EQ(page.List6.size(), 4);
+    EXPECT_EQ(page.Label51[3], QStringLiteral("ACC-1 Accessory"));
+    EXPECT_EQ(page.List7, (QStringList{QStringLiteral(" 1500.00"), QStringLiteral("   45.50"), QStringLiteral("    5.00")}));
+    EXPECT_EQ(page.List8, repeated(QStringLiteral("  1"), 3));
+    EXPECT_EQ(page.Label27, QStringLiteral("   1550.50"));
+    EXPECT_DOUBLE_EQ(s().SUBTOT2, 1550.50);
+
+    // A new quantity on line 6 reaches the copied line 6, and nothing else.
+    setQuantityText(s(), page, 5, QStringLiteral("  2"));
+    EXPECT_EQ(page.List8, (QStringList{QStringLiteral("  1"), QStringLiteral("  1"), QStringLiteral("  2")}));
+    EXPECT_EQ(page.List9, (QStringList{QStringLiteral("  1500.00"), QStringLiteral("    45.50"), QStringLiteral("    10.00")}));
+    EXPECT_EQ(page.Label27, QStringLiteral("   1555.50"));
+    EXPECT_EQ(page.Label26, QStringLiteral("    255.75"));
+}

@@ -1,0 +1,284 @@
+#include "summary/ui/SummaryWindow.h"
+
+#include "guide/AppState.h"
+#include "platform/ui/Logo.h"
+#include "platform/ui/Twips.h"
+#include "summary/Quantities.h"
+#include "summary/Summary.h"
+#include "summary/SummaryPage.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace vantora {
+
+namespace {
+
+// Rows of the page are 200 twips apart.
+constexpr int RowPitch = 200;
+
+template <class W>
+W* named(W* widget, const QString& name)
+{
+    widget->setObjectName(name);
+    return widget;
+}
+
+QLabel* label(QWidget* parent, const QString& name, double x, double y, double w, double h,
+              Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
+{
+    auto* l = named(new QLabel(parent), name);
+    placeTwips(l, x, y, w, h);
+    l->setAlignment(alignment);
+    return l;
+}
+
+// A list box of the page: monospaced, one entry a row of the page, no border or
+// scroll bars, so that its entries stand beside the row labels and boxes.
+QListWidget* pageList(QWidget* parent, const char* name, double x, double y, double w, double h)
+{
+    auto* list = named(new QListWidget(parent), QString::fromLatin1(name));
+    placeTwips(list, x, y, w, h);
+    list->setFont(courierFont());
+    list->setFrameShape(QFrame::NoFrame);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setUniformItemSizes(true);
+    list->setTextElideMode(Qt::ElideNone);
+    list->setFocusPolicy(Qt::NoFocus);
+    list->setSelectionMode(QAbstractItemView::NoSelection);
+    return list;
+}
+
+QListWidget* hiddenList(QWidget* parent, const char* name)
+{
+    auto* list = named(new QListWidget(parent), QString::fromLatin1(name));
+    list->hide();
+    return list;
+}
+
+void setEntries(QListWidget* list, const QStringList& entries)
+{
+    bool same = list->count() == entries.size();
+    for (int i = 0; same && i < entries.size(); ++i)
+        same = list->item(i)->text() == entries[i];
+    if (same)
+        return;
+    list->clear();
+    for (const QString& entry : entries) {
+        auto* item = new QListWidgetItem(entry, list);
+        item->setSizeHint(QSize(list->width(), twips(RowPitch)));
+    }
+}
+
+} // namespace
+
+SummaryWindow::SummaryWindow(AppState& state, SummaryPage& page, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_state(state), m_page(page)
+{
+    setObjectName(QStringLiteral("frmSGDE1"));
+    setWindowTitle(QStringLiteral("VANTORA INC.   /    Summary Page"));
+    setWindowIcon(programIcon());
+    resize(twips(9720), twips(6600));
+    setWindowState(Qt::WindowMaximized);
+    build();
+    connect(&m_state.events, &StateSignals::captionsChanged, this, &SummaryWindow::renderCaptions);
+    renderCaptions();
+    render();
+}
+
+void SummaryWindow::build()
+{
+    // Header.
+    m_Label29 = label(this, QStringLiteral("Label29"), 120, 120, 1035, 255);
+    m_Label1 = label(this, QStringLiteral("Label1"), 1200, 120, 4455, 255, Qt::AlignCenter);
+    m_Label40 = label(this, QStringLiteral("Label40"), 1200, 420, 4455, 255, Qt::AlignCenter);
+    for (QLabel* title : {m_Label1, m_Label40})
+        setColours(title, Qt::cyan, Qt::red);
+    QLabel** headers[] = {&m_Label2, &m_Label3, &m_Label4};
+    for (int i = 0; i < 3; ++i)
+        *headers[i] = label(this, QStringLiteral("Label%1").arg(2 + i), 1200, 720 + 240 * i, 4455, 240);
+    auto* logo = label(this, QStringLiteral("Picture1"), 7200, 0, 2175, 615);
+    logo->setPixmap(logoPixmap(logo->size()));
+    m_Label28 = label(this, QStringLiteral("Label28"), 6660, 960, 2790, 240);
+    label(this, QStringLiteral("Label5"), 6720, 1200, 840, 240)->setText(QStringLiteral("Each"));
+    m_Label6 = label(this, QStringLiteral("Label6"), 7560, 1200, 735, 240);
+    m_Label7 = label(this, QStringLiteral("Label7"), 8400, 1200, 975, 240);
+
+    // First purchase option.
+    for (int k = 0; k < 8; ++k) {
+        const double y = 1560 + RowPitch * k;
+        label(this, QStringLiteral("LineNumber_%1").arg(k + 1), 0, y, 360, RowPitch)->setText(QStringLiteral("%1>").arg(k + 1));
+        m_Label50[std::size_t(k)] = label(this, QStringLiteral("Label50_%1").arg(k), 360, y, 6135, RowPitch);
+        auto* box = named(new QLineEdit(this), QString::fromLatin1(quantityBoxName(k)));
+        placeTwips(box, 7800, y, 435, RowPitch);
+        box->setFrame(false);
+        box->setFont(courierFont());
+        box->setTextMargins(0, 0, 0, 0);
+        m_quantity[std::size_t(k)] = box;
+        connect(box, &QLineEdit::textEdited, this, [this, k](const QString& text) {
+            setQuantityText(m_state, m_page, k, text);
+            render();
+        });
+    }
+    m_List1 = hiddenList(this, "List1");
+    m_List2 = pageList(this, "List2", 6660, 1560, 1095, 8 * RowPitch);
+    m_List3 = hiddenList(this, "List3");
+    m_List4 = pageList(this, "List4", 8250, 1560, 1215, 8 * RowPitch);
+    m_Label18 = label(this, QStringLiteral("Label18"), 6360, 3240, 1680, 240, Qt::AlignRight | Qt::AlignVCenter);
+    m_Label26 = label(this, QStringLiteral("Label26"), 8070, 3240, 1290, 240, Qt::AlignRight | Qt::AlignVCenter);
+    m_Label26->setFont(courierFont());
+
+    // Lower block: the captions of the lines and the second purchase option.
+    for (int k = 0; k < 8; ++k) {
+        const double y = 3360 + RowPitch * k;
+        label(this, QStringLiteral("CaptionNumber_%1").arg(k + 1), 0, y, 240, RowPitch)->setText(QStringLiteral("%1>").arg(k + 1));
+        m_captions[std::size_t(k)] =
+            label(this, QString::fromLatin1(lineCaptionName(k)), 240, y, 1680, RowPitch, Qt::AlignCenter);
+    }
+    m_Label8 = label(this, QStringLiteral("Label8"), 1920, 3360, 4455, 240);
+    for (int i = 0; i < 4; ++i)
+        m_Label51[std::size_t(i)] = label(this, QStringLiteral("Label51_%1").arg(i), 2040, 3600 + RowPitch * i, 4455, RowPitch);
+    m_List6 = hiddenList(this, "List6");
+    m_List7 = pageList(this, "List7", 6660, 3600, 1095, 4 * RowPitch);
+    m_List8 = pageList(this, "List8", 7800, 3600, 480, 4 * RowPitch);
+    m_List9 = pageList(this, "List9", 8280, 3600, 1215, 4 * RowPitch);
+    m_Label25 = label(this, QStringLiteral("Label25"), 6360, 4440, 1680, 240, Qt::AlignRight | Qt::AlignVCenter);
+    m_Label27 = label(this, QStringLiteral("Label27"), 8100, 4440, 1290, 240, Qt::AlignRight | Qt::AlignVCenter);
+    m_Label27->setFont(courierFont());
+    m_Label9 = label(this, QStringLiteral("Label9"), 1920, 4680, 4935, 255);
+    setColours(m_Label9, QColor(), Qt::red);
+    for (int row = 0; row < 4; ++row) {
+        const double y = 5040 + 240 * row;
+        m_kit[std::size_t(2 * row)] = label(this, QStringLiteral("Label%1").arg(10 + 2 * row), 1920, y, 1095, 240);
+        m_kit[std::size_t(2 * row + 1)] = label(this, QStringLiteral("Label%1").arg(11 + 2 * row), 3120, y, 3375, 240);
+    }
+
+    m_Command2 = named(new QPushButton(this), QStringLiteral("Command2"));
+    placeTwips(m_Command2, 7800, 5160, 1215, 375);
+    m_Command3 = named(new QPushButton(this), QStringLiteral("Command3"));
+    placeTwips(m_Command3, 7800, 5760, 1215, 375);
+
+    m_Text8 = named(new QLineEdit(this), QStringLiteral("Text8"));
+    placeTwips(m_Text8, 2040, 2160, 4455, 495);
+    m_Text8->setReadOnly(true);
+    m_Text8->setAlignment(Qt::AlignCenter);
+    m_Text8->setFocusPolicy(Qt::NoFocus);
+    setColours(m_Text8, Qt::yellow);
+    m_Text8->hide();
+
+    // "Tab - to change": Tab walks the quantity boxes, then the buttons.
+    for (int k = 0; k + 1 < 8; ++k)
+        setTabOrder(m_quantity[std::size_t(k)], m_quantity[std::size_t(k + 1)]);
+    setTabOrder(m_quantity[7], m_Command2);
+    setTabOrder(m_Command2, m_Command3);
+
+    connect(m_Command2, &QPushButton::clicked, this, &SummaryWindow::printRequested);
+    connect(m_Command3, &QPushButton::clicked, this, [this] {
+        summaryBack(m_page);
+        render();
+    });
+}
+
+void SummaryWindow::showSummary()
+{
+    SHOW_SUMMARY(m_state, m_page);
+    render();
+}
+
+void SummaryWindow::hideSummary()
+{
+    vantora::hideSummary(m_page);
+    render();
+}
+
+void SummaryWindow::renderCaptions()
+{
+    const SummaryCaptions& c = m_state.summaryCaptions;
+    m_Command2->setText(c.Command2);
+    m_Command3->setText(c.Command3);
+    m_Label1->setText(c.Label1);
+    m_Label40->setText(c.Label40);
+    m_Label6->setText(c.Label6);
+    m_Label7->setText(c.Label7);
+    m_Label8->setText(c.Label8);
+    m_Label9->setText(c.Label9);
+    m_Label18->setText(c.Label18);
+    m_Label25->setText(c.Label25);
+    m_Label28->setText(c.Label28);
+    m_Text8->setText(c.Text8);
+}
+
+void SummaryWindow::showPrintingBanner(bool shown)
+{
+    m_Text8->setVisible(shown);
+    if (shown)
+        m_Text8->raise();
+}
+
+void SummaryWindow::render()
+{
+    const SummaryPage& p = m_page;
+    setEntries(m_List1, p.List1);
+    setEntries(m_List2, p.List2);
+    setEntries(m_List3, p.List3);
+    setEntries(m_List4, p.List4);
+    setEntries(m_List6, p.List6);
+    setEntries(m_List7, p.List7);
+    setEntries(m_List8, p.List8);
+    setEntries(m_List9, p.List9);
+
+    for (std::size_t k = 0; k < m_quantity.size(); ++k) {
+        QLineEdit* box = m_quantity[k];
+        const QuantityBox& model = p.quantityBoxes[k];
+        const QSignalBlocker blocker(box);
+        if (box->text() != model.text)
+            box->setText(model.text);
+        box->setCursorPosition(model.caret);
+        box->setVisible(model.visible);
+        m_captions[k]->setText(p.lineCaptions[k]);
+        m_Label50[k]->setText(p.Label50[k]);
+    }
+    m_Label2->setText(p.Label2);
+    m_Label3->setText(p.Label3);
+    m_Label4->setText(p.Label4);
+    m_Label26->setText(p.Label26);
+    m_Label27->setText(p.Label27);
+    m_Label29->setText(p.Label29);
+    m_Label29->setVisible(p.Label29Visible);
+    for (std::size_t i = 0; i < m_Label51.size(); ++i)
+        m_Label51[i]->setText(p.Label51[i]);
+    for (std::size_t i = 0; i < m_kit.size(); ++i)
+        m_kit[i]->setText(p.kitLabels[i]);
+
+    QWidget* secondOption[] = {m_List7, m_List8, m_List9, m_Label8, m_Label9, m_Label25, m_Label27};
+    for (QWidget* w : secondOption)
+        w->setVisible(p.secondOptionVisible);
+    for (QLabel* l : m_kit)
+        l->setVisible(p.secondOptionVisible);
+    for (QLabel* l : m_Label51)
+        l->setVisible(p.secondOptionVisible);
+    m_List6->setVisible(p.List6Visible);
+
+    if (p.visible && !isVisible()) {
+        show();
+        raise();
+        activateWindow();
+    } else if (!p.visible && isVisible()) {
+        hide();
+    }
+}
+
+void SummaryWindow::closeEvent(QCloseEvent* event)
+{
+    // The close box does what "Back" does: the window is hidden, not destroyed,
+    // and keeps its captions for the next page.
+    summaryBack(m_page);
+    render();
+    event->accept();
+}
+
+} // namespace vantora

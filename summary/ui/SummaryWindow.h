@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace vantora {
+
+struct AppState;
+struct SummaryPage;
+
+// The summary window frmSGDE1: shows the summary page and turns typed
+// quantities and button clicks into calls of the summary procedures.
+class SummaryWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    SummaryWindow(AppState& state, SummaryPage& page, QWidget* parent = nullptr);
+
+    // "Summary Page" of the guide: lays out a fresh page and shows it.
+    void showSummary();
+    // Hides the window, leaving the page as it is (the guide going back).
+    void hideSummary();
+    // Shows what the page holds.
+    void render();
+    // Shows the captions of the working language.
+    void renderCaptions();
+    // Shows or hides the banner "Printing... Please wait.".
+    void showPrintingBanner(bool shown);
+
+signals:
+    // "Print" was clicked.
+    void printRequested();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void build();
+
+    AppState& m_state;
+    SummaryPage& m_page;
+
+    QLabel* m_Label1 = nullptr;
+    QLabel* m_Label40 = nullptr;
+    QLabel* m_Label2 = nullptr;
+    QLabel* m_Label3 = nullptr;
+    QLabel* m_Label4 = nullptr;
+    QLabel* m_Label29 = nullptr;
+    QLabel* m_Label6 = nullptr;
+    QLabel* m_Label7 = nullptr;
+    QLabel* m_Label28 = nullptr;
+    std::array<QLabel*, 8> m_Label50{};
+    QListWidget* m_List1 = nullptr;
+    QListWidget* m_List2 = nullptr;
+    std::array<QLineEdit*, 8> m_quantity{};
+    QListWidget* m_List3 = nullptr;
+    QListWidget* m_List4 = nullptr;
+    QLabel* m_Label18 = nullptr;
+    QLabel* m_Label26 = nullptr;
+    std::array<QLabel*, 8> m_captions{};
+    QLabel* m_Label8 = nullptr;
+    std::array<QLabel*, 4> m_Label51{};
+    QListWidget* m_List6 = nullptr;
+    QListWidget* m_List7 = nullptr;
+    QListWidget* m_List8 = nullptr;
+    QListWidget* m_List9 = nullptr;
+    QLabel* m_Label25 = nullptr;
+    QLabel* m_Label27 = nullptr;
+    QLabel* m_Label9 = nullptr;
+    std::array<QLabel*, 8> m_kit{}; // Label10 to Label17
+    QPushButton* m_Command2 = nullptr;
+    QPushButton* m_Command3 = nullptr;
+    QLineEdit* m_Text8 = nullptr;
+};
+
+} // namespace vantora
