@@ -15,6 +15,7 @@ class Dialogs;
 class MainWindow;
 class SettingsStore;
 class SystemFormat;
+class UpdateLogWindow;
 class WidgetDialogs;
 
 // The VANTORA program: the shared state over the data folder, the windows, and
@@ -50,6 +51,7 @@ private:
     std::unique_ptr<AppState> m_state;
     std::unique_ptr<MainWindow> m_main;
     QList<QPointer<QWidget>> m_others; // in the order they were made
+    std::unique_ptr<UpdateLogWindow> m_updateLog; // frmSGDEU, during start-up only
 };
 
 // The program entry's work: the real settings, locale and dialogs over the
