@@ -14,6 +14,8 @@
 #include "platform/ui/WidgetDialogs.h"
 #include "summary/SummaryPage.h"
 #include "summary/ui/SummaryWindow.h"
+#include "update/UpdateCheck.h"
+#include "update/ui/UpdateLogWindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -70,6 +72,21 @@ void VantoraApp::wire()
 {
     QObject::connect(m_main.get(), &MainWindow::closing, m_main.get(), [this] { closeOthers(); });
     wireHelp();
+    wireUpdate();
+}
+
+// The update check makes the update log window, hidden, and fills it; start-up
+// shows it when there is something to report and unloads it in every case.
+void VantoraApp::wireUpdate()
+{
+    m_state->hooks.CKUPDATE = [this] {
+        m_updateLog = std::make_unique<UpdateLogWindow>();
+        m_updateLog->setLines(CKUPDATE(*m_state));
+    };
+    m_state->hooks.showUpdateLog = [this] {
+        if (m_updateLog)
+            m_updateLog->showModal();
+    };
 }
 
 // The Help menu, the dealer panel and the product documents.
@@ -100,7 +117,9 @@ bool VantoraApp::start()
 {
     if (!m_codePageProblem.isEmpty())
         m_dialogs->message(m_codePageProblem, QStringLiteral("VANTORA"), MessageIcon::Warning);
-    if (auto error = MAIN_OPEN(*m_state)) {
+    const auto error = MAIN_OPEN(*m_state);
+    m_updateLog.reset(); // the update log does not outlive start-up
+    if (error) {
         m_dialogs->message(error->text() + QStringLiteral("\n\nVANTORA cannot start without this file."),
                            QStringLiteral("VANTORA"), MessageIcon::Critical);
         return false;

@@ -19,6 +19,7 @@ class SettingsStore;
 struct SummaryPage;
 class SummaryWindow;
 class SystemFormat;
+class UpdateLogWindow;
 class WidgetDialogs;
 
 // The VANTORA program: the shared state over the data folder, the windows, and
@@ -47,6 +48,7 @@ public:
 private:
     void wire();
     void wireHelp();
+    void wireUpdate();
     // Closes the other windows, the most recently made first.
     void closeOthers();
 
@@ -61,6 +63,7 @@ private:
     QList<QPointer<QWidget>> m_others; // in the order they were made
     std::unique_ptr<SummaryPage> m_summaryPage;
     std::unique_ptr<SummaryWindow> m_summary;
+    std::unique_ptr<UpdateLogWindow> m_updateLog; // frmSGDEU, during start-up only
 };
 
 // The program entry's work: the real settings, locale and dialogs over the

@@ -1,0 +1,72 @@
+#include "update/ui/UpdateLogWindow.h"
+
+#include "platform/ui/Logo.h"
+#include "platform/ui/Twips.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace vantora {
+
+namespace {
+
+template <class W> W* named(W* widget, const char* name)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+} // namespace
+
+UpdateLogWindow::UpdateLogWindow(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("frmSGDEU"));
+    setWindowTitle(QStringLiteral("Vantora inc. "));
+    setWindowIcon(programIcon());
+    setSizeGripEnabled(false);
+    resize(twips(8325), twips(5670));
+
+    m_Label1 = named(new QLabel(QStringLiteral("Update"), this), "Label1");
+    placeTwips(m_Label1, 2880, 600, 3015, 495);
+    m_Label1->setAlignment(Qt::AlignCenter);
+    m_Label1->setFont(uiFont(18));
+
+    m_List1 = named(new QListWidget(this), "List1");
+    placeTwips(m_List1, 1920, 1320, 5175, 3180);
+
+    m_Command1 = named(new QPushButton(QStringLiteral("Print"), this), "Command1");
+    placeTwips(m_Command1, 2280, 4920, 2055, 375);
+    m_Command1->setAutoDefault(false);
+    m_Command2 = named(new QPushButton(QStringLiteral("Continue"), this), "Command2");
+    placeTwips(m_Command2, 4920, 4920, 1815, 375);
+    m_Command2->setDefault(true);
+
+    connect(m_Command1, &QPushButton::clicked, this, &UpdateLogWindow::printRequested);
+    // Hiding the window ends its modal display; start-up goes on.
+    connect(m_Command2, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void UpdateLogWindow::setLines(const QStringList& lines)
+{
+    m_List1->clear();
+    m_List1->addItems(lines);
+}
+
+QStringList UpdateLogWindow::lines() const
+{
+    QStringList texts;
+    for (int i = 0; i < m_List1->count(); ++i)
+        texts << m_List1->item(i)->text();
+    return texts;
+}
+
+void UpdateLogWindow::showModal()
+{
+    setWindowState(windowState() | Qt::WindowMaximized);
+    exec();
+}
+
+} // namespace vantora
