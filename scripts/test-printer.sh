@@ -12,7 +12,8 @@
 #                                it could not be set up)
 # and exits 0. When the queue cannot be had here (no CUPS, no right to start the
 # scheduler or to add a printer) it prints the reason on standard output and
-# exits 77, so that a test can skip with that reason.
+# exits 77, so that a test can skip with that reason. Any other failure is a
+# fault of this script or of the machine, which the tests report as such.
 set -uo pipefail
 
 queue=VANTORA_PDF
@@ -30,19 +31,19 @@ for tool in cupsd lpstat lpadmin lpoptions; do
     command -v "$tool" >/dev/null 2>&1 || [ -x "/usr/sbin/$tool" ] ||
         unavailable "$tool is not installed (run scripts/install-deps.sh test)"
 done
-[ -x /usr/lib/cups/backend/cups-pdf ] ||
+[ -e /usr/lib/cups/backend/cups-pdf ] ||
     unavailable "the CUPS PDF printer is not installed (run scripts/install-deps.sh test)"
 export PATH="$PATH:/usr/sbin:/sbin"
 
 # Several tests may prepare the queue at once; one at a time does the work.
-exec 8>"${TMPDIR:-/tmp}/vantora-test-printer.lock"
+exec 8>"${TMPDIR:-/tmp}/vantora-test-printer-$(id -u).lock"
 flock 8
 
 running() { lpstat -r 2>/dev/null | grep -q 'is running'; }
 
 if ! running; then
     [ "$(id -u)" -eq 0 ] || unavailable "the CUPS scheduler is not running and only root can start it"
-    cupsd >/dev/null 2>&1 || unavailable "the CUPS scheduler did not start"
+    cupsd 8>&- >/dev/null 2>&1 || unavailable "the CUPS scheduler did not start"
     for _ in $(seq 1 100); do
         running && break
         sleep 0.1
@@ -71,8 +72,8 @@ fi
 # text of the page readable for pdftotext (the ghostscript route loses it).
 lpadmin -p "$queue" -o pdftops-renderer-default=pdftocairo >/dev/null 2>&1 || true
 # Accepting and enabled, whatever an earlier run left.
-cupsaccept "$queue" >/dev/null 2>&1 || /usr/sbin/cupsaccept "$queue" >/dev/null 2>&1 || true
-cupsenable "$queue" >/dev/null 2>&1 || /usr/sbin/cupsenable "$queue" >/dev/null 2>&1 || true
+cupsaccept "$queue" >/dev/null 2>&1 || true
+cupsenable "$queue" >/dev/null 2>&1 || true
 
 if [ "$(lpstat -d 2>/dev/null)" != "system default destination: $queue" ]; then
     lpadmin -d "$queue" >/dev/null 2>&1 || unavailable "cannot make $queue the default printer"
@@ -88,7 +89,10 @@ refusing_ready=no
 if lpstat -v "$refusing" >/dev/null 2>&1 ||
     { [ -n "$ppd" ] && lpadmin -p "$refusing" -v "cups-pdf:/$instance" -P "$ppd" >/dev/null 2>&1; }; then
     cupsenable "$refusing" >/dev/null 2>&1 || true
-    cupsreject -r "refuses every job (VANTORA tests)" "$refusing" >/dev/null 2>&1 && refusing_ready=yes
+    if cupsreject -r "refuses every job (VANTORA tests)" "$refusing" >/dev/null 2>&1 ||
+        lpstat -a "$refusing" 2>/dev/null | grep -q 'not accepting'; then
+        refusing_ready=yes
+    fi
 fi
 
 echo "queue=$queue"

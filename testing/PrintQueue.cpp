@@ -55,10 +55,14 @@ PrintQueue PrintQueue::prepare()
 {
     PrintQueue result;
     const Run script = run(QStringLiteral(VANTORA_TEST_PRINTER_SCRIPT), {});
-    if (script.exitCode != 0) {
+    if (script.exitCode == 77) {
         result.unavailable = script.output.trimmed();
-        if (result.unavailable.isEmpty())
-            result.unavailable = QStringLiteral("scripts/test-printer.sh failed");
+        return result;
+    }
+    if (script.exitCode != 0) {
+        result.error = QStringLiteral("scripts/test-printer.sh failed (exit code %1):\n%2")
+                           .arg(script.exitCode)
+                           .arg(script.output);
         return result;
     }
     for (const QString& line : script.output.split(QLatin1Char('\n'))) {
@@ -70,7 +74,7 @@ PrintQueue PrintQueue::prepare()
             result.refusing = line.mid(9).trimmed();
     }
     if (result.queue.isEmpty() || result.outputFolder.isEmpty())
-        result.unavailable = QStringLiteral("scripts/test-printer.sh named no queue: ") + script.output;
+        result.error = QStringLiteral("scripts/test-printer.sh named no queue: ") + script.output;
     return result;
 }
 

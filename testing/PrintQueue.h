@@ -12,7 +12,8 @@ struct PrintQueue
     QString queue;        // printer name
     QString outputFolder; // where the PDF files of finished jobs land (a folder per user)
     QString refusing;     // a printer that refuses every job; empty when there is none
-    QString unavailable;  // why there is no queue here; empty when there is one
+    QString unavailable;  // why there is no queue here (a test skips); empty when there is one
+    QString error;        // the script failed otherwise (a test fails); empty when it did not
 
     // Runs the script. Where the scheduler cannot be started or the printer not
     // added, the result says why, for the test to skip with.

@@ -66,6 +66,7 @@ SummaryPrintInput quotation()
 TEST(PrintQueue, TheSummaryPageArrivesAsOneJobOfOneSheet)
 {
     const auto queue = vantora::testing::PrintQueue::prepare();
+    ASSERT_TRUE(queue.error.isEmpty()) << queue.error.toStdString();
     if (!queue.unavailable.isEmpty())
         GTEST_SKIP() << "No print queue here, so nothing is printed: " << queue.unavailable.toStdString();
     // The default printer is the one the queue script set, not one of this process.
@@ -104,8 +105,10 @@ TEST(PrintQueue, NoDefaultPrinterIsAFailureNotASuccess)
 TEST(PrintQueue, APrinterThatRefusesTheJobIsAFailureNotASuccess)
 {
     const auto queue = vantora::testing::PrintQueue::prepare();
+    ASSERT_TRUE(queue.error.isEmpty()) << queue.error.toStdString();
     if (!queue.unavailable.isEmpty() || queue.refusing.isEmpty())
-        GTEST_SKIP() << "No refusing printer here: " << queue.unavailable.toStdString();
+        GTEST_SKIP() << "No refusing printer here: "
+                     << (queue.unavailable.isEmpty() ? std::string("the queue script set none up") : queue.unavailable.toStdString());
     // The refusing printer is the default of this process only.
     const Environment environment{{"PRINTER", queue.refusing.toLocal8Bit()}, {"LPDEST", std::nullopt}};
 
