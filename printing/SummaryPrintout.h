@@ -54,7 +54,7 @@ struct SummaryPrintInput
     QString prompt46; // second word of the total caption
     QString prompt47; // second-option heading
 
-    QString shortDate;                          // today in the system's short date form
+    QString shortDate;                         // today in the system's short date form
     QChar decimalSeparator = QLatin1Char('.'); // the system's decimal separator
 };
 

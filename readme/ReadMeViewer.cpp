@@ -6,8 +6,8 @@ namespace vantora {
 
 QStringList readMeStartText()
 {
-    return {QStringLiteral("Read-Me File"), QStringLiteral(" "), QStringLiteral("Windows 95/98:"), QStringLiteral(" "),
-            QStringLiteral("Select buttons on LEFT.")};
+    return {QStringLiteral("Read-Me File"), QStringLiteral(" "), QStringLiteral("Windows 95/98:"),
+            QStringLiteral(" "), QStringLiteral("Select buttons on LEFT.")};
 }
 
 QStringList readMeRemovalText()

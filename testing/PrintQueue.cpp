@@ -88,10 +88,12 @@ QString PrintQueue::waitForJob(int jobId, QString* why) const
     QString file;
     while (!deadline.hasExpired()) {
         if (!done)
-            done = finished.match(run(QStringLiteral("lpstat"), {QStringLiteral("-W"), QStringLiteral("completed"),
-                                                                 QStringLiteral("-o"), queue})
-                                      .output)
-                       .hasMatch();
+            done =
+                finished
+                    .match(run(QStringLiteral("lpstat"), {QStringLiteral("-W"), QStringLiteral("completed"),
+                                                          QStringLiteral("-o"), queue})
+                               .output)
+                    .hasMatch();
         // The PDF printer writes the file before the job counts as completed.
         if (done) {
             file = findJobFile(outputFolder, jobId);
@@ -116,8 +118,8 @@ QString uniqueJobTitle(const QString& stem)
 
 QStringList pdfTextLines(const QString& pdfPath, double columnWidth)
 {
-    const Run text = run(QStringLiteral("pdftotext"),
-                         {QStringLiteral("-fixed"), QString::number(columnWidth), pdfPath, QStringLiteral("-")});
+    const Run text = run(QStringLiteral("pdftotext"), {QStringLiteral("-fixed"), QString::number(columnWidth),
+                                                       pdfPath, QStringLiteral("-")});
     if (text.exitCode != 0)
         return {QStringLiteral("pdftotext failed: ") + text.output};
     QStringList lines = text.output.split(QLatin1Char('\n'));

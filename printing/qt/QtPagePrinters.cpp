@@ -123,9 +123,7 @@ bool drawPage(QPrinter& printer, const PrintedPage& page)
 
 } // namespace
 
-DefaultPagePrinter::DefaultPagePrinter(QString documentName) : m_documentName(std::move(documentName))
-{
-}
+DefaultPagePrinter::DefaultPagePrinter(QString documentName) : m_documentName(std::move(documentName)) {}
 
 PrintResult DefaultPagePrinter::print(const PrintedPage& page)
 {
@@ -159,7 +157,8 @@ PrintResult DefaultPagePrinter::print(const PrintedPage& page)
     setMargins(printer);
     if (!drawPage(printer, page) || QFileInfo(file).size() == 0)
         return PrintResult::failure(
-            QStringLiteral("Nothing was printed: the page for the printer %1 could not be prepared.").arg(name));
+            QStringLiteral("Nothing was printed: the page for the printer %1 could not be prepared.")
+                .arg(name));
 
     const QByteArray queue = name.section(QLatin1Char('/'), 0, 0).toLocal8Bit();
     const QByteArray instance = name.section(QLatin1Char('/'), 1).toLocal8Bit();
@@ -179,8 +178,9 @@ PrintResult DefaultPagePrinter::print(const PrintedPage& page)
                                    m_documentName.toUtf8().constData(), optionCount, options);
     cupsFreeOptions(optionCount, options);
     if (job <= 0) {
-        return PrintResult::failure(QStringLiteral("Nothing was printed: the printer %1 did not take the job (%2).")
-                                        .arg(name, QString::fromUtf8(cupsLastErrorString())));
+        return PrintResult::failure(
+            QStringLiteral("Nothing was printed: the printer %1 did not take the job (%2).")
+                .arg(name, QString::fromUtf8(cupsLastErrorString())));
     }
     m_lastPrinter = QString::fromLocal8Bit(queue);
     m_lastJob = job;

@@ -1,6 +1,6 @@
+#include "PrintTestSupport.h"
 #include "printing/ReadMePrintout.h"
 #include "printing/UpdateLogPrintout.h"
-#include "PrintTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
+#include "PrintTestSupport.h"
+#include "SummaryFixtures.h"
 #include "printing/SummaryPrintout.h"
 #include "printing/qt/QtPagePrinters.h"
 #include "testing/PrintQueue.h"
-#include "PrintTestSupport.h"
-#include "SummaryFixtures.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -97,7 +97,8 @@ TEST_F(PdfOutput, APageThatDoesNotFitGoesOnOnAFurtherSheet)
 TEST_F(PdfOutput, AFileThatCannotBeWrittenIsAFailure)
 {
     const QString file = pdf("no such folder/page.pdf");
-    const PrintResult result = PdfPagePrinter(file).print(summaryPrintout(printtest::threeLines()).printer.page());
+    const PrintResult result =
+        PdfPagePrinter(file).print(summaryPrintout(printtest::threeLines()).printer.page());
     EXPECT_FALSE(result.printed);
     EXPECT_EQ(result.error.toStdString(), ("The page could not be written to " + file + ".").toStdString());
     EXPECT_FALSE(QFileInfo::exists(file));

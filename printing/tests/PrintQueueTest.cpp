@@ -1,8 +1,8 @@
-#include "printing/SummaryPrintout.h"
-#include "printing/qt/QtPagePrinters.h"
 #include "testing/PrintQueue.h"
 #include "PrintTestSupport.h"
 #include "SummaryFixtures.h"
+#include "printing/SummaryPrintout.h"
+#include "printing/qt/QtPagePrinters.h"
 
 #include <QTemporaryDir>
 
@@ -108,7 +108,8 @@ TEST(PrintQueue, APrinterThatRefusesTheJobIsAFailureNotASuccess)
     ASSERT_TRUE(queue.error.isEmpty()) << queue.error.toStdString();
     if (!queue.unavailable.isEmpty() || queue.refusing.isEmpty())
         GTEST_SKIP() << "No refusing printer here: "
-                     << (queue.unavailable.isEmpty() ? std::string("the queue script set none up") : queue.unavailable.toStdString());
+                     << (queue.unavailable.isEmpty() ? std::string("the queue script set none up")
+                                                     : queue.unavailable.toStdString());
     // The refusing printer is the default of this process only.
     const Environment environment{{"PRINTER", queue.refusing.toLocal8Bit()}, {"LPDEST", std::nullopt}};
 

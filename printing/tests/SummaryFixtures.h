@@ -57,14 +57,19 @@ inline SummaryPrintInput secondOption(const QString& fifthLine)
 inline SummaryPrintInput fullestPage()
 {
     SummaryPrintInput in = secondOption("KSM-5805  Load cell kit");
-    in.List1 << "KSM-0400  Junction box" << "KSM-0500  Mounting kit";
-    in.List2 << "   55.00" << "   70.00";
-    in.List3 << "  1" << "  1";
-    in.List4 << "    55.00" << "    70.00";
-    in.lineCaptions = {"INDICATOR", "PLATFORM", "ACCESSORIES", "PRINTER", "OPTIONS", "CABLES", "BOXES", "KITS"};
+    in.List1 << "KSM-0400  Junction box"
+             << "KSM-0500  Mounting kit";
+    in.List2 << "   55.00"
+             << "   70.00";
+    in.List3 << "  1"
+             << "  1";
+    in.List4 << "    55.00"
+             << "    70.00";
+    in.lineCaptions = {"INDICATOR", "PLATFORM", "ACCESSORIES", "PRINTER",
+                       "OPTIONS",   "CABLES",   "BOXES",       "KITS"};
     in.SUBTOT1 = 2749.45;
-    in.dealerLines = {"Scales & More Ltd.", "12 Harbour Road", "Springfield", "Tel. 555-0100",
-                      "Fax 555-0101", "sales@scales.example"};
+    in.dealerLines = {"Scales & More Ltd.", "12 Harbour Road", "Springfield",
+                      "Tel. 555-0100",      "Fax 555-0101",    "sales@scales.example"};
     return in;
 }
 

@@ -64,7 +64,8 @@ TEST(SummaryPrintout, ThreeLinesWithoutSecondOption)
     const PrintedPage page = out.printer.page();
 
     QStringList expected = heading();
-    expected << "INDICATOR" << blanks(14) + "KSM-5101  Indicator" << priceLine("  845.00", "  1", "   845.00");
+    expected << "INDICATOR" << blanks(14) + "KSM-5101  Indicator"
+             << priceLine("  845.00", "  1", "   845.00");
     expected << "PLATFORM" << blanks(14) + "KSM-2000  Platform 2000 x 2000"
              << priceLine(" 1234.50", "  2", "  2469.00");
     expected << "ACCESSORIES" << blanks(14) + "KSM-0099  Ramp" << priceLine("   99.95", "  1", "    99.95");
@@ -95,7 +96,7 @@ TEST(SummaryPrintout, EightLinesWithAnEmptyCaption)
     in.List4.clear();
     in.List3.clear();
     for (int i = 0; i < 8; ++i) {
-        in.List1 << QString("KSM-%1  Part %2").arg(1000 + i).arg(i + 1);
+        in.List1 << QString("KSM-%1  Item %2").arg(1000 + i).arg(i + 1);
         in.List2 << "   10.00";
         in.List3 << "  1";
         in.List4 << "    10.00";
@@ -107,7 +108,7 @@ TEST(SummaryPrintout, EightLinesWithAnEmptyCaption)
     ASSERT_EQ(page.lines.size(), 11 + 8 * 3 + 2 + 9);
     EXPECT_EQ(page.linesInFont(Courier14), (QList<int>{11, 14, 17, 20, 23, 26, 29, 32}));
     // Line 5: an empty 14-point caption, its description, a line " " in place of its amounts.
-    EXPECT_EQ(page.texts().mid(23, 3).join('|').toStdString(), (QStringList{"", blanks(14) + "KSM-1004  Part 5", " "}.join('|').toStdString()));
+    EXPECT_EQ(joined(page.texts().mid(23, 3)), joined({"", blanks(14) + "KSM-1004  Item 5", " "}));
     // Its neighbours keep their amounts.
     EXPECT_EQ(page.texts().at(22).toStdString(), priceLine("   10.00", "  1", "    10.00").toStdString());
     EXPECT_EQ(page.texts().at(28).toStdString(), priceLine("   10.00", "  1", "    10.00").toStdString());

@@ -1,5 +1,5 @@
-#include "printing/qt/QtPagePrinters.h"
 #include "readme/ui/ReadMeWindow.h"
+#include "printing/qt/QtPagePrinters.h"
 #include "testing/PrintQueue.h"
 #include "testing/ScriptedDialogs.h"
 
@@ -90,7 +90,8 @@ TEST_F(ReadMeWindowTest, ShowsItsControlsAtTheirPlacesAndTheStartText)
     EXPECT_TRUE(label->autoFillBackground());
     EXPECT_EQ(label->alignment(), Qt::AlignCenter);
 
-    EXPECT_EQ(joined(shown()), joined({"Read-Me File", " ", "Windows 95/98:", " ", "Select buttons on LEFT."}));
+    EXPECT_EQ(joined(shown()),
+              joined({"Read-Me File", " ", "Windows 95/98:", " ", "Select buttons on LEFT."}));
 }
 
 struct ButtonCase
@@ -126,8 +127,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ButtonCase{"Command4",
                                  {"INSTALL Acrobat Reader:", " ", "Windows 95/98:", " ",
                                   "Use START on taskbar, then RUN, select BROWSE.", " ",
-                                  "Look on your CD DRIVE for file : AR302(1).EXE", " ", "Select the file, click OK.",
-                                  " ", "Please follow instructions in Windows from that point."}}));
+                                  "Look on your CD DRIVE for file : AR302(1).EXE", " ",
+                                  "Select the file, click OK.", " ",
+                                  "Please follow instructions in Windows from that point."}}));
 
 TEST_F(ReadMeWindowTest, PrintSendsTheTextOnShowAfterTenBlanksInThePrintersFont)
 {
@@ -136,8 +138,9 @@ TEST_F(ReadMeWindowTest, PrintSendsTheTextOnShowAfterTenBlanksInThePrintersFont)
     click("Command2");
 
     ASSERT_EQ(printer.pages.size(), 2);
-    EXPECT_EQ(joined(printer.pages[0].texts()),
-              joined(afterTenBlanks({"Read-Me File", " ", "Windows 95/98:", " ", "Select buttons on LEFT."})));
+    EXPECT_EQ(
+        joined(printer.pages[0].texts()),
+        joined(afterTenBlanks({"Read-Me File", " ", "Windows 95/98:", " ", "Select buttons on LEFT."})));
     EXPECT_EQ(joined(printer.pages[1].texts()), joined(afterTenBlanks(shown())));
     EXPECT_EQ(printer.pages[1].lines.size(), 11);
     for (const PrintedPage& page : printer.pages) {
@@ -207,8 +210,9 @@ TEST(ReadMeWindowPrint, TheRemovalTextArrivesThroughTheRealPrintQueue)
         if (!line.trimmed().isEmpty())
             paper.append(line.simplified());
     }
-    EXPECT_EQ(joined(paper), joined({"UN-INSTALL:", "Windows 95/98:",
-                                     "Use START on taskbar, then SETTINGS, select Control panel.",
-                                     "Select ADD/REMOVE PROGRAMS.", "Select VANTORA in the list, click on ADD/REMOVE box.",
-                                     "Please follow instructions in Windows from that point."}));
+    EXPECT_EQ(
+        joined(paper),
+        joined({"UN-INSTALL:", "Windows 95/98:", "Use START on taskbar, then SETTINGS, select Control panel.",
+                "Select ADD/REMOVE PROGRAMS.", "Select VANTORA in the list, click on ADD/REMOVE box.",
+                "Please follow instructions in Windows from that point."}));
 }

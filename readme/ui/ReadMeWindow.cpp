@@ -54,7 +54,8 @@ ReadMeWindow::ReadMeWindow(Dialogs& dialogs, PagePrinter& printer, QWidget* pare
     m_list1->setGeometry(twips(2400, 1200, 6375, 2595));
 
     m_command3 = button(this, "Command3", QStringLiteral("Un-Install"), twips(120, 1200, 2055, 375));
-    m_command4 = button(this, "Command4", QStringLiteral("Install Acrobat Reader"), twips(120, 1800, 2055, 375));
+    m_command4 =
+        button(this, "Command4", QStringLiteral("Install Acrobat Reader"), twips(120, 1800, 2055, 375));
     m_command2 = button(this, "Command2", QStringLiteral("Print"), twips(7320, 4080, 1455, 375));
     m_command1 = button(this, "Command1", QStringLiteral("Quit"), twips(7320, 4680, 1455, 375));
 
