@@ -4,6 +4,7 @@
 #include "printing/SummaryPrintout.h"
 #include "printing/qt/QtPagePrinters.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <cups/cups.h>
@@ -86,6 +87,8 @@ TEST(PrintQueue, TheSummaryPageArrivesAsOneJobOfOneSheet)
     const QStringList paper = vantora::testing::pdfTextLines(file, 6);
     EXPECT_EQ(joined(textLines(paper, vantora::testing::leftMarginColumns(paper))),
               joined(textLines(page.texts())));
+    if (!::testing::Test::HasFailure())
+        QFile::remove(file); // a failed test leaves the PDF to be looked at
 }
 
 TEST(PrintQueue, NoDefaultPrinterIsAFailureNotASuccess)

@@ -4,6 +4,7 @@
 #include "testing/ScriptedDialogs.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -215,4 +216,6 @@ TEST(ReadMeWindowPrint, TheRemovalTextArrivesThroughTheRealPrintQueue)
         joined({"UN-INSTALL:", "Windows 95/98:", "Use START on taskbar, then SETTINGS, select Control panel.",
                 "Select ADD/REMOVE PROGRAMS.", "Select VANTORA in the list, click on ADD/REMOVE box.",
                 "Please follow instructions in Windows from that point."}));
+    if (!::testing::Test::HasFailure())
+        QFile::remove(file); // a failed test leaves the PDF to be looked at
 }
