@@ -8,7 +8,7 @@ profile=${1:-run}
 
 run_packages=(
     cmake make g++ pkg-config
-    qt6-base-dev libyaml-cpp-dev
+    qt6-base-dev libyaml-cpp-dev libcups2-dev
     fonts-liberation2 fonts-dejavu-core
 )
 test_packages=(

@@ -27,4 +27,4 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLAT
 fi
 
 cd "$work"
-exec "$build/programs/$program"
+exec "$build/bin/$program"

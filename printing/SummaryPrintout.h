@@ -1,0 +1,76 @@
+#pragma once
+
+#include "printing/LinePrinter.h"
+
+#include <QChar>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <optional>
+
+namespace vantora {
+
+// Everything the printed summary page reads, as the summary window, the main
+// window and the prompt file hold it at the moment "Print" is clicked. Lists
+// are read from entry 0; an entry that a list does not have reads as empty.
+struct SummaryPrintInput
+{
+    QString Label1;  // title line ("SYSTEM COMPONENTS REQUIRED")
+    QString Label40; // second title line ("for")
+    QString Label2;  // header lines; may be empty
+    QString Label3;
+    QString Label4;
+
+    // First purchase option, one entry a line.
+    QStringList List1; // descriptions
+    QStringList List2; // each prices, money texts of width 8
+    QStringList List3; // quantity texts; its entry count (at most 8) is the number of lines printed
+    QStringList List4; // extended prices, money texts of width 9
+    // Texts of the quantity boxes Text1 to Text7 and Text9 (lines 1 to 8).
+    std::array<QString, 8> quantityBoxes;
+    // Captions Label19 to Label24, Label30 and Label32 (lines 1 to 8); empty for a line without caption.
+    std::array<QString, 8> lineCaptions;
+
+    // Second purchase option (entries 0 to 3): description, each price, quantity, extended price.
+    QStringList List6;
+    QStringList List7;
+    QStringList List8;
+    QStringList List9;
+    // Captions Label10 to Label17 of the combination-package note:
+    // model code and text of kit line 1, then of lines 2, 3 and 4.
+    std::array<QString, 8> kitLabels;
+
+    double SUBTOT1 = 0; // first-option total
+    int OP2 = 0;        // second-option kind; a second option is printed when it is 3 or 4
+    QString lang;       // working-language letter; "A" prints amounts with "."
+
+    // The six dealer lines frmSGDEM.Text3 to frmSGDEM.Text8.
+    std::array<QString, 6> dealerLines;
+
+    // Prompt texts as the prompt file holds them (they are trimmed here).
+    QString prompt25; // kit note heading
+    QString prompt38; // first word of the total caption
+    QString prompt46; // second word of the total caption
+    QString prompt47; // second-option heading
+
+    QString shortDate;                         // today in the system's short date form
+    QChar decimalSeparator = QLatin1Char('.'); // the system's decimal separator
+};
+
+struct SummaryPrintout
+{
+    LinePrinter printer;
+    // The second-option total recomputed from the printed extended prices; only
+    // when the second option was printed (otherwise SUBTOT2 stays as it was).
+    std::optional<double> SUBTOT2;
+};
+
+// The printed summary page in Courier: the dated heading, the centred titles,
+// the header lines, the column heads "Each   Qty  Exten", every first-option line
+// with its 14-point caption, its description from column 15 and its amounts in
+// columns 58-65, 67-69 and 71-79, the total, the second purchase option with
+// its total and the kit note when there is one, and the dealer lines at the foot.
+SummaryPrintout summaryPrintout(const SummaryPrintInput& input);
+
+} // namespace vantora

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "printing/SummaryPrintout.h"
+
+namespace vantora::printtest {
+
+// A quotation of three lines in the master language, as the summary window holds it.
+inline SummaryPrintInput threeLines()
+{
+    SummaryPrintInput in;
+    in.Label1 = "SYSTEM COMPONENTS REQUIRED";
+    in.Label40 = "for";
+    in.Label2 = "Washdown floor scale";
+    in.Label3 = "  Stainless steel  ";
+    in.Label4 = "";
+    in.List1 = {"KSM-5101  Indicator", "KSM-2000  Platform 2000 x 2000", "KSM-0099  Ramp"};
+    in.List2 = {"  845.00", " 1234.50", "   99.95"};
+    in.List3 = {"  1", "  2", "  1"};
+    in.List4 = {"   845.00", "  2469.00", "    99.95"};
+    in.quantityBoxes = {"  1", "  2", "  1", "  1", "  1", "  1", "  1", "  1"};
+    in.lineCaptions = {"INDICATOR", "PLATFORM", "ACCESSORIES", "", "", "", "", ""};
+    in.SUBTOT1 = 845 + 2469 + 99.95;
+    in.OP2 = 0;
+    in.lang = "A";
+    in.dealerLines = {"Scales & More Ltd.", "12 Harbour Road", "Springfield", "Tel. 555-0100", "", ""};
+    in.prompt25 = QString("NOTE: The DUO-KIT contains 1 each of").leftJustified(45);
+    in.prompt38 = QString("Total").leftJustified(45);
+    in.prompt46 = QString(":").leftJustified(45);
+    in.prompt47 = QString("2nd Purchase Option").leftJustified(45);
+    in.shortDate = "12/13/26";
+    return in;
+}
+
+// Six lines and a second purchase option; the fifth line decides whether the
+// second option's fourth entry is printed.
+inline SummaryPrintInput secondOption(const QString& fifthLine)
+{
+    SummaryPrintInput in = threeLines();
+    in.List1 = {"KSM-5101  Indicator", "KSM-2000  Platform", "KSM-0099  Ramp", "KSM-0101  Printer", fifthLine,
+                "KSM-0300  Cable"};
+    in.List2 = {"  845.00", " 1234.50", "   99.95", "  310.00", "  120.00", "   15.00"};
+    in.List3 = {"  1", "  1", "  1", "  1", "  1", "  1"};
+    in.List4 = {"   845.00", "  1234.50", "    99.95", "   310.00", "   120.00", "    15.00"};
+    in.quantityBoxes = {"  1", "  1", "  1", "  1", "  1", "  1", "  1", "  1"};
+    in.lineCaptions = {"INDICATOR", "PLATFORM", "ACCESSORIES", "PRINTER", "OPTIONS", "CABLES", "", ""};
+    in.SUBTOT1 = 2624.45;
+    in.OP2 = 3;
+    in.List6 = {"KSM-7000  DUO-KIT", "KSM-2000  Platform", "KSM-5805  Load cell kit", "KSM-0300  Cable"};
+    in.List7 = {" 1500.00", "  999.00", "  120.00", "   15.00"};
+    in.List8 = {"  1", "  1", "  1", "  2"};
+    in.List9 = {"  1500.00", "   999.00", "   120.00", "    30.00"};
+    in.kitLabels = {"KSM-5101", "Indicator", "KSM-0101", "Printer", "KSM-0099", "Ramp", "KSM-0300", "Cable"};
+    return in;
+}
+
+// The fullest page: eight lines and a second option of four entries.
+inline SummaryPrintInput fullestPage()
+{
+    SummaryPrintInput in = secondOption("KSM-5805  Load cell kit");
+    in.List1 << "KSM-0400  Junction box"
+             << "KSM-0500  Mounting kit";
+    in.List2 << "   55.00"
+             << "   70.00";
+    in.List3 << "  1"
+             << "  1";
+    in.List4 << "    55.00"
+             << "    70.00";
+    in.lineCaptions = {"INDICATOR", "PLATFORM", "ACCESSORIES", "PRINTER",
+                       "OPTIONS",   "CABLES",   "BOXES",       "KITS"};
+    in.SUBTOT1 = 2749.45;
+    in.dealerLines = {"Scales & More Ltd.", "12 Harbour Road", "Springfield",
+                      "Tel. 555-0100",      "Fax 555-0101",    "sales@scales.example"};
+    return in;
+}
+
+} // namespace vantora::printtest

@@ -1,0 +1,300 @@
+#include "printing/SummaryPrintout.h"
+#include "PrintTestSupport.h"
+#include "SummaryFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+using namespace vantora;
+using vantora::printtest::blanks;
+using vantora::printtest::joined;
+using vantora::printtest::pageText;
+using vantora::printtest::secondOption;
+using vantora::printtest::threeLines;
+
+namespace {
+
+const PrintFont Courier10{"Courier", 10};
+const PrintFont Courier14{"Courier", 14};
+
+QString priceLine(const QString& each, const QString& quantity, const QString& extended)
+{
+    return blanks(57) + each + " " + quantity + " " + extended;
+}
+
+QString totalLine(const QString& amount)
+{
+    return blanks(60) + "Total :" + blanks(2) + amount;
+}
+
+QStringList heading()
+{
+    return {" ",
+            " ",
+            "12/13/26       ",
+            blanks(22) + "SYSTEM COMPONENTS REQUIRED",
+            blanks(33) + "for",
+            " ",
+            blanks(20) + "Washdown floor scale",
+            blanks(20) + "Stainless steel",
+            blanks(20),
+            " ",
+            blanks(60) + "Each   Qty  Exten"};
+}
+
+QStringList foot()
+{
+    return {" ",
+            " ",
+            " ",
+            blanks(24) + "Scales & More Ltd.",
+            blanks(24) + "12 Harbour Road",
+            blanks(24) + "Springfield",
+            blanks(24) + "Tel. 555-0100",
+            blanks(24),
+            blanks(24)};
+}
+
+} // namespace
+
+TEST(SummaryPrintout, ThreeLinesWithoutSecondOption)
+{
+    const SummaryPrintout out = summaryPrintout(threeLines());
+    const PrintedPage page = out.printer.page();
+
+    QStringList expected = heading();
+    expected << "INDICATOR" << blanks(14) + "KSM-5101  Indicator"
+             << priceLine("  845.00", "  1", "   845.00");
+    expected << "PLATFORM" << blanks(14) + "KSM-2000  Platform 2000 x 2000"
+             << priceLine(" 1234.50", "  2", "  2469.00");
+    expected << "ACCESSORIES" << blanks(14) + "KSM-0099  Ramp" << priceLine("   99.95", "  1", "    99.95");
+    expected << " " << totalLine("   3413.95");
+    expected << foot();
+    EXPECT_EQ(pageText(page), joined(expected));
+
+    EXPECT_TRUE(page.ended);
+    EXPECT_EQ(page.linesInFont(Courier14), (QList<int>{11, 14, 17}));
+    EXPECT_EQ(page.linesInFont(Courier10).size(), page.lines.size() - 3);
+    EXPECT_EQ(out.printer.operations().first().font, Courier10);
+    EXPECT_FALSE(out.SUBTOT2.has_value());
+    // The column heads stand over the amounts: each price 58-65, quantity 67-69, extended 71-79.
+    EXPECT_EQ(page.columnOf(10, "Each"), 61);
+    EXPECT_EQ(page.columnOf(10, "Qty"), 68);
+    EXPECT_EQ(page.columnOf(10, "Exten"), 73);
+    EXPECT_EQ(page.textAt(16, 58, 8).toStdString(), " 1234.50");
+    EXPECT_EQ(page.textAt(16, 67, 3).toStdString(), "  2");
+    EXPECT_EQ(page.textAt(16, 71, 9).toStdString(), "  2469.00");
+    EXPECT_EQ(page.textAt(21, 70, 10).toStdString(), "   3413.95");
+}
+
+TEST(SummaryPrintout, EightLinesWithAnEmptyCaption)
+{
+    SummaryPrintInput in = threeLines();
+    in.List1.clear();
+    in.List2.clear();
+    in.List4.clear();
+    in.List3.clear();
+    for (int i = 0; i < 8; ++i) {
+        in.List1 << QString("KSM-%1  Item %2").arg(1000 + i).arg(i + 1);
+        in.List2 << "   10.00";
+        in.List3 << "  1";
+        in.List4 << "    10.00";
+    }
+    in.lineCaptions = {"ONE", "TWO", "THREE", "FOUR", "", "SIX", "SEVEN", "EIGHT"};
+    in.SUBTOT1 = 80;
+    const PrintedPage page = summaryPrintout(in).printer.page();
+
+    ASSERT_EQ(page.lines.size(), 11 + 8 * 3 + 2 + 9);
+    EXPECT_EQ(page.linesInFont(Courier14), (QList<int>{11, 14, 17, 20, 23, 26, 29, 32}));
+    // Line 5: an empty 14-point caption, its description, a line " " in place of its amounts.
+    EXPECT_EQ(joined(page.texts().mid(23, 3)), joined({"", blanks(14) + "KSM-1004  Item 5", " "}));
+    // Its neighbours keep their amounts.
+    EXPECT_EQ(page.texts().at(22).toStdString(), priceLine("   10.00", "  1", "    10.00").toStdString());
+    EXPECT_EQ(page.texts().at(28).toStdString(), priceLine("   10.00", "  1", "    10.00").toStdString());
+    EXPECT_EQ(page.texts().at(36).toStdString(), totalLine("     80.00").toStdString());
+}
+
+TEST(SummaryPrintout, AtMostEightLinesArePrinted)
+{
+    SummaryPrintInput in = threeLines();
+    in.List3 = QStringList(10, "  1");
+    const PrintedPage page = summaryPrintout(in).printer.page();
+    EXPECT_EQ(page.linesInFont(Courier14).size(), 8);
+    // Lines without a list entry print empty texts.
+    EXPECT_EQ(page.texts().at(12 + 3 * 3).toStdString(), std::string(14, ' '));
+}
+
+struct QuantityCase
+{
+    const char* box;
+    const char* printed;
+};
+
+void PrintTo(const QuantityCase& c, std::ostream* os)
+{
+    *os << "box \"" << c.box << '"';
+}
+
+class SummaryQuantity : public ::testing::TestWithParam<QuantityCase>
+{
+};
+
+TEST_P(SummaryQuantity, PrintsTheBoxAsAWholeNumberInThreeColumns)
+{
+    SummaryPrintInput in = secondOption("KSM-5805  Load cell kit");
+    in.quantityBoxes[1] = GetParam().box;
+    in.List8[3] = GetParam().box;
+    const PrintedPage page = summaryPrintout(in).printer.page();
+    EXPECT_EQ(page.textAt(16, 67, 3).toStdString(), GetParam().printed);
+    const int fourthEntry = page.texts().indexOf(blanks(24) + "KSM-0300  Cable") + 1;
+    ASSERT_GT(fourthEntry, 0);
+    EXPECT_EQ(page.textAt(fourthEntry, 67, 3).toStdString(), GetParam().printed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, SummaryQuantity,
+                         ::testing::Values(QuantityCase{"  0", "   "}, QuantityCase{"", "   "},
+                                           QuantityCase{"1000", "000"}, QuantityCase{"1234", "234"},
+                                           QuantityCase{" 12", " 12"}, QuantityCase{"1.5", "  2"},
+                                           QuantityCase{" -5", " -5"}));
+
+TEST(SummaryPrintout, SecondOptionWithFourEntries)
+{
+    const SummaryPrintout out = summaryPrintout(secondOption("KSM-5805  Load cell kit"));
+    const QStringList texts = out.printer.page().texts();
+
+    const int total1 = 11 + 6 * 3 + 1;
+    ASSERT_EQ(texts.at(total1).toStdString(), totalLine("   2624.45").toStdString());
+    const QStringList expected{
+        " ",
+        blanks(29) + "2nd Purchase Option",
+        " ",
+        blanks(60) + "Each   Qty  Exten",
+        blanks(24) + "KSM-7000  DUO-KIT",
+        priceLine(" 1500.00", "  1", "  1500.00"),
+        blanks(24) + "KSM-2000  Platform",
+        priceLine("  999.00", "  1", "   999.00"),
+        blanks(24) + "KSM-5805  Load cell kit",
+        priceLine("  120.00", "  1", "   120.00"),
+        blanks(24) + "KSM-0300  Cable",
+        priceLine("   15.00", "  2", "    30.00"),
+        " ",
+        totalLine("   2649.00"),
+        " ",
+        " ",
+        blanks(9) + "NOTE: The DUO-KIT contains 1 each of",
+        " ",
+        blanks(9) + "KSM-5101" + blanks(7) + "Indicator",
+        blanks(9) + "KSM-0101" + blanks(7) + "Printer",
+        blanks(9) + "KSM-0099" + blanks(7) + "Ramp",
+        blanks(9) + "KSM-0300" + blanks(7) + "Cable",
+    };
+    EXPECT_EQ(joined(texts.mid(total1 + 1)), joined(expected + foot()));
+    ASSERT_TRUE(out.SUBTOT2.has_value());
+    EXPECT_DOUBLE_EQ(*out.SUBTOT2, 2649.0);
+}
+
+TEST(SummaryPrintout, SecondOptionWithThreeEntriesWhenTheFifthLineIsNoKsm5805)
+{
+    for (const QString fifth : {"KSM-4400  Load cells", "", "ksm-5805  lower case"}) {
+        SummaryPrintInput in = secondOption(fifth);
+        const SummaryPrintout out = summaryPrintout(in);
+        const QStringList texts = out.printer.page().texts();
+        EXPECT_FALSE(texts.contains(blanks(24) + "KSM-0300  Cable")) << fifth.toStdString();
+        EXPECT_TRUE(texts.contains(totalLine("   2619.00"))) << fifth.toStdString();
+        ASSERT_TRUE(out.SUBTOT2.has_value());
+        EXPECT_DOUBLE_EQ(*out.SUBTOT2, 2619.0);
+    }
+    // A page of four lines has no fifth line at all.
+    SummaryPrintInput four = secondOption("");
+    four.List1 = four.List1.mid(0, 4);
+    four.List3 = four.List3.mid(0, 4);
+    EXPECT_EQ(*summaryPrintout(four).SUBTOT2, 2619.0);
+}
+
+TEST(SummaryPrintout, SecondOptionTotalKeepsItsCentsWhereTheDecimalSeparatorIsAComma)
+{
+    SummaryPrintInput in = secondOption("KSM-5805  Load cell kit");
+    in.lang = "B";
+    in.decimalSeparator = QLatin1Char(',');
+    in.SUBTOT1 = 10.5;
+    in.List7 = {" 1500,25", "  999,50", "  120,00", "   15,10"};
+    in.List9 = {"  1500,25", "   999,50", "   120,00", "    30,20"};
+    const SummaryPrintout out = summaryPrintout(in);
+    const QStringList texts = out.printer.page().texts();
+    EXPECT_TRUE(texts.contains(totalLine("     10,50"))) << joined(texts);
+    EXPECT_TRUE(texts.contains(priceLine("   15,10", "  2", "    30,20"))) << joined(texts);
+    EXPECT_TRUE(texts.contains(totalLine("   2649,95"))) << joined(texts);
+    ASSERT_TRUE(out.SUBTOT2.has_value());
+    EXPECT_NEAR(*out.SUBTOT2, 2649.95, 1e-9);
+}
+
+struct TotalCaptionCase
+{
+    int length;
+    int captionColumn;
+    bool amountOnNextLine;
+};
+
+void PrintTo(const TotalCaptionCase& c, std::ostream* os)
+{
+    *os << "caption of " << c.length << " characters";
+}
+
+class SummaryTotalCaption : public ::testing::TestWithParam<TotalCaptionCase>
+{
+};
+
+TEST_P(SummaryTotalCaption, EndsInColumn67OrStartsInColumn1)
+{
+    const TotalCaptionCase& c = GetParam();
+    SummaryPrintInput in = threeLines();
+    in.prompt38 = QString(c.length - 2, QLatin1Char('T'));
+    in.prompt46 = ":";
+    const QString caption = in.prompt38 + " :";
+    const QStringList texts = summaryPrintout(in).printer.page().texts();
+    const int line = 11 + 3 * 3 + 1;
+
+    EXPECT_EQ(texts.at(line).indexOf(caption) + 1, c.captionColumn);
+    const QString amount = "   3413.95";
+    if (c.amountOnNextLine) {
+        EXPECT_EQ(texts.at(line).toStdString(), (blanks(c.captionColumn - 1) + caption).toStdString());
+        EXPECT_EQ(texts.at(line + 1).toStdString(), (blanks(69) + amount).toStdString());
+        EXPECT_EQ(texts.at(line + 2).toStdString(), " ");
+    } else {
+        EXPECT_EQ(texts.at(line).mid(69).toStdString(), amount.toStdString());
+        EXPECT_EQ(texts.at(line + 1).toStdString(), " ");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, SummaryTotalCaption,
+                         ::testing::Values(TotalCaptionCase{7, 61, false}, TotalCaptionCase{66, 2, false},
+                                           TotalCaptionCase{67, 1, false}, TotalCaptionCase{68, 1, false},
+                                           TotalCaptionCase{69, 1, false}, TotalCaptionCase{70, 1, true},
+                                           TotalCaptionCase{90, 1, true}));
+
+TEST(SummaryPrintout, ColumnHeadsAreTheSameInEveryLanguageAndTitlesFollowThePrompts)
+{
+    SummaryPrintInput in = threeLines();
+    in.lang = "B";
+    in.decimalSeparator = QLatin1Char(',');
+    in.Label1 = "COMPOSANTS DU SYSTEME";
+    in.Label40 = "pour";
+    in.prompt38 = "Total";
+    in.prompt46 = "  :  ";
+    in.List2 = {"  845,00", " 1234,50", "   99,95"};
+    in.List4 = {"   845,00", "  2469,00", "    99,95"};
+    const QStringList texts = summaryPrintout(in).printer.page().texts();
+    EXPECT_EQ(texts.at(3).toStdString(), (blanks(15 + 10) + "COMPOSANTS DU SYSTEME").toStdString());
+    EXPECT_EQ(texts.at(4).toStdString(), (blanks(15 + 18) + "pour").toStdString());
+    EXPECT_EQ(texts.at(10).toStdString(), (blanks(60) + "Each   Qty  Exten").toStdString());
+    EXPECT_EQ(texts.at(21).toStdString(), totalLine("   3413,95").toStdString());
+}
+
+TEST(SummaryPrintout, TitleLongerThanTheCentringFieldStartsWhereTheFieldBegins)
+{
+    SummaryPrintInput in = threeLines();
+    in.Label1 = QString(45, QLatin1Char('W'));
+    const QStringList texts = summaryPrintout(in).printer.page().texts();
+    EXPECT_EQ(texts.at(3).toStdString(), (blanks(15) + in.Label1).toStdString());
+}
