@@ -12,6 +12,7 @@
 #include "platform/SettingsStore.h"
 #include "platform/SystemFormat.h"
 #include "platform/ui/WidgetDialogs.h"
+#include "printing/qt/QtPagePrinters.h"
 #include "summary/SummaryPage.h"
 #include "summary/ui/SummaryWindow.h"
 #include "update/UpdateCheck.h"
@@ -39,9 +40,14 @@ const CodePage& VantoraApp::codePageFrom(SettingsStore& settings, QString* probl
 }
 
 VantoraApp::VantoraApp(const QString& dataFolder, SettingsStore& settings, const SystemFormat& format,
-                       Dialogs* dialogs)
+                       Dialogs* dialogs, PagePrinter* printer)
     : m_settings(settings)
 {
+    if (!printer) {
+        m_ownPrinter = std::make_unique<DefaultPagePrinter>(QStringLiteral("VANTORA"));
+        printer = m_ownPrinter.get();
+    }
+    m_printer = printer;
     if (!dialogs) {
         m_ownDialogs = std::make_unique<WidgetDialogs>();
         dialogs = m_ownDialogs.get();
@@ -56,6 +62,7 @@ VantoraApp::VantoraApp(const QString& dataFolder, SettingsStore& settings, const
     // The summary window over its page; the guide's "Summary Page" lays it out.
     m_summaryPage = std::make_unique<SummaryPage>();
     m_summary = std::make_unique<SummaryWindow>(*m_state, *m_summaryPage);
+    m_summary->setPrinter(m_printer);
     m_others.append(m_summary.get());
     m_state->hooks.SHOW_SUMMARY = [this] { m_summary->showSummary(); };
     m_state->hooks.hideSummary = [this] { m_summary->hideSummary(); };
@@ -81,6 +88,7 @@ void VantoraApp::wireUpdate()
 {
     m_state->hooks.CKUPDATE = [this] {
         m_updateLog = std::make_unique<UpdateLogWindow>();
+        m_updateLog->setPrinter(m_printer, &m_state->format, &m_state->dialogs);
         m_updateLog->setLines(CKUPDATE(*m_state));
     };
     m_state->hooks.showUpdateLog = [this] {

@@ -13,6 +13,7 @@ struct AppState;
 class CodePage;
 class Dialogs;
 class MainWindow;
+class PagePrinter;
 class ProductDocuments;
 class ProgramStarter;
 class SettingsStore;
@@ -27,9 +28,10 @@ class WidgetDialogs;
 class VantoraApp
 {
 public:
-    // dialogs may be null: the real message and input boxes are used then.
+    // dialogs and printer may be null: the real message and input boxes and the
+    // platform's default printer are used then.
     VantoraApp(const QString& dataFolder, SettingsStore& settings, const SystemFormat& format,
-               Dialogs* dialogs = nullptr);
+               Dialogs* dialogs = nullptr, PagePrinter* printer = nullptr);
     ~VantoraApp();
 
     // Start-up: opens the catalogue, loads the captions, places the guide at its
@@ -55,6 +57,8 @@ private:
     SettingsStore& m_settings;
     std::unique_ptr<WidgetDialogs> m_ownDialogs;
     Dialogs* m_dialogs = nullptr;
+    std::unique_ptr<PagePrinter> m_ownPrinter;
+    PagePrinter* m_printer = nullptr;
     QString m_codePageProblem;
     std::unique_ptr<AppState> m_state;
     std::unique_ptr<MainWindow> m_main;

@@ -1,5 +1,8 @@
 #include "summary/ui/SummaryWindow.h"
 
+#include "platform/Dialogs.h"
+#include "summary/Print.h"
+
 #include "guide/AppState.h"
 #include "platform/ui/Logo.h"
 #include "platform/ui/Twips.h"
@@ -8,6 +11,7 @@
 #include "summary/SummaryPage.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -176,7 +180,10 @@ void SummaryWindow::build()
     setTabOrder(m_quantity[7], m_Command2);
     setTabOrder(m_Command2, m_Command3);
 
-    connect(m_Command2, &QPushButton::clicked, this, &SummaryWindow::printRequested);
+    connect(m_Command2, &QPushButton::clicked, this, [this] {
+        emit printRequested();
+        print();
+    });
     connect(m_Command3, &QPushButton::clicked, this, [this] {
         summaryBack(m_page);
         render();
@@ -210,6 +217,21 @@ void SummaryWindow::renderCaptions()
     m_Label25->setText(c.Label25);
     m_Label28->setText(c.Label28);
     m_Text8->setText(c.Text8);
+}
+
+void SummaryWindow::print()
+{
+    if (!m_printer)
+        return;
+    showPrintingBanner(true);
+    setEnabled(false); // the window takes no input while it prints
+    QCoreApplication::processEvents();
+    const PrintResult result = printSummary(m_state, m_page, *m_printer);
+    setEnabled(true);
+    showPrintingBanner(false);
+    if (!result.printed)
+        m_state.dialogs.message(result.message(QStringLiteral("The summary page")), QStringLiteral("Print"),
+                                MessageIcon::Warning);
 }
 
 void SummaryWindow::showPrintingBanner(bool shown)

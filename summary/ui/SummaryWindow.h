@@ -12,6 +12,7 @@ class QPushButton;
 namespace vantora {
 
 struct AppState;
+class PagePrinter;
 struct SummaryPage;
 
 // The summary window frmSGDE1: shows the summary page and turns typed
@@ -32,6 +33,11 @@ public:
     void renderCaptions();
     // Shows or hides the banner "Printing... Please wait.".
     void showPrintingBanner(bool shown);
+    // Where "Print" sends the page (the default printer in the program).
+    void setPrinter(PagePrinter* printer) { m_printer = printer; }
+    // "Print": the banner shows while the page goes to the printer; a page that
+    // was not printed is reported, and the page stays as it was.
+    void print();
 
 signals:
     // "Print" was clicked.
@@ -45,6 +51,7 @@ private:
 
     AppState& m_state;
     SummaryPage& m_page;
+    PagePrinter* m_printer = nullptr;
 
     QLabel* m_Label1 = nullptr;
     QLabel* m_Label40 = nullptr;

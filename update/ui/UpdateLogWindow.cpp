@@ -1,8 +1,12 @@
 #include "update/ui/UpdateLogWindow.h"
 
+#include "platform/Dialogs.h"
 #include "platform/ui/Logo.h"
 #include "platform/ui/Twips.h"
 
+#include "update/Print.h"
+
+#include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -44,7 +48,10 @@ UpdateLogWindow::UpdateLogWindow(QWidget* parent)
     placeTwips(m_Command2, 4920, 4920, 1815, 375);
     m_Command2->setDefault(true);
 
-    connect(m_Command1, &QPushButton::clicked, this, &UpdateLogWindow::printRequested);
+    connect(m_Command1, &QPushButton::clicked, this, [this] {
+        emit printRequested();
+        print();
+    });
     // Hiding the window ends its modal display; start-up goes on.
     connect(m_Command2, &QPushButton::clicked, this, &QDialog::accept);
 }
@@ -61,6 +68,24 @@ QStringList UpdateLogWindow::lines() const
     for (int i = 0; i < m_List1->count(); ++i)
         texts << m_List1->item(i)->text();
     return texts;
+}
+
+void UpdateLogWindow::setPrinter(PagePrinter* printer, const SystemFormat* format, Dialogs* dialogs)
+{
+    m_printer = printer;
+    m_format = format;
+    m_dialogs = dialogs;
+}
+
+void UpdateLogWindow::print()
+{
+    if (!m_printer || !m_format)
+        return;
+    QCoreApplication::processEvents();
+    const PrintResult result = printUpdateLog(lines(), *m_format, *m_printer);
+    if (!result.printed && m_dialogs)
+        m_dialogs->message(result.message(QStringLiteral("The update log")), QStringLiteral("Print"),
+                           MessageIcon::Warning);
 }
 
 void UpdateLogWindow::showModal()
