@@ -5,6 +5,7 @@
 #include "guide/Navigation.h"
 #include "guide/Startup.h"
 #include "guide/ui/MainWindow.h"
+#include "maintenance/ui/MaintenanceWindow.h"
 #include "platform/SettingsStore.h"
 #include "platform/SystemFormat.h"
 #include "platform/ui/WidgetDialogs.h"
@@ -55,6 +56,11 @@ VantoraApp::~VantoraApp()
 void VantoraApp::wire()
 {
     QObject::connect(m_main.get(), &MainWindow::closing, m_main.get(), [this] { closeOthers(); });
+
+    // The maintenance window, shown modally by "&Languages"; the main window owns it.
+    auto* maintenance = new MaintenanceWindow(*m_state, m_main.get());
+    m_others.append(maintenance);
+    QObject::connect(m_main.get(), &MainWindow::languagesRequested, maintenance, &MaintenanceWindow::openModal);
 }
 
 void VantoraApp::closeOthers()
