@@ -280,10 +280,23 @@ void Maintenance::chooseLanguage(int row)
     if (row < 0 || row >= m_view.List1.size() || m_view.List1[row].isEmpty())
         return;
     const QChar letter = m_view.List1[row].at(0);
+    FileSlots& f = m_state.files;
+
+    // A language whose item or description file is gone cannot be worked in:
+    // the program would fall back to another language at every start.
+    for (const QString& name : {files::itemFile(letter), files::descriptionFile(letter)}) {
+        if (!f.folder().exists(name)) {
+            reportError(
+                FileError{name, f.folder().path(),
+                          QStringLiteral("The language file \"%1\" was not found in the data folder; the "
+                                         "working language stays as it was.")
+                              .arg(name)});
+            return;
+        }
+    }
 
     // The working-language letter is text position 34 of the master prompt header;
     // the record's other bytes stay as they are.
-    FileSlots& f = m_state.files;
     f.close(4);
     bool written = false;
     if (!f.open(4, files::promptFile(QLatin1Char('A')), recordLength<PromptRecord>))

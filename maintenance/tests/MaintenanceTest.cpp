@@ -87,6 +87,19 @@ TEST(LanguageList, ChoosingALanguageRewritesOneByteAndLastsAcrossARestart)
     EXPECT_EQ(s.app.state().mainCaptions.Command1, QStringLiteral("Eine Auswahl zurück"));
 }
 
+TEST(LanguageList, ALanguageMissingAFileIsNotChosen)
+{
+    MaintenanceSession s(translated(QLatin1Char('A')));
+    ASSERT_TRUE(QFile::remove(s.app.file(QStringLiteral("SGDEC3B.DAT"))));
+    const QByteArray master = s.file(QStringLiteral("SGDEC1A.DAT"));
+    s.core->selectLanguage();
+    s.core->chooseLanguage(1);
+    ASSERT_EQ(s.app.dialogs.messages.size(), 1);
+    EXPECT_TRUE(s.app.dialogs.messages[0].text.contains(QStringLiteral("\"SGDEC3B.DAT\"")));
+    EXPECT_EQ(s.file(QStringLiteral("SGDEC1A.DAT")), master);
+    EXPECT_EQ(s.state().lang, QStringLiteral("A"));
+}
+
 TEST(EditLanguage, EnglishCannotBeEdited)
 {
     MaintenanceSession s(translated(QLatin1Char('A')));
