@@ -9,6 +9,7 @@
 #include "help/ProductDocuments.h"
 #include "platform/DriveC.h"
 #include "platform/ProgramStarter.h"
+#include "maintenance/ui/MaintenanceWindow.h"
 #include "platform/SettingsStore.h"
 #include "platform/SystemFormat.h"
 #include "platform/ui/WidgetDialogs.h"
@@ -80,6 +81,15 @@ void VantoraApp::wire()
     QObject::connect(m_main.get(), &MainWindow::closing, m_main.get(), [this] { closeOthers(); });
     wireHelp();
     wireUpdate();
+    wireMaintenance();
+}
+
+// The maintenance window, shown modally by "&Languages"; the main window owns it.
+void VantoraApp::wireMaintenance()
+{
+    auto* maintenance = new MaintenanceWindow(*m_state, m_main.get());
+    m_others.append(maintenance);
+    QObject::connect(m_main.get(), &MainWindow::languagesRequested, maintenance, &MaintenanceWindow::openModal);
 }
 
 // The update check makes the update log window, hidden, and fills it; start-up

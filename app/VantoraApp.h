@@ -51,6 +51,7 @@ private:
     void wire();
     void wireHelp();
     void wireUpdate();
+    void wireMaintenance();
     // Closes the other windows, the most recently made first.
     void closeOthers();
 

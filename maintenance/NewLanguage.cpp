@@ -1,0 +1,144 @@
+#include "maintenance/NewLanguage.h"
+
+#include "catalogue/Records.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <array>
+
+namespace vantora {
+
+namespace {
+
+struct LanguageFile
+{
+    QString master; // the master file it is copied from, as the program names it
+    QString target; // the new file's name
+    QString temp;   // the copy under its temporary name
+    QString placed; // where the copy was renamed to
+    QString backup; // a leftover of the target name, moved aside
+    bool done = false;
+};
+
+// A free name beside path for a leftover moved aside.
+QString asideName(const QString& path)
+{
+    for (int i = 0;; ++i) {
+        const QString name = path + QStringLiteral(".old") + (i ? QString::number(i) : QString());
+        if (!QFileInfo::exists(name))
+            return name;
+    }
+}
+
+} // namespace
+
+std::optional<FileError> makeLanguage(const DataFolder& folder, QChar letter, const QByteArray& nameField)
+{
+    std::array<LanguageFile, 3> parts{{
+        {QStringLiteral("sgdec1a.dat"), files::promptFile(letter)},
+        {QStringLiteral("sgdec2a.dat"), files::itemFile(letter)},
+        {QStringLiteral("sgdec3a.dat"), files::descriptionFile(letter)},
+    }};
+
+    // Puts everything back as it was before.
+    auto undo = [&] {
+        for (LanguageFile& part : parts) {
+            if (part.done)
+                QFile::remove(part.placed);
+            if (!part.backup.isEmpty())
+                QFile::rename(part.backup, part.placed);
+            if (!part.temp.isEmpty())
+                QFile::remove(part.temp);
+        }
+    };
+    auto failure = [&](const QString& file, const QString& reason) {
+        undo();
+        return FileError{file, folder.path(), reason};
+    };
+
+    // The copies, under temporary names.
+    for (LanguageFile& part : parts) {
+        const QString source = folder.find(part.master);
+        const QString masterName = part.master.toUpper();
+        if (source.isEmpty())
+            return failure(
+                masterName,
+                QStringLiteral("The master file \"%1\" was not found in the data folder.").arg(masterName));
+        QFile in(source);
+        if (!in.open(QIODevice::ReadOnly))
+            return failure(masterName, QStringLiteral("The master file \"%1\" cannot be read: %2")
+                                           .arg(masterName, in.errorString()));
+
+        QTemporaryFile out(folder.path() + QLatin1Char('/') + part.target + QStringLiteral(".XXXXXX"));
+        out.setAutoRemove(false);
+        if (!out.open())
+            return failure(part.target,
+                           QStringLiteral("The new file \"%1\" cannot be made in the data folder: %2")
+                               .arg(part.target, out.errorString()));
+        part.temp = out.fileName();
+        bool ok = true;
+        while (ok && !in.atEnd()) {
+            const QByteArray chunk = in.read(1 << 16);
+            ok = !chunk.isEmpty() && out.write(chunk) == chunk.size();
+        }
+        ok = ok && in.error() == QFileDevice::NoError && out.flush();
+        const QString why = out.error() != QFileDevice::NoError ? out.errorString() : in.errorString();
+        out.close();
+        if (!ok)
+            return failure(part.target,
+                           QStringLiteral("The new file \"%1\" cannot be written: %2").arg(part.target, why));
+        // Readable by whoever may read the master; writable by its owner.
+        QFile::setPermissions(part.temp, in.permissions() | QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+
+    // The language's name in record 201 of the new prompt file.
+    {
+        FileSlots copy(folder);
+        const QString tempName = QFileInfo(parts[0].temp).fileName();
+        const QString target = parts[0].target;
+        if (!copy.open(1, tempName, recordLength<PromptRecord>))
+            return failure(target, QStringLiteral("The new file \"%1\" cannot be opened: %2")
+                                       .arg(target, copy.lastError() ? copy.lastError()->reason : QString()));
+        if (copy.recordCount(1) < prompts::LanguageName)
+            return failure(QStringLiteral("SGDEC1A.DAT"),
+                           QStringLiteral("The master prompt file \"SGDEC1A.DAT\" has no record %1 for the "
+                                          "language's name.")
+                               .arg(prompts::LanguageName));
+        PromptRecord record = copy.getRecord<PromptRecord>(1, prompts::LanguageName);
+        record.text.set(nameField);
+        if (copy.lastError() || !copy.putRecord(1, prompts::LanguageName, record))
+            return failure(target, QStringLiteral("The language's name cannot be written into \"%1\": %2")
+                                       .arg(target, copy.lastError() ? copy.lastError()->reason : QString()));
+        copy.closeAll();
+    }
+
+    // Into place: the item and description files first, the prompt file last.
+    for (int i : {1, 2, 0}) {
+        LanguageFile& part = parts[std::size_t(i)];
+        part.placed = folder.pathForNew(part.target);
+        if (QFileInfo::exists(part.placed)) {
+            const QString aside = asideName(part.placed);
+            if (!QFile::rename(part.placed, aside))
+                return failure(part.target,
+                               QStringLiteral("The file \"%1\" left from an earlier language cannot be "
+                                              "replaced.")
+                                   .arg(QFileInfo(part.placed).fileName()));
+            part.backup = aside;
+        }
+        if (!QFile::rename(part.temp, part.placed))
+            return failure(part.target,
+                           QStringLiteral("The new file \"%1\" cannot be put in place in the data folder.")
+                               .arg(part.target));
+        part.temp.clear();
+        part.done = true;
+    }
+    for (LanguageFile& part : parts) {
+        if (!part.backup.isEmpty())
+            QFile::remove(part.backup);
+    }
+    return std::nullopt;
+}
+
+} // namespace vantora

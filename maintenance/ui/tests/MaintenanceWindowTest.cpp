@@ -1,0 +1,197 @@
+#include "maintenance/ui/MaintenanceWindow.h"
+#include "app/VantoraApp.h"
+#include "catalogue/PriceCoding.h"
+#include "guide/AppState.h"
+#include "guide/ui/MainWindow.h"
+#include "platform/SettingsStore.h"
+#include "platform/SystemFormat.h"
+#include "testing/AppFixture.h"
+#include "testing/ScriptedDialogs.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace vantora;
+using namespace vantora::testing;
+
+namespace {
+
+// The real program over the guide's catalogue with a German translation,
+// its maintenance window opened through the Help menu.
+class MaintenanceWindowTest : public ::testing::Test
+{
+protected:
+    void start(QChar working)
+    {
+        CatalogueBuilder catalogue = guideCatalogue();
+        LanguageSpec de;
+        de.name = QStringLiteral("DEUTSCH");
+        de.prompts[2] = QStringLiteral("&Hilfe");
+        de.prompts[6] = QStringLiteral("Eine Auswahl zurück");
+        de.prompts[29] = QStringLiteral("Sprache wählen");
+        catalogue.addLanguage(QLatin1Char('B'), de);
+        catalogue.setWorkingLanguage(working);
+        catalogue.write(data.path());
+        settings = std::make_unique<SettingsStore>(data.filePath(QStringLiteral("settings.ini")));
+        program = std::make_unique<VantoraApp>(data.path(), *settings, format, &dialogs);
+        ASSERT_TRUE(program->start());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&program->mainWindow()));
+    }
+
+    void openFromTheMenu()
+    {
+        QMenu* help = program->mainWindow().menuBar()->findChild<QMenu*>(QStringLiteral("mnuHelp"));
+        ASSERT_NE(help, nullptr);
+        for (QAction* action : help->actions())
+            if (action->objectName() == QLatin1String("mnuHelpLang"))
+                action->trigger();
+        window = program->mainWindow().findChild<MaintenanceWindow*>(QStringLiteral("frmSGDE2"));
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    }
+
+    template <class W> W* find(const char* name)
+    {
+        W* widget = window->findChild<W*>(QString::fromLatin1(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+    // For a look at the window: VANTORA_SCREENSHOTS=<folder> keeps a picture of it.
+    void screenshot(const char* name)
+    {
+        if (const QString shots = qEnvironmentVariable("VANTORA_SCREENSHOTS"); !shots.isEmpty())
+            window->grab().save(shots + QStringLiteral("/frmSGDE2-") + QString::fromLatin1(name) +
+                                QStringLiteral(".png"));
+    }
+    void click(const char* name) { QTest::mouseClick(find<QAbstractButton>(name), Qt::LeftButton); }
+    QByteArray file(const char* name) { return readFile(data.filePath(QString::fromLatin1(name))); }
+
+    QTemporaryDir data;
+    FixedSystemFormat format;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<SettingsStore> settings;
+    std::unique_ptr<VantoraApp> program;
+    MaintenanceWindow* window = nullptr;
+};
+
+} // namespace
+
+TEST_F(MaintenanceWindowTest, OpensModallyFromTheMenuAndTheCloseBoxGoesBack)
+{
+    start(QLatin1Char('A'));
+    openFromTheMenu();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->isModal());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Vantora inc. "));
+    EXPECT_EQ(window->size(), QSize(611, 391)); // 9165 x 5865 twips
+    EXPECT_EQ(find<QPushButton>("Command1")->text(), QStringLiteral("Select Language"));
+    EXPECT_EQ(find<QPushButton>("Command4")->text(), QStringLiteral("Back"));
+    EXPECT_EQ(find<QWidget>("Command4")->geometry(), QRect(496, 16, 97, 25)); // 7440,240; 1455 x 375
+    EXPECT_EQ(find<QWidget>("Text8_2")->geometry(), QRect(144, 96, 73, 19));  // 2160,1440 in Frame1
+    for (const char* name : {"Command1", "Command2", "Command3", "Command4"})
+        EXPECT_TRUE(find<QWidget>(name)->isVisible()) << name;
+    for (const char* name : {"List1", "Frame1", "Frame2", "Frame3", "Frame4"})
+        EXPECT_FALSE(find<QWidget>(name)->isVisible()) << name;
+    for (const char* name :
+         {"Text7_0", "Text7_4", "Text8_0", "Text8_4", "Label13_0", "Label13_8", "Label13_10", "Option1",
+          "Option5", "HScroll1", "HScroll2", "VScroll1", "Line1", "List2", "Text17"})
+        EXPECT_NE(window->findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << name;
+    EXPECT_EQ(find<QPlainTextEdit>("Text16")->toPlainText(),
+              QStringLiteral(
+                  "            Instructions:\n  \nAll items with the same price will be \nchanged at one "
+                  "time.\n\nWill multiply USA Dollars ($) by this \nEXCHANGE rate.\n\nThis will change the "
+                  "2nd column by \nthe exchange rate.\n\nWill change all items in file of USA \nDollars to "
+                  "your currency.\n\n           * * NOTE * * \n\nIf you return to this screen \nand update, "
+                  "all prior changes will \nbe replaced.\n\nCANCEL    NO changes made.\n \n"));
+
+    window->close();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(window->core().OPN789SW, 0);
+    openFromTheMenu();
+    EXPECT_TRUE(window->isVisible()) << "the window is shown again, not made again";
+}
+
+TEST_F(MaintenanceWindowTest, ChoosingALanguageChangesEveryCaption)
+{
+    start(QLatin1Char('A'));
+    openFromTheMenu();
+    click("Command1");
+    auto* list = find<QListWidget>("List1");
+    ASSERT_TRUE(list->isVisible());
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->item(1)->text(), QStringLiteral("B - DEUTSCH             "));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+    EXPECT_EQ(program->state().lang, QStringLiteral("B"));
+    EXPECT_EQ(find<QPushButton>("Command1")->text(), QStringLiteral("Sprache wählen"));
+    EXPECT_EQ(program->mainWindow().findChild<QPushButton*>(QStringLiteral("Command1"))->text(),
+              QStringLiteral("Eine Auswahl zurück"));
+}
+
+TEST_F(MaintenanceWindowTest, TypingATranslationWritesItAtOnce)
+{
+    start(QLatin1Char('B'));
+    openFromTheMenu();
+    click("Command2");
+    ASSERT_TRUE(find<QWidget>("Frame4")->isVisible());
+    click("Option1");
+    auto* text2 = find<QLineEdit>("Text2");
+    ASSERT_TRUE(text2->isVisible());
+    EXPECT_EQ(text2->text(), QStringLiteral("&Hilfe"));
+    EXPECT_EQ(find<QLineEdit>("Text1")->text(), QStringLiteral("&Help").leftJustified(45));
+    text2->setFocus();
+    text2->setCursorPosition(6);
+    QTest::keyClicks(text2, QStringLiteral(" & Mehr"));
+    EXPECT_EQ(text2->text(), QStringLiteral("&Hilfe & Mehr")) << "the caret stays where the dealer types";
+    const QByteArray prompts = file("SGDEC1B.DAT");
+    EXPECT_EQ(prompts.mid(52 + 5, 45), QStringLiteral("&Hilfe & Mehr").leftJustified(45).toLatin1());
+
+    click("Command6"); // "Next" reloads the captions of every window
+    EXPECT_EQ(find<QLineEdit>("Text3")->text(), QStringLiteral(" 3"));
+    EXPECT_EQ(find<QScrollBar>("HScroll1")->value(), 3);
+    EXPECT_EQ(program->mainWindow().menuBar()->findChild<QMenu*>(QStringLiteral("mnuHelp"))->title(),
+              QStringLiteral("&Hilfe & Mehr"));
+}
+
+TEST_F(MaintenanceWindowTest, ConvertingPricesByARate)
+{
+    start(QLatin1Char('B'));
+    openFromTheMenu();
+    click("Command2");
+    click("Option4");
+    ASSERT_TRUE(find<QWidget>("Frame1")->isVisible())
+        << (dialogs.messages.isEmpty() ? std::string() : dialogs.messages.last().text.toStdString());
+    for (const char* name : {"Command1", "Command2", "Command3", "Command4"})
+        EXPECT_FALSE(find<QWidget>(name)->isEnabled()) << name;
+    EXPECT_TRUE(find<QWidget>("Text8_2")->hasFocus());
+    EXPECT_EQ(find<QLineEdit>("Text7_3")->text(), QStringLiteral("    2.00"));
+
+    auto* rate = find<QLineEdit>("Text12");
+    rate->setFocus();
+    QTest::keyClicks(rate, QStringLiteral("1.5"));
+    click("Command9");
+    screenshot("prices");
+    EXPECT_EQ(find<QLineEdit>("Text8_3")->text(), QStringLiteral("    3.00"));
+    EXPECT_EQ(find<QLineEdit>("Text8_4")->text(), QStringLiteral("    4.50"));
+    click("Command7");
+    for (const char* name : {"Command1", "Command2", "Command3", "Command4"})
+        EXPECT_TRUE(find<QWidget>(name)->isEnabled()) << name;
+    EXPECT_FALSE(find<QWidget>("Frame1")->isVisible());
+    const QByteArray items = file("SGDEC2B.DAT");
+    EXPECT_EQ(FN_LIST_value(QString::fromLatin1(items.mid(5 * 68 + 58, 8)), 1), QStringLiteral("  188.25"));
+    EXPECT_EQ(program->mainWindow().findChild<QLabel*>(QStringLiteral("Label6"))->text(),
+              QStringLiteral("  188.25"))
+        << "the guide shows the converted price";
+}
