@@ -6,6 +6,7 @@
 #include "guide/Startup.h"
 #include "platform/SettingsStore.h"
 #include "platform/ui/Logo.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Twips.h"
 
 #include <QAction>
@@ -47,31 +48,6 @@ protected:
         p.drawEllipse(QRect((width() - d) / 2, (height() - d) / 2, d, d));
     }
 };
-
-template <class W>
-W* named(W* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
-QListWidget* hiddenList(QWidget* parent, const char* name)
-{
-    auto* list = named(new QListWidget(parent), name);
-    list->hide();
-    return list;
-}
-
-void setEntries(QListWidget* list, const QStringList& entries)
-{
-    bool same = list->count() == entries.size();
-    for (int i = 0; same && i < entries.size(); ++i)
-        same = list->item(i)->text() == entries[i];
-    if (same)
-        return;
-    list->clear();
-    list->addItems(entries);
-}
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "maintenance/ui/MaintenanceWindow.h"
 
 #include "guide/AppState.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Twips.h"
 
 #include <QFrame>
@@ -28,17 +29,6 @@ public:
 protected:
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
-
-template <class W> W* named(W* widget, const QString& name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
-
-template <class W> W* named(W* widget, const char* name)
-{
-    return named(widget, QString::fromLatin1(name));
-}
 
 QLabel* label(QWidget* parent, const char* name, const QString& text, double left, double top, double width,
               double height, Qt::Alignment alignment = Qt::AlignCenter)
@@ -74,17 +64,6 @@ void setText(QLineEdit* box, const QString& text)
 {
     if (box->text() != text) // keeps the caret where the dealer types
         box->setText(text);
-}
-
-void setEntries(QListWidget* list, const QStringList& entries)
-{
-    bool same = list->count() == entries.size();
-    for (int i = 0; same && i < entries.size(); ++i)
-        same = list->item(i)->text() == entries[i];
-    if (same)
-        return;
-    list->clear();
-    list->addItems(entries);
 }
 
 void setBar(QScrollBar* bar, const ScrollBar& model)

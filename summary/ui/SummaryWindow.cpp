@@ -5,6 +5,7 @@
 
 #include "guide/AppState.h"
 #include "platform/ui/Logo.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Twips.h"
 #include "summary/Quantities.h"
 #include "summary/Summary.h"
@@ -23,13 +24,6 @@ namespace {
 
 // Rows of the page are 200 twips apart.
 constexpr int RowPitch = 200;
-
-template <class W>
-W* named(W* widget, const QString& name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
 
 QLabel* label(QWidget* parent, const QString& name, double x, double y, double w, double h,
               Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
@@ -55,27 +49,6 @@ QListWidget* pageList(QWidget* parent, const char* name, double x, double y, dou
     list->setFocusPolicy(Qt::NoFocus);
     list->setSelectionMode(QAbstractItemView::NoSelection);
     return list;
-}
-
-QListWidget* hiddenList(QWidget* parent, const char* name)
-{
-    auto* list = named(new QListWidget(parent), QString::fromLatin1(name));
-    list->hide();
-    return list;
-}
-
-void setEntries(QListWidget* list, const QStringList& entries)
-{
-    bool same = list->count() == entries.size();
-    for (int i = 0; same && i < entries.size(); ++i)
-        same = list->item(i)->text() == entries[i];
-    if (same)
-        return;
-    list->clear();
-    for (const QString& entry : entries) {
-        auto* item = new QListWidgetItem(entry, list);
-        item->setSizeHint(QSize(list->width(), twips(RowPitch)));
-    }
 }
 
 } // namespace
@@ -244,14 +217,14 @@ void SummaryWindow::showPrintingBanner(bool shown)
 void SummaryWindow::render()
 {
     const SummaryPage& p = m_page;
-    setEntries(m_List1, p.List1);
-    setEntries(m_List2, p.List2);
-    setEntries(m_List3, p.List3);
-    setEntries(m_List4, p.List4);
-    setEntries(m_List6, p.List6);
-    setEntries(m_List7, p.List7);
-    setEntries(m_List8, p.List8);
-    setEntries(m_List9, p.List9);
+    setEntries(m_List1, p.List1, twips(RowPitch));
+    setEntries(m_List2, p.List2, twips(RowPitch));
+    setEntries(m_List3, p.List3, twips(RowPitch));
+    setEntries(m_List4, p.List4, twips(RowPitch));
+    setEntries(m_List6, p.List6, twips(RowPitch));
+    setEntries(m_List7, p.List7, twips(RowPitch));
+    setEntries(m_List8, p.List8, twips(RowPitch));
+    setEntries(m_List9, p.List9, twips(RowPitch));
 
     for (std::size_t k = 0; k < m_quantity.size(); ++k) {
         QLineEdit* box = m_quantity[k];

@@ -2,6 +2,7 @@
 
 #include "platform/Dialogs.h"
 #include "platform/ui/Logo.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Twips.h"
 
 #include "update/Print.h"
@@ -12,16 +13,6 @@
 #include <QPushButton>
 
 namespace vantora {
-
-namespace {
-
-template <class W> W* named(W* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
-} // namespace
 
 UpdateLogWindow::UpdateLogWindow(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
