@@ -508,7 +508,7 @@ private:
             raw.insert(it.key(), bytes);
         }
 
-        int used = 1;
+        int used = 0; // the highest record with content; the header alone makes no demand
         if (!records.isEmpty())
             used = std::max(used, records.lastKey());
         if (!raw.isEmpty())
@@ -516,7 +516,7 @@ private:
         if (file.kind == FileKind::Links || file.kind == FileKind::Descriptions)
             used = std::max(used, m_reservedDescriptions);
 
-        int length = used;
+        int length = std::max(used, 1);
         if (file.isTranslation()) {
             length = spec.records.value_or(m_masterLengths.value(file.kind, used));
             for (auto it = records.cbegin(); it != records.cend(); ++it)

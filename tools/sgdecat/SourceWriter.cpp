@@ -17,6 +17,19 @@ std::string utf8(const QString& text)
     return text.toStdString();
 }
 
+// A text as a YAML value: in double quotes, with escapes, whenever it holds a
+// control character or blanks at either end, so that it reads back the same.
+YAML::Emitter& operator<<(YAML::Emitter& out, const QString& text)
+{
+    bool quote = !text.isEmpty() && (text.front().isSpace() || text.back().isSpace());
+    for (QChar c : text)
+        quote = quote || c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0xA0) ||
+                c.category() == QChar::Separator_Line || c.category() == QChar::Separator_Paragraph;
+    if (quote)
+        out << YAML::DoubleQuoted;
+    return out << utf8(text);
+}
+
 const char* paddingName(Padding padding)
 {
     return padding == Padding::Zeros ? "zeros" : "blanks";
@@ -37,14 +50,14 @@ const char* numberingName(Numbering numbering)
 
 void writeTexts(YAML::Emitter& out, const Texts& texts, QString (*form)(const QString&) = nullptr)
 {
-    auto shown = [form](const QString& t) { return utf8(form ? form(t) : t); };
+    auto shown = [form](const QString& t) { return form ? form(t) : t; };
     if (texts.translations.isEmpty()) {
         out << shown(texts.master);
         return;
     }
     out << YAML::BeginMap << YAML::Key << "A" << YAML::Value << shown(texts.master);
     for (auto it = texts.translations.cbegin(); it != texts.translations.cend(); ++it)
-        out << YAML::Key << utf8(QString(it.key())) << YAML::Value << shown(it.value());
+        out << YAML::Key << QString(it.key()) << YAML::Value << shown(it.value());
     out << YAML::EndMap;
 }
 
@@ -59,16 +72,16 @@ void writeLines(YAML::Emitter& out, const QList<Texts>& lines)
     if (letters.isEmpty()) {
         out << YAML::BeginSeq;
         for (const Texts& line : lines)
-            out << utf8(line.master);
+            out << line.master;
         out << YAML::EndSeq;
         return;
     }
     letters.prepend(QLatin1Char('A'));
     out << YAML::BeginMap;
     for (QChar letter : letters) {
-        out << YAML::Key << utf8(QString(letter)) << YAML::Value << YAML::BeginSeq;
+        out << YAML::Key << QString(letter) << YAML::Value << YAML::BeginSeq;
         for (const Texts& line : lines)
-            out << utf8(line.in(letter));
+            out << line.in(letter);
         out << YAML::EndSeq;
     }
     out << YAML::EndMap;
@@ -90,7 +103,7 @@ void writeChoice(YAML::Emitter& out, const ChoiceSpec& c, bool heading)
     if (c.record != 0)
         out << YAML::Key << "record" << YAML::Value << c.record;
     if (!c.part.isEmpty())
-        out << YAML::Key << "part" << YAML::Value << utf8(c.part);
+        out << YAML::Key << "part" << YAML::Value << c.part;
     if (!c.item) {
         out << YAML::Key << "item" << YAML::Value << 0;
     } else {
@@ -106,11 +119,11 @@ void writeChoice(YAML::Emitter& out, const ChoiceSpec& c, bool heading)
         }
     }
     if (c.flag != QLatin1String(" "))
-        out << YAML::Key << "flag" << YAML::Value << utf8(c.flag);
+        out << YAML::Key << "flag" << YAML::Value << c.flag;
     if (c.add != QLatin1String("0"))
-        out << YAML::Key << "add" << YAML::Value << utf8(c.add);
+        out << YAML::Key << "add" << YAML::Value << c.add;
     if (c.picture != QLatin1String("00"))
-        out << YAML::Key << "picture" << YAML::Value << utf8(c.picture);
+        out << YAML::Key << "picture" << YAML::Value << c.picture;
     if (c.next && (*c.next != 0 || !heading))
         out << YAML::Key << "next" << YAML::Value << *c.next;
     if (c.description) {
@@ -166,15 +179,15 @@ QByteArray writeSource(const CatalogueSource& source, const QStringList& comment
     out << YAML::BeginMap;
 
     out << YAML::Key << "catalogue" << YAML::Value << YAML::BeginMap;
-    out << YAML::Key << "codepage" << YAML::Value << utf8(source.codePage);
+    out << YAML::Key << "codepage" << YAML::Value << source.codePage;
     out << YAML::Key << "languages" << YAML::Value << YAML::Flow << YAML::BeginSeq;
     for (QChar letter : source.languages)
-        out << utf8(QString(letter));
+        out << QString(letter);
     out << YAML::EndSeq;
-    out << YAML::Key << "working-language" << YAML::Value << utf8(QString(source.workingLanguage));
+    out << YAML::Key << "working-language" << YAML::Value << QString(source.workingLanguage);
     out << YAML::Key << "version" << YAML::Value << YAML::DoubleQuoted << utf8(source.version);
     out << YAML::Key << "update-marker" << YAML::Value << YAML::DoubleQuoted << utf8(source.updateMarker);
-    out << YAML::Key << "list-prices" << YAML::Value << utf8(source.listSwitch);
+    out << YAML::Key << "list-prices" << YAML::Value << source.listSwitch;
     out << YAML::Key << "padding" << YAML::Value << paddingName(source.padding);
     if (source.numbering)
         out << YAML::Key << "record-numbers" << YAML::Value << numberingName(*source.numbering);

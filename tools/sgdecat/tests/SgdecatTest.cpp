@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 using namespace vantora;
 using namespace vantora::sgdecat;
 using vantora::testing::readFile;
@@ -152,6 +154,67 @@ TEST(Sgdecat, OddCatalogueRoundTripIsByteExact)
                               "SGDEC3C.DAT:\n    missing: yes", "SGDEC1B.DAT:\n    records: 150", "count: 99",
                               "tail: \"\\x1a\""})
         EXPECT_TRUE(text.contains(QString::fromUtf8(plain))) << plain;
+}
+
+// Whatever bytes the files hold (torn records, no line ends, a file shorter
+// than one record, control characters), the dump builds them again exactly.
+TEST(Sgdecat, AnyBytesDumpAndBuildAgainExactly)
+{
+    std::mt19937 random(20240204);
+    const QList<FileId> files = catalogueFiles({QLatin1Char('A'), QLatin1Char('B')});
+    const QByteArray digits("0123456789     ABLWZ\r\n");
+    for (int trial = 0; trial < 12; ++trial) {
+        SCOPED_TRACE(trial);
+        QTemporaryDir dir;
+        const QString data = dir.filePath(QStringLiteral("data"));
+        QDir().mkpath(data);
+        for (const FileId& file : files) {
+            const int records = int(random() % 30);
+            QByteArray bytes;
+            for (int i = 0; i < records * file.recordLength() + int(random() % 3); ++i)
+                bytes.append(trial % 2 ? char(random() % 256) : digits[random() % digits.size()]);
+            writeFile(data + QLatin1Char('/') + file.name(), bytes);
+        }
+        const QMap<QString, QByteArray> original = catalogueFilesIn(data);
+        const QString source = dir.filePath(QStringLiteral("dump.yaml"));
+        const Outcome d = dump(data, source);
+        ASSERT_EQ(d.status, 0) << d.messages.toStdString();
+        const Outcome b = build(source, dir.filePath(QStringLiteral("again")));
+        ASSERT_EQ(b.status, 0) << b.messages.toStdString();
+        expectSameFiles(original, catalogueFilesIn(dir.filePath(QStringLiteral("again"))));
+    }
+}
+
+TEST(Sgdecat, CommandLine)
+{
+    QTemporaryDir dir;
+    struct Case
+    {
+        QStringList arguments;
+        int status;
+        QString start; // how the messages begin
+    };
+    const QList<Case> cases{
+        {{}, 2, QStringLiteral("usage: sgdecat build")},
+        {{QStringLiteral("build"), QStringLiteral("only-one")}, 2, QStringLiteral("usage: sgdecat build")},
+        {{QStringLiteral("build"), dir.filePath(QStringLiteral("none.yaml")), dir.filePath(QStringLiteral("d"))}, 1,
+         QStringLiteral("sgdecat: cannot read ") + dir.filePath(QStringLiteral("none.yaml"))},
+        {{QStringLiteral("dump"), dir.filePath(QStringLiteral("nowhere")), dir.filePath(QStringLiteral("s.yaml"))}, 1,
+         dir.filePath(QStringLiteral("nowhere")) + QStringLiteral(": there is no folder ")},
+        {{QStringLiteral("dump"), QStringLiteral("--codepage"), QStringLiteral("UTF-8"), dir.path(),
+          dir.filePath(QStringLiteral("s.yaml"))},
+         1, dir.path() + QStringLiteral(": The code page \"UTF-8\" is not a single-byte ANSI code page.")},
+        {{QStringLiteral("dump"), dir.path(), dir.filePath(QStringLiteral("s.yaml"))}, 1,
+         dir.path() + QStringLiteral(": the data folder holds no SGDEC1.DAT")},
+    };
+    for (const Case& c : cases) {
+        QString out, err;
+        QTextStream o(&out), e(&err);
+        EXPECT_EQ(runSgdecat(c.arguments, o, e), c.status) << c.arguments.join(QLatin1Char(' ')).toStdString();
+        e.flush();
+        EXPECT_TRUE(err.startsWith(c.start)) << err.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("s.yaml"))));
 }
 
 // Mistakes in a source are reported with their line and nothing is written.
