@@ -79,6 +79,26 @@ R recordOf(const QString& folder, const QString& name, int n)
 
 } // namespace
 
+// A dump of the shipped sample builds every file again byte for byte, and the
+// sample's own source builds the files that ship.
+TEST(Sgdecat, SampleRoundTripIsByteExact)
+{
+    QTemporaryDir dir;
+    const QMap<QString, QByteArray> shipped = catalogueFilesIn(QStringLiteral(VANTORA_SAMPLE_DATA));
+    ASSERT_EQ(shipped.size(), 9);
+
+    const QString dumped = dir.filePath(QStringLiteral("dump.yaml"));
+    const Outcome d = dump(QStringLiteral(VANTORA_SAMPLE_DATA), dumped);
+    ASSERT_EQ(d.status, 0) << d.messages.toStdString();
+    const Outcome b = build(dumped, dir.filePath(QStringLiteral("again")));
+    ASSERT_EQ(b.status, 0) << b.messages.toStdString();
+    expectSameFiles(shipped, catalogueFilesIn(dir.filePath(QStringLiteral("again"))));
+
+    const Outcome s = build(QStringLiteral(VANTORA_SAMPLE_SOURCE), dir.filePath(QStringLiteral("fresh")));
+    ASSERT_EQ(s.status, 0) << s.messages.toStdString();
+    expectSameFiles(shipped, catalogueFilesIn(dir.filePath(QStringLiteral("fresh"))));
+}
+
 // A catalogue made by another hand: zero padding, header texts of its own, a
 // short translation, a language with a file missing, lower-case names and
 // records the friendly form cannot say. The dump keeps them all.
