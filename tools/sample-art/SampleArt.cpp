@@ -345,7 +345,7 @@ bool writeSheet(const QString& path, const Artwork& art)
     p.setFont(f);
     p.setPen(QColor(90, 90, 90));
     p.drawText(QRectF(margin, page.height() * 0.94, page.width() - 2 * margin, step), Qt::AlignLeft,
-               QStringLiteral("VANTORA sample catalogue - specifications subject to change without notice."));
+               QStringLiteral("VANTORA sample catalogue - technical data subject to change without notice."));
     return p.end();
 }
 

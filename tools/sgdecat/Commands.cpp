@@ -16,14 +16,20 @@ namespace vantora::sgdecat {
 
 namespace {
 
+// The problems, each with the place it concerns; a long list is cut after the
+// first fifty, which are enough to go on with.
 void report(QTextStream& err, const QString& where, const QList<Problem>& problems)
 {
-    for (const Problem& p : problems) {
+    constexpr qsizetype shown = 50;
+    for (qsizetype i = 0; i < std::min(shown, problems.size()); ++i) {
+        const Problem& p = problems[i];
         if (p.line > 0)
             err << where << ':' << p.line << ": " << p.message << '\n';
         else
             err << where << ": " << p.message << '\n';
     }
+    if (problems.size() > shown)
+        err << where << ": and " << problems.size() - shown << " more problems\n";
     err.flush();
 }
 

@@ -20,6 +20,8 @@ int blockSize(int lines)
 }
 
 // The record numbers of one kind of file that are in use, and the next free ones.
+// Numbers are only ever taken, so a search may start where the last search of
+// the same kind ended.
 class RecordPool
 {
 public:
@@ -27,18 +29,19 @@ public:
     void take(int n) { m_taken.insert(n); }
     int next(int from)
     {
-        int n = from;
+        int n = std::max(from, m_nextFrom.value(from));
         while (m_taken.contains(n))
             ++n;
         m_taken.insert(n);
+        m_nextFrom.insert(from, n + 1);
         return n;
     }
-    // The first free block of whole description blocks (starting at 2, 5, 8, ...)
+    // The first free run of whole description blocks (starting at 2, 5, 8, ...)
     // that holds the lines; the spare lines of the last block stay unused.
     int block(int lines)
     {
         const int size = blockSize(lines);
-        int first = 2;
+        int first = m_blockFrom.value(size, 2);
         for (;; first += 3) {
             bool free = true;
             for (int k = 0; k < size && free; ++k)
@@ -48,11 +51,14 @@ public:
         }
         for (int k = 0; k < size; ++k)
             m_taken.insert(first + k);
+        m_blockFrom.insert(size, first + size);
         return first;
     }
 
 private:
     QSet<int> m_taken;
+    QHash<int, int> m_nextFrom;  // by the number a search starts from
+    QHash<int, int> m_blockFrom; // by the size of the run
 };
 
 // A record's content between its number field and its line end, one per
@@ -129,15 +135,15 @@ public:
             return std::nullopt;
         CatalogueImage image;
         for (const FileId& file : catalogueFiles(m_languages)) {
-            const FileSpec spec = m_source.files.value(file.name());
-            if (spec.missing) {
+            const FileSpec fileSpec = m_source.files.value(file.name());
+            if (fileSpec.missing) {
                 if (!file.isTranslation())
-                    fail(spec.line, QStringLiteral("%1 cannot be left out: only the files of a translation may be "
+                    fail(fileSpec.line, QStringLiteral("%1 cannot be left out: only the files of a translation may be "
                                                    "missing")
                                         .arg(file.name()));
                 continue;
             }
-            image.files.insert(file.name(), assembleFile(file, spec, image));
+            image.files.insert(file.name(), assembleFile(file, fileSpec, image));
         }
         if (m_problems.size() != before)
             return std::nullopt;
@@ -190,11 +196,19 @@ private:
 
     void define(Records& records, int record, const Entry& entry, const QString& what)
     {
-        if (record < 2 || record > HighestRecord) {
-            fail(entry.line, QStringLiteral("%1 %2: records with content are numbered from 2 to %3")
-                                 .arg(what)
-                                 .arg(record)
-                                 .arg(HighestRecord));
+        if (record > HighestRecord) {
+            // Said once: every record given out after this one is past the end too.
+            if (!m_full.contains(what))
+                fail(entry.line, QStringLiteral("%1 %2 is past the last record a file can number (%3); from here on "
+                                                "the %1s do not fit")
+                                     .arg(what)
+                                     .arg(record)
+                                     .arg(HighestRecord));
+            m_full.insert(what);
+            return;
+        }
+        if (record < 2) {
+            fail(entry.line, QStringLiteral("%1 %2: records with content are numbered from 2").arg(what).arg(record));
             return;
         }
         auto it = records.find(record);
@@ -459,23 +473,23 @@ private:
         return m_descriptions;
     }
 
-    QByteArray headerRecord(const FileId& file, const FileSpec& spec, int length, const CatalogueImage& image) const
+    QByteArray headerRecord(const FileId& file, const FileSpec& fileSpec, int length, const CatalogueImage& image) const
     {
         const int payloadWidth = file.recordLength() - NumberWidth - EndWidth;
         const QByteArray number = recordNumberText(1, numberingOf(file));
         if (file.isTranslation()) {
             // A translation's header is a copy of the master's, made with the language.
-            if (spec.header)
-                return number + field(*spec.header, payloadWidth) + LineEnd;
+            if (fileSpec.header)
+                return number + field(*fileSpec.header, payloadWidth) + LineEnd;
             const QByteArray master = image.files.value(fileOfKind(file.kind).name());
             if (master.size() >= file.recordLength())
                 return master.left(file.recordLength());
         }
-        QByteArray payload = spec.header ? field(*spec.header, payloadWidth)
+        QByteArray payload = fileSpec.header ? field(*fileSpec.header, payloadWidth)
                                          : defaultHeaderPayload(file.kind, paddingOf(file));
         if (!file.isTranslation()) {
             HeaderValues values;
-            values.count = numberText(spec.count.value_or(length), paddingOf(file));
+            values.count = numberText(fileSpec.count.value_or(length), paddingOf(file));
             values.workingLanguage = field(QString(m_source.workingLanguage), 1);
             values.version = field(m_source.version, 4);
             values.updateMarker = field(m_source.updateMarker, 1);
@@ -485,24 +499,24 @@ private:
         return number + payload + LineEnd;
     }
 
-    QByteArray assembleFile(const FileId& file, const FileSpec& spec, const CatalogueImage& image)
+    QByteArray assembleFile(const FileId& file, const FileSpec& fileSpec, const CatalogueImage& image)
     {
-        const int length0 = file.recordLength();
+        const int recordSize = file.recordLength();
         const Records& records = recordsOf(file.kind);
         const qsizetype language = file.isLanguageFile() ? m_languages.indexOf(file.letter) : 0;
 
         QMap<int, QByteArray> raw;
-        for (auto it = spec.raw.cbegin(); it != spec.raw.cend(); ++it) {
+        for (auto it = fileSpec.raw.cbegin(); it != fileSpec.raw.cend(); ++it) {
             QByteArray bytes = m_codePage->encode(*it);
-            if (bytes.size() == length0 - EndWidth)
+            if (bytes.size() == recordSize - EndWidth)
                 bytes += LineEnd;
-            if (bytes.size() != length0 || it.key() < 1) {
-                fail(spec.rawLines.value(it.key(), spec.line),
+            if (bytes.size() != recordSize) {
+                fail(fileSpec.rawLines.value(it.key(), fileSpec.line),
                      QStringLiteral("raw record %1 of %2 must be %3 characters long (or %4 with its line end)")
                          .arg(it.key())
                          .arg(file.name())
-                         .arg(length0 - EndWidth)
-                         .arg(length0));
+                         .arg(recordSize - EndWidth)
+                         .arg(recordSize));
                 continue;
             }
             raw.insert(it.key(), bytes);
@@ -518,7 +532,7 @@ private:
 
         int length = std::max(used, 1);
         if (file.isTranslation()) {
-            length = spec.records.value_or(m_masterLengths.value(file.kind, used));
+            length = fileSpec.records.value_or(m_masterLengths.value(file.kind, used));
             for (auto it = records.cbegin(); it != records.cend(); ++it)
                 if (it.key() > length && it->ownText.contains(file.letter))
                     fail(it->line, QStringLiteral("the %1 text of record %2 lies beyond the %3 records of %4")
@@ -527,19 +541,19 @@ private:
                                        .arg(length)
                                        .arg(file.name()));
             if (!raw.isEmpty() && raw.lastKey() > length)
-                fail(spec.rawLines.value(raw.lastKey(), spec.line),
+                fail(fileSpec.rawLines.value(raw.lastKey(), fileSpec.line),
                      QStringLiteral("raw record %1 lies beyond the %2 records of %3")
                          .arg(raw.lastKey())
                          .arg(length)
                          .arg(file.name()));
-        } else if (spec.records) {
-            length = *spec.records;
+        } else if (fileSpec.records) {
+            length = *fileSpec.records;
             if (used > length) {
-                int line = spec.line;
+                int line = fileSpec.line;
                 if (records.contains(used))
                     line = records.value(used).line;
                 else if (raw.contains(used))
-                    line = spec.rawLines.value(used, spec.line);
+                    line = fileSpec.rawLines.value(used, fileSpec.line);
                 fail(line, QStringLiteral("%1 holds %2 records (files: records), but record %3 is used")
                                .arg(file.name())
                                .arg(length)
@@ -552,12 +566,12 @@ private:
         const Numbering numbering = numberingOf(file);
         const QByteArray filler = fillerPayload(file.kind, paddingOf(file));
         QByteArray bytes;
-        bytes.reserve(qsizetype(length) * length0 + spec.tail.size());
+        bytes.reserve(qsizetype(length) * recordSize + fileSpec.tail.size());
         for (int n = 1; n <= length; ++n) {
             if (raw.contains(n)) {
                 bytes += raw.value(n);
             } else if (n == 1) {
-                bytes += headerRecord(file, spec, length, image);
+                bytes += headerRecord(file, fileSpec, length, image);
             } else {
                 const auto it = records.constFind(n);
                 bytes += recordNumberText(n, numbering);
@@ -565,7 +579,7 @@ private:
                 bytes += LineEnd;
             }
         }
-        bytes += m_codePage->encode(spec.tail);
+        bytes += m_codePage->encode(fileSpec.tail);
         return bytes;
     }
 
@@ -581,6 +595,7 @@ private:
     QList<Reference> m_nextRefs, m_itemRefs, m_descriptionRefs, m_promptRefs;
     QMap<int, int> m_questionLines;
     QMap<FileKind, int> m_masterLengths;
+    QSet<QString> m_full; // kinds of records that ran past the last record number
 };
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <cstddef>
 
 namespace vantora::sgdecat {
 
@@ -93,7 +94,12 @@ public:
 private:
     void fail(const QString& message) { m_problems.append({0, message}); }
 
-    const FileData& data(const FileId& file) const { return m_data[file.name()]; }
+    const FileData& data(const FileId& file) const
+    {
+        static const FileData none;
+        const auto it = m_data.constFind(file.name());
+        return it == m_data.cend() ? none : *it;
+    }
     const FileData& data(FileKind kind, QChar letter = QChar()) const { return data(fileOfKind(kind, letter)); }
 
     QString text(QByteArrayView bytes) const { return withoutPadding(m_codePage->decode(bytes)); }
@@ -103,7 +109,6 @@ private:
             return m_codePage->decode(QByteArrayView(record).first(record.size() - EndWidth));
         return m_codePage->decode(record);
     }
-    static int number(QByteArrayView bytes) { return fieldNumber(bytes); }
 
     // How the numbers of each file are padded, by what most of its fields hold.
     void detectStyles()
@@ -121,13 +126,14 @@ private:
                 else if (f.size() == NumberWidth && f[0] == ' ')
                     ++padding[0].second;
             };
-            QList<int> numericFields;
+            QList<std::size_t> numericFields;
             if (file.kind == FileKind::Questions)
-                numericFields = {5, 10};
+                numericFields = {offsetof(QuestionRecord, promptNumber), offsetof(QuestionRecord, headRecord)};
             else if (file.kind == FileKind::Choices)
-                numericFields = {20, 29, 34, 39};
+                numericFields = {offsetof(ChoiceRecord, itemRecord), offsetof(ChoiceRecord, nextChoice),
+                                 offsetof(ChoiceRecord, nextQuestion), offsetof(ChoiceRecord, description)};
             else if (file.kind == FileKind::Links)
-                numericFields = {5};
+                numericFields = {offsetof(LinkRecord, nextLine)};
             for (int n = 1; n <= d.count(); ++n) {
                 const QByteArray record = d.record(n);
                 const QByteArray lead = record.left(NumberWidth);
@@ -135,8 +141,8 @@ private:
                     for (auto& [style, count] : numbers)
                         if (lead == recordNumberText(n, style))
                             ++count;
-                    for (int at : numericFields)
-                        countPadding(QByteArrayView(record).sliced(at, NumberWidth));
+                    for (std::size_t at : numericFields)
+                        countPadding(QByteArrayView(record).sliced(qsizetype(at), NumberWidth));
                 }
             }
             if (file.isLanguageFile() && !file.isTranslation() && d.count() >= 1)
@@ -179,14 +185,19 @@ private:
             const FileData& d = data(file);
             if (file.isTranslation() || d.count() < 1)
                 continue;
-            const int count = number(headerValues(file.kind, d.record(1).mid(NumberWidth)).count);
+            const int count = fieldNumber(headerValues(file.kind, d.record(1).mid(NumberWidth)).count);
             if (count != d.count())
                 m_out.files[file.name()].count = count;
         }
     }
 
-    Texts textsOf(FileKind kind, int record, int at, int width) const
+    // The text field of a record of a language file in every language.
+    Texts textsOf(FileKind kind, int record) const
     {
+        const int at = NumberWidth;
+        const int width = int(kind == FileKind::Prompts ? decltype(PromptRecord::text)::width
+                              : kind == FileKind::Items ? decltype(ItemRecord::text)::width
+                                                        : decltype(DescriptionRecord::text)::width);
         Texts t;
         t.master = text(data(kind).record(record).mid(at, width));
         for (QChar letter : m_languages.mid(1)) {
@@ -219,10 +230,10 @@ private:
         ItemSpec item;
         item.record = record;
         item.given = true;
-        item.text = textsOf(FileKind::Items, record, 5, 53);
+        item.text = textsOf(FileKind::Items, record);
         auto priceIn = [&](QChar letter) {
-            const QByteArray r = data(FileKind::Items, letter).record(record);
-            return priceOf(m_codePage->decode(QByteArrayView(r).sliced(58, 8)));
+            const auto r = recordFromBytes<ItemRecord>(data(FileKind::Items, letter).record(record));
+            return priceOf(m_codePage->decode(r.price.view()));
         };
         item.price.master = priceIn(QLatin1Char('A')).value_or(QString::fromLatin1(NoStock));
         for (QChar letter : m_languages.mid(1)) {
@@ -237,13 +248,13 @@ private:
 
     // The chain of description lines from record first, when every link stays
     // inside both files and the chain ends.
-    std::optional<DescriptionSpec> chainFrom(int first) const
+    std::optional<DescriptionSpec> chainFrom(int first)
     {
         const FileData& links = data(FileKind::Links);
         const int limit = std::min(links.count(), data(FileKind::Descriptions).count());
         QList<int> records;
         QSet<int> seen;
-        for (int r = first; r != 0; r = number(QByteArrayView(links.record(r)).sliced(5, NumberWidth))) {
+        for (int r = first; r != 0; r = fieldNumber(recordFromBytes<LinkRecord>(links.record(r)).nextLine.view())) {
             if (r < 2 || r > limit || seen.contains(r))
                 return std::nullopt;
             seen.insert(r);
@@ -256,7 +267,7 @@ private:
             consecutive = consecutive && records[k] == records[k - 1] + 1;
         d.records = consecutive ? QList<int>{first} : records;
         for (int r : records)
-            d.lines.append(textsOf(FileKind::Descriptions, r, 5, 80));
+            d.lines.append(textsOf(FileKind::Descriptions, r));
         m_usedDescriptions.unite(seen);
         return d;
     }
@@ -268,7 +279,7 @@ private:
         c.record = record;
         c.part = text(r.partCode.view());
         bool valid = true;
-        const int item = number(r.itemRecord.view());
+        const int item = fieldNumber(r.itemRecord.view());
         if (item >= 2 && item <= data(FileKind::Items).count()) {
             c.item = itemOf(item);
             m_usedItems.insert(item);
@@ -278,11 +289,11 @@ private:
         c.flag = m_codePage->decode(r.priceFlag.view());
         c.add = m_codePage->decode(r.autoAdd.view());
         c.picture = m_codePage->decode(r.picture.view());
-        const int next = number(r.nextQuestion.view());
+        const int next = fieldNumber(r.nextQuestion.view());
         c.next = next;
         if (next != 0 && !isTerminalCode(next) && !m_lists.contains(next))
             valid = false;
-        const int description = number(r.description.view());
+        const int description = fieldNumber(r.description.view());
         if (description != 0) {
             c.description = chainFrom(description);
             valid = valid && c.description.has_value();
@@ -299,13 +310,13 @@ private:
         const FileData& choices = data(FileKind::Choices);
         const int promptCount = data(FileKind::Prompts).count();
         auto nextChoice = [&](int record) {
-            return number(QByteArrayView(choices.record(record)).sliced(29, NumberWidth));
+            return fieldNumber(recordFromBytes<ChoiceRecord>(choices.record(record)).nextChoice.view());
         };
         QMap<int, int> promptOf;
         for (int q = StartQuestion; q <= std::min(questions.count(), HighestQuestion); ++q) {
             const QuestionRecord r = recordFromBytes<QuestionRecord>(questions.record(q));
-            const int prompt = number(r.promptNumber.view());
-            const int head = number(r.headRecord.view());
+            const int prompt = fieldNumber(r.promptNumber.view());
+            const int head = fieldNumber(r.headRecord.view());
             if (prompt < 2 || prompt > promptCount || head < 2 || head > choices.count())
                 continue;
             QList<int> list{head};
@@ -328,7 +339,7 @@ private:
             QuestionSpec q;
             q.number = it.key();
             q.prompt = promptOf.value(q.number);
-            q.text = textsOf(FileKind::Prompts, q.prompt, 5, 45);
+            q.text = textsOf(FileKind::Prompts, q.prompt);
             m_usedPrompts.insert(q.prompt);
             q.heading = choiceOf(it->first(), true);
             for (qsizetype i = 1; i < it->size(); ++i)
@@ -366,7 +377,7 @@ private:
         for (int p = 2; p <= data(FileKind::Prompts).count(); ++p) {
             if (m_usedPrompts.contains(p))
                 continue;
-            const Texts t = textsOf(FileKind::Prompts, p, 5, 45);
+            const Texts t = textsOf(FileKind::Prompts, p);
             if (!t.master.isEmpty() || !t.translations.isEmpty())
                 m_out.prompts.insert(p, {t, 0});
         }
@@ -381,7 +392,7 @@ private:
         for (int r = 2; r <= data(FileKind::Descriptions).count(); ++r) {
             if (m_usedDescriptions.contains(r))
                 continue;
-            const Texts t = textsOf(FileKind::Descriptions, r, 5, 80);
+            const Texts t = textsOf(FileKind::Descriptions, r);
             if (!t.master.isEmpty() || !t.translations.isEmpty())
                 m_out.descriptions.insert(r, {t, 0});
         }
@@ -403,10 +414,10 @@ private:
             bool changed = false;
             for (const FileId& file : catalogueFiles(m_languages)) {
                 const FileData& want = data(file);
-                FileSpec& spec = m_out.files[file.name()];
+                FileSpec& fileSpec = m_out.files[file.name()];
                 if (!want.present) {
-                    changed = changed || !spec.missing;
-                    spec.missing = true;
+                    changed = changed || !fileSpec.missing;
+                    fileSpec.missing = true;
                     continue;
                 }
                 const QByteArray got = built->files.value(file.name());
@@ -414,12 +425,12 @@ private:
                     continue;
                 const int length = want.length;
                 if (got.size() / length != want.count()) {
-                    spec.records = want.count();
+                    fileSpec.records = want.count();
                     changed = true;
                     continue;
                 }
                 if (got.mid(want.count() * length) != want.tail) {
-                    spec.tail = m_codePage->decode(want.tail);
+                    fileSpec.tail = m_codePage->decode(want.tail);
                     changed = true;
                 }
                 for (int n = 1; n <= want.count(); ++n) {
@@ -428,9 +439,9 @@ private:
                         continue;
                     if (n == 1 && !headerTried.contains(file.name())) {
                         headerTried.insert(file.name());
-                        spec.header = m_codePage->decode(QByteArrayView(record).sliced(NumberWidth, length - 7));
+                        fileSpec.header = m_codePage->decode(QByteArrayView(record).sliced(NumberWidth, length - 7));
                     } else {
-                        spec.raw.insert(n, rawText(record));
+                        fileSpec.raw.insert(n, rawText(record));
                     }
                     changed = true;
                 }
@@ -465,11 +476,10 @@ private:
     QList<Problem>& m_problems;
     std::optional<CodePage> m_codePage;
     QList<QChar> m_languages;
-    mutable QMap<QString, FileData> m_data;
+    QMap<QString, FileData> m_data;
     CatalogueSource m_out;
     QMap<int, QList<int>> m_lists; // question → head record and choices
-    QSet<int> m_usedPrompts, m_usedItems;
-    mutable QSet<int> m_usedDescriptions;
+    QSet<int> m_usedPrompts, m_usedItems, m_usedDescriptions;
 };
 
 } // namespace

@@ -480,53 +480,43 @@ private:
                             QStringLiteral("raw"), QStringLiteral("missing")},
                            file->name()))
                 continue;
-            FileSpec spec;
-            spec.line = lineOf(pair.first);
+            FileSpec fileSpec;
+            fileSpec.line = lineOf(pair.first);
             const int length = file->recordLength();
             if (const YAML::Node n = f["records"])
-                spec.records = integer(n, QStringLiteral("records"), 0, HighestRecord);
+                fileSpec.records = integer(n, QStringLiteral("records"), 0, HighestRecord);
             if (const YAML::Node n = f["count"])
-                spec.count = integer(n, QStringLiteral("count"), 0, 99999);
+                fileSpec.count = integer(n, QStringLiteral("count"), 0, 99999);
             if (const YAML::Node n = f["header"])
-                spec.header = fittingText(n, length - NumberWidth - EndWidth, QStringLiteral("header"));
+                fileSpec.header = fittingText(n, length - NumberWidth - EndWidth, QStringLiteral("header"));
             if (const YAML::Node n = f["padding"])
-                spec.padding = padding(n);
+                fileSpec.padding = padding(n);
             if (const YAML::Node n = f["record-numbers"])
-                spec.numbering = numbering(n);
+                fileSpec.numbering = numbering(n);
             if (const YAML::Node n = f["tail"])
-                spec.tail = fittingText(n, -1, QStringLiteral("tail")).value_or(QString());
+                fileSpec.tail = fittingText(n, -1, QStringLiteral("tail")).value_or(QString());
             if (const YAML::Node n = f["missing"]) {
                 const auto v = oneOf(n, QStringLiteral("missing"),
                                      {QStringLiteral("yes"), QStringLiteral("no"), QStringLiteral("true"),
                                       QStringLiteral("false")});
-                spec.missing = v && (*v == QLatin1String("yes") || *v == QLatin1String("true"));
+                fileSpec.missing = v && (*v == QLatin1String("yes") || *v == QLatin1String("true"));
             }
             if (const YAML::Node raw = f["raw"]) {
                 if (checkKeys(raw, {}, QStringLiteral("raw"))) {
                     for (const auto& r : raw) {
                         const auto record = integer(r.first, QStringLiteral("raw record"), 1, HighestRecord);
-                        const auto text = fittingText(r.second, length, QStringLiteral("raw record"));
+                        // Its length is checked when the file is built.
+                        const auto text = fittingText(r.second, -1, QStringLiteral("raw record"));
                         if (!record || !text)
                             continue;
-                        const qsizetype size = m_codePage.encode(*text).size();
-                        if (size != length && size != length - EndWidth) {
-                            fail(r.second, QStringLiteral("raw record %1 of %2 is %3 characters long; it must be %4 "
-                                                          "(or %5 with its line end)")
-                                               .arg(*record)
-                                               .arg(file->name())
-                                               .arg(size)
-                                               .arg(length - EndWidth)
-                                               .arg(length));
-                            continue;
-                        }
-                        spec.raw.insert(*record, *text);
-                        spec.rawLines.insert(*record, lineOf(r.first));
+                        fileSpec.raw.insert(*record, *text);
+                        fileSpec.rawLines.insert(*record, lineOf(r.first));
                     }
                 }
             }
             if (m_source.files.contains(file->name()))
                 fail(pair.first, QStringLiteral("%1 is given twice").arg(file->name()));
-            m_source.files.insert(file->name(), spec);
+            m_source.files.insert(file->name(), fileSpec);
         }
     }
 
