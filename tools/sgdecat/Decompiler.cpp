@@ -374,13 +374,15 @@ private:
     // Prompts, items and description lines that no question names.
     void extractLeftovers()
     {
-        for (int p = 2; p <= data(FileKind::Prompts).count(); ++p) {
-            if (m_usedPrompts.contains(p))
-                continue;
-            const Texts t = textsOf(FileKind::Prompts, p);
-            if (!t.master.isEmpty() || !t.translations.isEmpty())
-                m_out.prompts.insert(p, {t, 0});
-        }
+        auto texts = [this](FileKind kind, const QSet<int>& used, QMap<int, TextRecordSpec>& into) {
+            for (int r = 2; r <= data(kind).count(); ++r) {
+                const Texts t = textsOf(kind, r);
+                if (!used.contains(r) && (!t.master.isEmpty() || !t.translations.isEmpty()))
+                    into.insert(r, {t, 0});
+            }
+        };
+        texts(FileKind::Prompts, m_usedPrompts, m_out.prompts);
+        texts(FileKind::Descriptions, m_usedDescriptions, m_out.descriptions);
         for (int i = 2; i <= data(FileKind::Items).count(); ++i) {
             if (m_usedItems.contains(i))
                 continue;
@@ -388,13 +390,6 @@ private:
             if (!item.text.master.isEmpty() || !item.text.translations.isEmpty() ||
                 item.price.master != QLatin1String(NoStock) || !item.price.translations.isEmpty())
                 m_out.items.insert(i, item);
-        }
-        for (int r = 2; r <= data(FileKind::Descriptions).count(); ++r) {
-            if (m_usedDescriptions.contains(r))
-                continue;
-            const Texts t = textsOf(FileKind::Descriptions, r);
-            if (!t.master.isEmpty() || !t.translations.isEmpty())
-                m_out.descriptions.insert(r, {t, 0});
         }
     }
 

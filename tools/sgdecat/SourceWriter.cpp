@@ -144,6 +144,19 @@ void writeChoice(YAML::Emitter& out, const ChoiceSpec& c, bool heading)
     out << YAML::EndMap;
 }
 
+// A section of texts by record number (prompts, description lines).
+void writeTextRecords(YAML::Emitter& out, const char* section, const QMap<int, TextRecordSpec>& records)
+{
+    if (records.isEmpty())
+        return;
+    out << YAML::Key << section << YAML::Value << YAML::BeginMap;
+    for (auto it = records.cbegin(); it != records.cend(); ++it) {
+        out << YAML::Key << it.key() << YAML::Value;
+        writeTexts(out, it->text);
+    }
+    out << YAML::EndMap;
+}
+
 void writeFile(YAML::Emitter& out, const FileSpec& f)
 {
     out << YAML::BeginMap;
@@ -202,14 +215,7 @@ QByteArray writeSource(const CatalogueSource& source, const QStringList& comment
         out << YAML::EndMap;
     }
 
-    if (!source.prompts.isEmpty()) {
-        out << YAML::Key << "prompts" << YAML::Value << YAML::BeginMap;
-        for (auto it = source.prompts.cbegin(); it != source.prompts.cend(); ++it) {
-            out << YAML::Key << it.key() << YAML::Value;
-            writeTexts(out, it->text);
-        }
-        out << YAML::EndMap;
-    }
+    writeTextRecords(out, "prompts", source.prompts);
 
     if (!source.questions.isEmpty()) {
         out << YAML::Key << "questions" << YAML::Value << YAML::BeginSeq;
@@ -248,14 +254,7 @@ QByteArray writeSource(const CatalogueSource& source, const QStringList& comment
         out << YAML::EndMap;
     }
 
-    if (!source.descriptions.isEmpty()) {
-        out << YAML::Key << "descriptions" << YAML::Value << YAML::BeginMap;
-        for (auto it = source.descriptions.cbegin(); it != source.descriptions.cend(); ++it) {
-            out << YAML::Key << it.key() << YAML::Value;
-            writeTexts(out, it->text);
-        }
-        out << YAML::EndMap;
-    }
+    writeTextRecords(out, "descriptions", source.descriptions);
     out << YAML::EndMap;
 
     QByteArray text;

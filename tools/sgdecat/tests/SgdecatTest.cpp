@@ -59,6 +59,20 @@ Outcome dump(const QString& folder, const QString& source, const QString& codePa
     return run;
 }
 
+// Dumps the folder into a source and builds that into another folder: every
+// catalogue file comes back byte for byte. Returns the source.
+QString expectDumpBuildsSameFiles(const QString& data, const QString& work)
+{
+    const QMap<QString, QByteArray> original = catalogueFilesIn(data);
+    const QString source = work + QStringLiteral("/dump.yaml");
+    const Outcome d = dump(data, source);
+    EXPECT_EQ(d.status, 0) << d.messages.toStdString();
+    const Outcome b = build(source, work + QStringLiteral("/again"));
+    EXPECT_EQ(b.status, 0) << b.messages.toStdString();
+    expectSameFiles(original, catalogueFilesIn(work + QStringLiteral("/again")));
+    return QString::fromUtf8(readFile(source));
+}
+
 // Replaces bytes of a file in place.
 void patch(const QString& path, qsizetype at, const QByteArray& bytes)
 {
@@ -87,12 +101,7 @@ TEST(Sgdecat, SampleRoundTripIsByteExact)
     const QMap<QString, QByteArray> shipped = catalogueFilesIn(QStringLiteral(VANTORA_SAMPLE_DATA));
     ASSERT_EQ(shipped.size(), 9);
 
-    const QString dumped = dir.filePath(QStringLiteral("dump.yaml"));
-    const Outcome d = dump(QStringLiteral(VANTORA_SAMPLE_DATA), dumped);
-    ASSERT_EQ(d.status, 0) << d.messages.toStdString();
-    const Outcome b = build(dumped, dir.filePath(QStringLiteral("again")));
-    ASSERT_EQ(b.status, 0) << b.messages.toStdString();
-    expectSameFiles(shipped, catalogueFilesIn(dir.filePath(QStringLiteral("again"))));
+    expectDumpBuildsSameFiles(QStringLiteral(VANTORA_SAMPLE_DATA), dir.path());
 
     const Outcome s = build(QStringLiteral(VANTORA_SAMPLE_SOURCE), dir.filePath(QStringLiteral("fresh")));
     ASSERT_EQ(s.status, 0) << s.messages.toStdString();
@@ -156,18 +165,10 @@ TEST(Sgdecat, OddCatalogueRoundTripIsByteExact)
     ASSERT_TRUE(choices.open(QIODevice::Append));
     choices.write("\x1A");
     choices.close();
-    const QMap<QString, QByteArray> original = catalogueFilesIn(data);
-    ASSERT_EQ(original.size(), 11);
-
-    const QString source = dir.filePath(QStringLiteral("odd.yaml"));
-    const Outcome d = dump(data, source);
-    ASSERT_EQ(d.status, 0) << d.messages.toStdString();
-    const Outcome r = build(source, dir.filePath(QStringLiteral("rebuilt")));
-    ASSERT_EQ(r.status, 0) << r.messages.toStdString();
-    expectSameFiles(original, catalogueFilesIn(dir.filePath(QStringLiteral("rebuilt"))));
+    ASSERT_EQ(catalogueFilesIn(data).size(), 11);
+    const QString text = expectDumpBuildsSameFiles(data, dir.path());
 
     // What can be said plainly is said plainly.
-    const QString text = QString::fromUtf8(readFile(source));
     for (const char* plain : {"padding: zeros", "version: \"9z1 \"", "update-marker: \"U\"", "list-prices: LOC1LOC2",
                               "A: 125.50", "B: 115.46", "price: \"    0.50\"", "price: NO STOCK", "text: Transformer",
                               "part: KSM-318-06ST-IN", "add: 1", "next: 19955", "A: \"Be\\x00g\\x81ng\"",
@@ -195,13 +196,7 @@ TEST(Sgdecat, AnyBytesDumpAndBuildAgainExactly)
                 bytes.append(trial % 2 ? char(random() % 256) : digits[random() % digits.size()]);
             writeFile(data + QLatin1Char('/') + file.name(), bytes);
         }
-        const QMap<QString, QByteArray> original = catalogueFilesIn(data);
-        const QString source = dir.filePath(QStringLiteral("dump.yaml"));
-        const Outcome d = dump(data, source);
-        ASSERT_EQ(d.status, 0) << d.messages.toStdString();
-        const Outcome b = build(source, dir.filePath(QStringLiteral("again")));
-        ASSERT_EQ(b.status, 0) << b.messages.toStdString();
-        expectSameFiles(original, catalogueFilesIn(dir.filePath(QStringLiteral("again"))));
+        expectDumpBuildsSameFiles(data, dir.path());
     }
 }
 
