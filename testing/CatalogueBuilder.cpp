@@ -161,7 +161,7 @@ void CatalogueBuilder::setMinimumCounts(int prompts, int items, int descriptions
     m_minDescriptions = descriptions;
 }
 
-QList<int> CatalogueBuilder::addQuestion(int q, const QString& text, const QList<ChoiceSpec>& choices,
+QList<int> CatalogueBuilder::addQuestion(int q, const QString& text, const QList<ChoiceFields>& choices,
                                          const QString& headingPart, const QString& headingText)
 {
     const int prompt = m_nextQuestionPrompt++;
@@ -190,16 +190,16 @@ QList<int> CatalogueBuilder::addQuestion(int q, const QString& text, const QList
     m_choices[head] = heading;
 
     for (qsizetype i = 0; i < choices.size(); ++i) {
-        const ChoiceSpec& spec = choices[i];
+        const ChoiceFields& choice = choices[i];
         ChoiceRecord c;
-        setText(c.partCode, spec.part);
-        c.itemRecord.set(number(addItem(spec.text, spec.price)));
-        setText(c.priceFlag, spec.flag);
-        setText(c.autoAdd, spec.add);
-        setText(c.picture, spec.picture);
+        setText(c.partCode, choice.part);
+        c.itemRecord.set(number(addItem(choice.text, choice.price)));
+        setText(c.priceFlag, choice.flag);
+        setText(c.autoAdd, choice.add);
+        setText(c.picture, choice.picture);
         c.nextChoice.set(number(i + 1 < choices.size() ? records[i + 1] : 0));
-        c.nextQuestion.set(number(spec.next));
-        c.description.set(number(addDescription(spec.description)));
+        c.nextQuestion.set(number(choice.next));
+        c.description.set(number(addDescription(choice.description)));
         m_choices[records[i]] = c;
     }
     return records;
@@ -267,14 +267,14 @@ void CatalogueBuilder::write(const QString& folder) const
     // Language files: the master and each translation.
     const int promptCount = std::max({201, lastKey(m_prompts), m_minPrompts});
     const int itemCount = std::max({lastKey(m_items), m_minItems});
-    QMap<QChar, LanguageSpec> languages = m_languages;
-    languages.insert(QLatin1Char('A'), LanguageSpec{});
+    QMap<QChar, LanguageTexts> languages = m_languages;
+    languages.insert(QLatin1Char('A'), LanguageTexts{});
     for (auto it = languages.cbegin(); it != languages.cend(); ++it) {
         const QChar letter = it.key();
-        const LanguageSpec& spec = it.value();
+        const LanguageTexts& language = it.value();
         const bool master = letter == QLatin1Char('A');
 
-        const int prompts = spec.promptCount >= 0 ? spec.promptCount : promptCount;
+        const int prompts = language.promptCount >= 0 ? language.promptCount : promptCount;
         writeRecords(files::promptFile(letter), prompts, [&](int n) {
             PromptRecord r;
             if (n == 1) {
@@ -283,10 +283,10 @@ void CatalogueBuilder::write(const QString& folder) const
                 header += QString::fromLatin1(number(promptCount)) + m_workingLanguage +
                           m_version.leftJustified(4, QLatin1Char(' ')).left(4) + m_marker;
                 setText(r.text, header); // a translation carries a copy of the master header
-            } else if (spec.prompts.contains(n)) {
-                setText(r.text, spec.prompts.value(n));
+            } else if (language.prompts.contains(n)) {
+                setText(r.text, language.prompts.value(n));
             } else if (!master && n == prompts::LanguageName) {
-                setText(r.text, spec.name);
+                setText(r.text, language.name);
             } else {
                 setText(r.text, m_prompts.value(n));
             }
@@ -294,7 +294,7 @@ void CatalogueBuilder::write(const QString& folder) const
             return recordToBytes(r);
         });
 
-        const int items = spec.itemCount >= 0 ? spec.itemCount : itemCount;
+        const int items = language.itemCount >= 0 ? language.itemCount : itemCount;
         writeRecords(files::itemFile(letter), items, [&](int n) {
             ItemRecord r = m_items.value(n);
             if (n == 1) {
@@ -303,10 +303,10 @@ void CatalogueBuilder::write(const QString& folder) const
                 setText(r.text, header);
                 setText(r.price, m_listSwitch);
             } else {
-                if (spec.items.contains(n))
-                    setText(r.text, spec.items.value(n));
-                if (spec.prices.contains(n))
-                    setText(r.price, codedPrice(spec.prices.value(n)));
+                if (language.items.contains(n))
+                    setText(r.text, language.items.value(n));
+                if (language.prices.contains(n))
+                    setText(r.price, codedPrice(language.prices.value(n)));
                 if (r.price.isBlank())
                     r.price.set(NoStock);
             }
@@ -314,7 +314,7 @@ void CatalogueBuilder::write(const QString& folder) const
             return recordToBytes(r);
         });
 
-        const int descriptions = spec.descriptionCount >= 0 ? spec.descriptionCount : descriptionCount;
+        const int descriptions = language.descriptionCount >= 0 ? language.descriptionCount : descriptionCount;
         writeRecords(files::descriptionFile(letter), descriptions, [&](int n) {
             DescriptionRecord r;
             if (n == 1) {
@@ -322,7 +322,7 @@ void CatalogueBuilder::write(const QString& folder) const
                 header += QString::fromLatin1(number(descriptionCount));
                 setText(r.text, header);
             } else {
-                setText(r.text, spec.descriptions.value(n, m_descriptions.value(n)));
+                setText(r.text, language.descriptions.value(n, m_descriptions.value(n)));
             }
             finish(r, n);
             return recordToBytes(r);

@@ -13,7 +13,7 @@
 namespace vantora::testing {
 
 // One choice of a question, as a test describes it.
-struct ChoiceSpec
+struct ChoiceFields
 {
     QString part;                               // part code; empty = none
     QString text;                               // item text
@@ -26,7 +26,7 @@ struct ChoiceSpec
 };
 
 // The texts of a translation that differ from the master.
-struct LanguageSpec
+struct LanguageTexts
 {
     QString name;
     QMap<int, QString> prompts;
@@ -49,7 +49,7 @@ public:
 
     // Adds question q with its text, heading and choices, linked in the given
     // order. Returns the choice record numbers.
-    QList<int> addQuestion(int q, const QString& text, const QList<ChoiceSpec>& choices,
+    QList<int> addQuestion(int q, const QString& text, const QList<ChoiceFields>& choices,
                            const QString& headingPart = QString(), const QString& headingText = QString());
 
     // A master item at a fixed record (e.g. the kit prices at 725 and 726).
@@ -62,7 +62,7 @@ public:
     LinkRecord& link(int record) { return m_links[record]; }
     ItemRecord& item(int record) { return m_items[record]; }
 
-    void addLanguage(QChar letter, const LanguageSpec& spec) { m_languages[letter] = spec; }
+    void addLanguage(QChar letter, const LanguageTexts& language) { m_languages[letter] = language; }
     void setWorkingLanguage(QChar letter) { m_workingLanguage = letter; }
     void setVersion(const QString& version) { m_version = version; }
     void setUpdateMarker(QChar marker) { m_marker = marker; }
@@ -94,7 +94,7 @@ private:
     QMap<int, QString> m_prompts;
     QMap<int, ItemRecord> m_items;
     QMap<int, QString> m_descriptions;
-    QMap<QChar, LanguageSpec> m_languages;
+    QMap<QChar, LanguageTexts> m_languages;
     int m_nextChoice = 2;
     int m_nextItem = 2;
     int m_nextDescription = 2;

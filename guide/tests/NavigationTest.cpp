@@ -87,7 +87,7 @@ TEST_F(Guide, PriceShownHiddenOrAbsent)
         CatalogueBuilder catalogue = guideCatalogue();
         catalogue.setListPrices(c.listPrices);
         if (c.language != QLatin1Char('A')) {
-            catalogue.addLanguage(c.language, LanguageSpec{.name = QStringLiteral("DEUTSCH")});
+            catalogue.addLanguage(c.language, LanguageTexts{.name = QStringLiteral("DEUTSCH")});
             catalogue.setWorkingLanguage(c.language);
         }
         ASSERT_FALSE(app.start(catalogue));

@@ -54,7 +54,7 @@ TEST(Startup, WorkingLanguageFromTheMasterHeader)
 {
     AppFixture app(QLatin1Char(','));
     CatalogueBuilder catalogue = guideCatalogue();
-    LanguageSpec german;
+    LanguageTexts german;
     german.name = QStringLiteral("DEUTSCH - Deutschland und Österreich");
     german.prompts[6] = QStringLiteral("Eine Auswahl zurück");
     german.prompts[38] = QStringLiteral("Summe");

@@ -28,7 +28,7 @@ QByteArray withRecord(QByteArray file, int n, const QByteArray& bytes)
 CatalogueBuilder germanCatalogue()
 {
     CatalogueBuilder catalogue = guideCatalogue();
-    LanguageSpec german;
+    LanguageTexts german;
     german.name = QStringLiteral("DEUTSCH");
     german.prompts[191] = QStringLiteral("Alte Zeile");
     catalogue.addLanguage(QLatin1Char('B'), german);

@@ -193,7 +193,7 @@ TEST(ProductDocuments, PathKeptInRecords199And200OfTheMasterPromptFile)
         placeFile(p.onDrive(folder + QStringLiteral("/AcroRd32.exe")));
         CatalogueBuilder catalogue = documentsCatalogue();
         catalogue.setPrompt(200, QStringLiteral("stale rest of an older path"));
-        LanguageSpec german;
+        LanguageTexts german;
         german.name = QStringLiteral("DEUTSCH");
         catalogue.addLanguage(QLatin1Char('B'), german);
         catalogue.setWorkingLanguage(QLatin1Char('B'));

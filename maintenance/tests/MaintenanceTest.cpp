@@ -18,7 +18,7 @@ CatalogueBuilder translated(QChar working = QLatin1Char('B'))
 {
     CatalogueBuilder b = guideCatalogue();
     b.setItem(13, QStringLiteral("Spare fuse"), QStringLiteral("7.00"));
-    LanguageSpec de;
+    LanguageTexts de;
     de.name = German;
     de.prompts[2] = QStringLiteral("   Hilfe");
     de.prompts[6] = QStringLiteral("Eine Auswahl zurück");
@@ -38,7 +38,7 @@ CatalogueBuilder translated(QChar working = QLatin1Char('B'))
 TEST(LanguageList, EveryPresentLanguageWithTwentyCharactersOfItsName)
 {
     CatalogueBuilder catalogue = translated(QLatin1Char('A'));
-    catalogue.addLanguage(QLatin1Char('D'), LanguageSpec{.name = QStringLiteral("Ita")});
+    catalogue.addLanguage(QLatin1Char('D'), LanguageTexts{.name = QStringLiteral("Ita")});
     MaintenanceSession s(catalogue);
     // A language whose files came from Windows in lower case is present all the same.
     for (const char* name : {"SGDEC1D.DAT", "SGDEC2D.DAT", "SGDEC3D.DAT"})
@@ -346,7 +346,7 @@ TEST(NewLanguage, TakesTheFirstFreeLetterAndCopiesTheMaster)
         SCOPED_TRACE(c.letter.toLatin1());
         CatalogueBuilder catalogue = guideCatalogue();
         for (QChar letter : c.present)
-            catalogue.addLanguage(letter, LanguageSpec{.name = QStringLiteral("Sprache ") + letter});
+            catalogue.addLanguage(letter, LanguageTexts{.name = QStringLiteral("Sprache ") + letter});
         MaintenanceSession s(catalogue);
         if (c.leftoverItemFile)
             writeFile(s.app.file(QStringLiteral("sgdec2b.dat")), "left over");
@@ -384,7 +384,7 @@ TEST(NewLanguage, NothingIsMadeWithoutANameOrAFreeLetter)
 {
     CatalogueBuilder catalogue = guideCatalogue();
     for (char letter = 'B'; letter <= 'Z'; ++letter)
-        catalogue.addLanguage(QLatin1Char(letter), LanguageSpec{.name = QString(QLatin1Char(letter))});
+        catalogue.addLanguage(QLatin1Char(letter), LanguageTexts{.name = QString(QLatin1Char(letter))});
     MaintenanceSession s(catalogue);
     const QStringList before = s.folderEntries();
 

@@ -41,7 +41,7 @@ CatalogueBuilder priced()
                        .price = QStringLiteral("99.99"),
                        .flag = QStringLiteral("L")},
                   });
-    LanguageSpec fr;
+    LanguageTexts fr;
     fr.name = QStringLiteral("FRANCAIS");
     fr.prices[5] = QStringLiteral("11.00");
     fr.prices[7] = QStringLiteral("NO STOCK");

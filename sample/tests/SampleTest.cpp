@@ -278,12 +278,15 @@ TEST(SampleCatalogue, ExampleClickPathsReachTheirSummaries)
         for (int k = 1; k <= layout.n; ++k) {
             const int p = positionOf(layout, history, k);
             ASSERT_LT(p, history.size()) << "line " << k;
-            if (!history[p].text.startsWith(QLatin1String("No ")))
+            if (!history[p].text.startsWith(QLatin1String("No "))) {
                 EXPECT_NE(history[p].price, QString::fromLatin1(ZeroPrice)) << history[p].text.toStdString();
+            }
         }
-        for (int h : layout.headers)
-            if (h >= 0)
+        for (int h : layout.headers) {
+            if (h >= 0) {
                 EXPECT_FALSE(textAt(history, h).trimmed().isEmpty()) << "header at " << h;
+            }
+        }
         EXPECT_EQ(lastLineKept(layout, history), path.lastLine);
         if (layout.kitLine == 0)
             continue;
@@ -330,9 +333,11 @@ TEST(SampleCatalogue, EveryTerminalCodeIsReachedWithAHistoryThatFitsItsLayout)
                     continue;
                 const Layout layout = layouts().value(to);
                 EXPECT_LT(positionOf(layout, next, layout.n), next.size()) << "code " << to << " via " << path.size();
-                for (int h : layout.headers)
-                    if (h >= 0)
+                for (int h : layout.headers) {
+                    if (h >= 0) {
                         EXPECT_FALSE(textAt(next, h).trimmed().isEmpty()) << "code " << to;
+                    }
+                }
                 if (layout.shifted)
                     (positionOf(layout, next, 1) != layout.first ? shiftedCodes : unshiftedCodes).insert(to);
             } else if (!path.contains(to)) {

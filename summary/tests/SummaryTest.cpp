@@ -124,7 +124,7 @@ CatalogueBuilder walkCatalogue(bool listPrices)
     b.setListPrices(listPrices);
     for (int q = 3; q <= 15; ++q) {
         const int p = q - 2;
-        ChoiceSpec choice{.text = QStringLiteral("Selection %1").arg(p), .flag = QStringLiteral("L"), .next = q + 1};
+        ChoiceFields choice{.text = QStringLiteral("Selection %1").arg(p), .flag = QStringLiteral("L"), .next = q + 1};
         if (p >= 8) {
             choice.text = KitLines[p - 8].text;
             choice.price = KitLines[p - 8].price.trimmed();

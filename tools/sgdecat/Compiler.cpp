@@ -236,7 +236,7 @@ private:
             m_itemPool.take(it.key());
         for (auto it = m_source.descriptions.cbegin(); it != m_source.descriptions.cend(); ++it)
             m_descriptionPool.take(it.key());
-        auto reserveChoice = [this](const ChoiceSpec& c) {
+        auto reserveChoice = [this](const ChoiceFields& c) {
             if (c.record != 0)
                 m_choicePool.take(c.record);
             if (c.item && c.item->record != 0)
@@ -255,7 +255,7 @@ private:
             if (q.prompt != 0)
                 m_promptPool.take(q.prompt);
             reserveChoice(q.heading);
-            for (const ChoiceSpec& c : q.choices)
+            for (const ChoiceFields& c : q.choices)
                 reserveChoice(c);
         }
         for (auto it = m_source.files.cbegin(); it != m_source.files.cend(); ++it) {
@@ -330,7 +330,7 @@ private:
                              .arg(MaxChoices));
         const int head = q.heading.record != 0 ? q.heading.record : m_choicePool.next(2);
         QList<int> records;
-        for (const ChoiceSpec& c : q.choices)
+        for (const ChoiceFields& c : q.choices)
             records.append(c.record != 0 ? c.record : m_choicePool.next(2));
         compileChoice(q.heading, head, records.isEmpty() ? 0 : records.first(), std::nullopt, true);
         for (qsizetype i = 0; i < q.choices.size(); ++i)
@@ -341,7 +341,7 @@ private:
                                            {}});
     }
 
-    void compileChoice(const ChoiceSpec& c, int record, int nextChoice, std::optional<int> defaultNext, bool heading)
+    void compileChoice(const ChoiceFields& c, int record, int nextChoice, std::optional<int> defaultNext, bool heading)
     {
         const bool raw = isRaw(FileKind::Choices, record);
         int item = 0;

@@ -272,10 +272,10 @@ private:
         return d;
     }
 
-    ChoiceSpec choiceOf(int record, bool heading)
+    ChoiceFields choiceOf(int record, bool heading)
     {
         const ChoiceRecord r = recordFromBytes<ChoiceRecord>(data(FileKind::Choices).record(record));
-        ChoiceSpec c;
+        ChoiceFields c;
         c.record = record;
         c.part = text(r.partCode.view());
         bool valid = true;
@@ -354,19 +354,19 @@ private:
     static void shareNext(QuestionSpec& q)
     {
         QHash<int, int> uses;
-        for (const ChoiceSpec& c : q.choices)
+        for (const ChoiceFields& c : q.choices)
             if (*c.next != 0)
                 ++uses[*c.next];
         int shared = 0;
         int most = 1;
-        for (const ChoiceSpec& c : q.choices)
+        for (const ChoiceFields& c : q.choices)
             if (*c.next != 0 && uses.value(*c.next) > most) {
                 shared = *c.next;
                 most = uses.value(shared);
             }
         if (shared != 0)
             q.next = shared;
-        for (ChoiceSpec& c : q.choices)
+        for (ChoiceFields& c : q.choices)
             if (*c.next == shared)
                 c.next.reset();
     }

@@ -57,7 +57,7 @@ struct DescriptionSpec
 };
 
 // A record of the choice file: a question's heading or one of its choices.
-struct ChoiceSpec
+struct ChoiceFields
 {
     int record = 0; // 0 = given out when built
     QString part;   // part code; empty = none
@@ -75,8 +75,8 @@ struct QuestionSpec
     int number = 0;
     int prompt = 0;            // 0 = given out when built
     std::optional<Texts> text; // none = a reference to prompt
-    ChoiceSpec heading;
-    QList<ChoiceSpec> choices;
+    ChoiceFields heading;
+    QList<ChoiceFields> choices;
     std::optional<int> next; // the next question of choices that name none
     int line = 0;
 };

@@ -569,7 +569,7 @@ private:
         }
     }
 
-    std::optional<ChoiceSpec> readChoice(const YAML::Node& node, bool heading)
+    std::optional<ChoiceFields> readChoice(const YAML::Node& node, bool heading)
     {
         const QString what = heading ? QStringLiteral("a heading") : QStringLiteral("a choice");
         if (!checkKeys(node,
@@ -580,7 +580,7 @@ private:
                        what))
             return std::nullopt;
         const qsizetype before = m_problems.size();
-        ChoiceSpec c;
+        ChoiceFields c;
         c.line = lineOf(node);
         if (const YAML::Node n = node["record"])
             c.record = integer(n, QStringLiteral("record"), 2, HighestRecord).value_or(0);

@@ -97,7 +97,7 @@ bool allNoStock(const Texts& price)
     return true;
 }
 
-void writeChoice(YAML::Emitter& out, const ChoiceSpec& c, bool heading)
+void writeChoice(YAML::Emitter& out, const ChoiceFields& c, bool heading)
 {
     out << YAML::BeginMap;
     if (c.record != 0)
@@ -233,7 +233,7 @@ QByteArray writeSource(const CatalogueSource& source, const QStringList& comment
             if (q.next)
                 out << YAML::Key << "next" << YAML::Value << *q.next;
             out << YAML::Key << "choices" << YAML::Value << YAML::BeginSeq;
-            for (const ChoiceSpec& c : q.choices)
+            for (const ChoiceFields& c : q.choices)
                 writeChoice(out, c, false);
             out << YAML::EndSeq;
             out << YAML::EndMap;

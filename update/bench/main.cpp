@@ -97,12 +97,12 @@ int main(int argc, char** argv)
                           {{.text = QStringLiteral("English")}});
     catalogue.setMinimumCounts(Prompts, Items, Descriptions);
     for (QChar letter : Letters) {
-        LanguageSpec spec;
-        spec.name = QStringLiteral("LANGUAGE ") + letter;
-        spec.promptCount = Prompts - Short;
-        spec.itemCount = Items - Short;
-        spec.descriptionCount = Descriptions - Short;
-        catalogue.addLanguage(letter, spec);
+        LanguageTexts language;
+        language.name = QStringLiteral("LANGUAGE ") + letter;
+        language.promptCount = Prompts - Short;
+        language.itemCount = Items - Short;
+        language.descriptionCount = Descriptions - Short;
+        catalogue.addLanguage(letter, language);
     }
     catalogue.write(model);
 

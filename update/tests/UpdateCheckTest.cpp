@@ -32,14 +32,14 @@ CatalogueBuilder masterSet()
     return catalogue;
 }
 
-LanguageSpec german()
+LanguageTexts german()
 {
-    LanguageSpec spec;
-    spec.name = QStringLiteral("DEUTSCH - Deutschland und Österreich");
-    spec.prompts[6] = QStringLiteral("Eine Auswahl zurück");
-    spec.prompts[202] = QStringLiteral("Sprache wählen");
-    spec.items[11] = QStringLiteral("Kabel");
-    return spec;
+    LanguageTexts language;
+    language.name = QStringLiteral("DEUTSCH - Deutschland und Österreich");
+    language.prompts[6] = QStringLiteral("Eine Auswahl zurück");
+    language.prompts[202] = QStringLiteral("Sprache wählen");
+    language.items[11] = QStringLiteral("Kabel");
+    return language;
 }
 
 QMap<QString, QByteArray> snapshot(const QString& folder)
@@ -118,9 +118,9 @@ const QList<Case>& cases()
          {}},
         {"PromptFileTwoRecordsShort",
          [](CatalogueBuilder& c) {
-             LanguageSpec spec = german();
-             spec.promptCount = Prompts - 2; // its last record, 202, is translated
-             c.addLanguage(QLatin1Char('B'), spec);
+             LanguageTexts language = german();
+             language.promptCount = Prompts - 2; // its last record, 202, is translated
+             c.addLanguage(QLatin1Char('B'), language);
              c.setWorkingLanguage(QLatin1Char('B'));
          },
          nullptr,
@@ -133,9 +133,9 @@ const QList<Case>& cases()
          {{QStringLiteral("SGDEC1B.DAT"), Prompts - 2, recordLength<PromptRecord>}}},
         {"MasterUpdateWithShortFile",
          [](CatalogueBuilder& c) {
-             LanguageSpec spec = german();
-             spec.itemCount = Items - 5;
-             c.addLanguage(QLatin1Char('B'), spec);
+             LanguageTexts language = german();
+             language.itemCount = Items - 5;
+             c.addLanguage(QLatin1Char('B'), language);
              c.setWorkingLanguage(QLatin1Char('B'));
              c.setUpdateMarker(QLatin1Char('U'));
          },
@@ -163,9 +163,9 @@ const QList<Case>& cases()
          {}},
         {"LongerFileIsOnlyLogged",
          [](CatalogueBuilder& c) {
-             LanguageSpec spec = german();
-             spec.descriptionCount = Descriptions + 3;
-             c.addLanguage(QLatin1Char('B'), spec);
+             LanguageTexts language = german();
+             language.descriptionCount = Descriptions + 3;
+             c.addLanguage(QLatin1Char('B'), language);
          },
          nullptr,
          {QStringLiteral("Updated because of Language files"), QStringLiteral(" "),
@@ -193,10 +193,10 @@ const QList<Case>& cases()
          {{QStringLiteral("SGDEC2Z.DAT"), 0, recordLength<ItemRecord>}}},
         {"ReadOnlyFileIsReportedAndTheOthersGoOn",
          [](CatalogueBuilder& c) {
-             LanguageSpec spec = german();
-             spec.promptCount = Prompts - 2;
-             spec.itemCount = Items - 1;
-             c.addLanguage(QLatin1Char('B'), spec);
+             LanguageTexts language = german();
+             language.promptCount = Prompts - 2;
+             language.itemCount = Items - 1;
+             c.addLanguage(QLatin1Char('B'), language);
          },
          [](const QString& folder) {
              QFile::setPermissions(folder + QStringLiteral("/SGDEC1B.DAT"), QFileDevice::ReadOwner);
@@ -228,9 +228,9 @@ const QList<Case>& cases()
          true},
         {"MasterShorterThanItsCount",
          [](CatalogueBuilder& c) {
-             LanguageSpec spec = german();
-             spec.promptCount = Prompts - 2;
-             c.addLanguage(QLatin1Char('B'), spec);
+             LanguageTexts language = german();
+             language.promptCount = Prompts - 2;
+             c.addLanguage(QLatin1Char('B'), language);
          },
          [](const QString& folder) {
              const QString master = folder + QStringLiteral("/SGDEC1A.DAT");
@@ -313,9 +313,9 @@ TEST(UpdateCheck, ExtendedRecordsAreTheMastersAndTheLastOldOneIsOverwritten)
 {
     QTemporaryDir dir;
     CatalogueBuilder catalogue = masterSet();
-    LanguageSpec spec = german();
-    spec.promptCount = Prompts - 2;
-    catalogue.addLanguage(QLatin1Char('B'), spec);
+    LanguageTexts language = german();
+    language.promptCount = Prompts - 2;
+    catalogue.addLanguage(QLatin1Char('B'), language);
     catalogue.setWorkingLanguage(QLatin1Char('B'));
     catalogue.write(dir.path());
 

@@ -37,7 +37,7 @@ protected:
     void start(QChar working)
     {
         CatalogueBuilder catalogue = guideCatalogue();
-        LanguageSpec de;
+        LanguageTexts de;
         de.name = QStringLiteral("DEUTSCH");
         de.prompts[2] = QStringLiteral("&Hilfe");
         de.prompts[6] = QStringLiteral("Eine Auswahl zurück");

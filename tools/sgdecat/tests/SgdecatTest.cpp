@@ -133,7 +133,7 @@ TEST(Sgdecat, OddCatalogueRoundTripIsByteExact)
                     QStringLiteral("00"), 19995, {}}},
                   QStringLiteral("PART"), QStringLiteral("Heading"));
     b.setItem(10, QStringLiteral("KSM-3000 Duo-Kit Combo"), QStringLiteral("1249.00"));
-    vantora::testing::LanguageSpec german;
+    vantora::testing::LanguageTexts german;
     german.name = QStringLiteral("DEUTSCH");
     german.prompts[202] = QStringLiteral("Anfang");
     german.items[3] = QStringLiteral("Beginnen");
@@ -142,7 +142,7 @@ TEST(Sgdecat, OddCatalogueRoundTripIsByteExact)
     german.promptCount = 150; // made from an older, shorter master set
     german.itemCount = 8;
     b.addLanguage(QLatin1Char('B'), german);
-    vantora::testing::LanguageSpec french;
+    vantora::testing::LanguageTexts french;
     french.name = QStringLiteral("FRANCAIS");
     b.addLanguage(QLatin1Char('C'), french);
     b.write(data);

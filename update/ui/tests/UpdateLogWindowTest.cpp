@@ -109,7 +109,7 @@ TEST(UpdateLogWindow, StartUpShowsTheLogBeforeTheMainWindow)
 {
     QTemporaryDir data;
     CatalogueBuilder catalogue = guideCatalogue();
-    LanguageSpec german;
+    LanguageTexts german;
     german.name = QStringLiteral("DEUTSCH");
     german.prompts[6] = QStringLiteral("Eine Auswahl zurück");
     german.promptCount = 202;
