@@ -1,7 +1,12 @@
 #include "catalogue/FileSlots.h"
 
+#include "catalogue/WriteFaults.h"
+
 #include <QDir>
 #include <QFile>
+
+#include <algorithm>
+#include <cerrno>
 
 namespace vantora {
 
@@ -166,17 +171,67 @@ bool FileSlots::put(int slot, int n, const QByteArray& record)
         return false;
     }
     const qint64 offset = qint64(n - 1) * s->length;
-    bool ok = s->file->seek(offset);
-    if (ok)
-        ok = s->file->write(record) == record.size();
-    if (ok)
-        ok = s->file->flush();
+    QFile& file = *s->file;
+    // The bytes the record replaces, put back when the write stops half-way.
+    QByteArray old;
+    if (offset < size && file.seek(offset))
+        old = file.read(std::min<qint64>(s->length, size - offset));
+    bool ok = file.seek(offset);
+    QString why;
+    if (ok && WriteFaults::failsNow()) {
+        file.write(record.left(record.size() / 2));
+        ok = false;
+        why = qt_error_string(ENOSPC);
+    } else if (ok) {
+        // A write that stops short is tried again for the rest, which then
+        // fails with the system's reason (a full disk, a file too large).
+        qint64 done = 0;
+        while (ok && done < record.size()) {
+            const qint64 n = file.write(record.constData() + done, record.size() - done);
+            ok = n > 0;
+            done += std::max<qint64>(n, 0);
+        }
+        ok = ok && file.flush();
+    }
     if (!ok) {
-        const QString why = s->file->errorString();
-        // Nothing half-written may stay behind the old end of the file.
-        if (s->file->size() > size)
-            s->file->resize(size);
-        fail(s->name, QStringLiteral("The catalogue file \"%1\" cannot be written: %2").arg(s->name, why));
+        if (why.isEmpty())
+            why = file.errorString();
+        // Neither a half record nor bytes behind the old end of the file may
+        // stay behind.
+        bool restored = file.seek(offset) && file.write(old) == old.size() && file.flush();
+        if (file.size() > size)
+            restored = file.resize(size) && restored;
+        fail(s->name, QStringLiteral("The catalogue file \"%1\" cannot be written: %2").arg(s->name, why) +
+                          (restored ? QString()
+                                    : QStringLiteral("\nRecord %1 may be damaged: it could not be put back.").arg(n)));
+        return false;
+    }
+    return true;
+}
+
+bool FileSlots::putAll(int slot, const QList<std::pair<int, QByteArray>>& records)
+{
+    Slot* s = slotAt(slot);
+    const qint64 size = s && s->file ? s->file->size() : 0;
+    QList<std::pair<int, QByteArray>> written; // each record as it was
+    for (const auto& [n, bytes] : records) {
+        const qint64 offset = qint64(n - 1) * (s ? s->length : 0);
+        const QByteArray old = offset < size ? get(slot, n) : QByteArray();
+        if (put(slot, n, bytes)) {
+            written.append({n, old});
+            continue;
+        }
+        const std::optional<FileError> error = m_lastError;
+        bool restored = true;
+        for (auto it = written.crbegin(); it != written.crend(); ++it) {
+            if (!it->second.isNull())
+                restored = put(slot, it->first, it->second) && restored;
+        }
+        if (s && s->file && s->file->size() > size)
+            restored = s->file->resize(size) && restored;
+        m_lastError = error;
+        if (!restored && m_lastError)
+            m_lastError->reason += QStringLiteral("\nSome of the records written before could not be put back.");
         return false;
     }
     return true;

@@ -4,11 +4,13 @@
 #include "catalogue/Records.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <array>
 #include <memory>
 #include <optional>
+#include <utility>
 
 class QFile;
 
@@ -59,6 +61,12 @@ public:
 
     QByteArray get(int slot, int n);
     bool put(int slot, int n, const QByteArray& record);
+
+    // Writes several records of one file as one change: when one of them cannot
+    // be written, those written before it are put back and records added behind
+    // the old end are taken off again, so that the file is as it was. The
+    // records are written in the order given; each may extend the file by one.
+    bool putAll(int slot, const QList<std::pair<int, QByteArray>>& records);
 
     template <class R>
     R getRecord(int slot, int n)

@@ -22,7 +22,8 @@ struct Field
     void set(QByteArrayView value)
     {
         const std::size_t n = std::min<std::size_t>(Width, std::size_t(value.size()));
-        std::memcpy(bytes.data(), value.data(), n);
+        if (n > 0) // an empty view may carry no data pointer at all
+            std::memcpy(bytes.data(), value.data(), n);
         std::memset(bytes.data() + n, ' ', Width - n);
     }
     QByteArrayView view() const { return QByteArrayView(bytes.data(), qsizetype(Width)); }
@@ -112,7 +113,9 @@ template <class R>
 R recordFromBytes(QByteArrayView bytes)
 {
     R record; // blanks everywhere
-    std::memcpy(static_cast<void*>(&record), bytes.data(), std::min<std::size_t>(sizeof(R), std::size_t(bytes.size())));
+    const std::size_t n = std::min<std::size_t>(sizeof(R), std::size_t(bytes.size()));
+    if (n > 0) // an empty view may carry no data pointer at all
+        std::memcpy(static_cast<void*>(&record), bytes.data(), n);
     return record;
 }
 

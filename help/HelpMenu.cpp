@@ -55,31 +55,23 @@ bool saveDealerLines(AppState& state)
 {
     FileSlots& f = state.files;
     constexpr int slot = AppState::F_N4;
-    QList<QByteArray> written; // the records as they were, to put back after a failure
     const int count = f.recordCount(slot);
     f.clearError();
-    bool ok = true;
-    for (int i = 0; i < 6 && ok; ++i) {
+    // The six lines go in as one change: a failure leaves the file as it was.
+    QList<std::pair<int, QByteArray>> records;
+    for (int i = 0; i < 6; ++i) {
         const int n = prompts::FirstDealerLine + i;
-        const QByteArray old = f.get(slot, n);
-        PromptRecord record = recordFromBytes<PromptRecord>(old);
+        PromptRecord record = f.getRecord<PromptRecord>(slot, n);
         if (n > count) {
             // A prompt file that ends before the dealer lines grows by whole records.
             record.number.set(QByteArray::number(n).rightJustified(5, ' '));
             setLineEnd(record.end);
         }
         record.text.set(state.codePage.encodeField(oneLine(state.dealerLines[std::size_t(i)]), 45));
-        ok = f.putRecord(slot, n, record);
-        if (ok)
-            written.append(old);
+        records.append({n, recordToBytes(record)});
     }
-    if (!ok) {
+    if (f.lastError() || !f.putAll(slot, records)) {
         const QString error = f.lastError() ? f.lastError()->text() : QString();
-        for (int i = int(written.size()) - 1; i >= 0; --i) {
-            const int n = prompts::FirstDealerLine + i;
-            if (n <= count)
-                f.put(slot, n, written[i]);
-        }
         state.dialogs.message(QStringLiteral("The dealer information cannot be saved.\n\n") + error, Title,
                               MessageIcon::Warning);
         return false;

@@ -233,18 +233,14 @@ void ProductDocuments::rememberReader()
             }
             return r;
         };
-        const PromptRecord old199 = recordAt(prompts::ReaderPath1);
-        PromptRecord r199 = old199;
+        PromptRecord r199 = recordAt(prompts::ReaderPath1);
         PromptRecord r200 = recordAt(prompts::ReaderPath2);
         r199.text.set(texts->first);
         r200.text.set(texts->second);
-        if (!master.putRecord(1, prompts::ReaderPath1, r199)) {
+        // Both records or neither: a failure leaves the file as it was.
+        if (!master.putAll(1, {{prompts::ReaderPath1, recordToBytes(r199)},
+                               {prompts::ReaderPath2, recordToBytes(r200)}}))
             error = master.lastError();
-        } else if (!master.putRecord(1, prompts::ReaderPath2, r200)) {
-            error = master.lastError();
-            if (prompts::ReaderPath1 <= count)
-                master.putRecord(1, prompts::ReaderPath1, old199); // leave the file as it was
-        }
     }
     if (error)
         tell(QStringLiteral("Acrobat Reader was found at\n\n%1\n\nbut its place cannot be remembered:\n\n%2")
@@ -261,13 +257,18 @@ void ProductDocuments::forgetReader()
     FileSlots master(s.files.folder());
     if (!master.open(1, files::promptFile(QLatin1Char('A')), recordLength<PromptRecord>))
         return;
+    // Both records or neither, so that no half of a path stays behind. When
+    // they cannot be written the old path comes back at the next start, is
+    // found missing again and forgotten again: nothing worse follows.
+    QList<std::pair<int, QByteArray>> blanked;
     for (int n : {prompts::ReaderPath1, prompts::ReaderPath2}) {
         PromptRecord r = master.getRecord<PromptRecord>(1, n);
         if (r.text.isBlank())
             continue;
         r.text.set(QByteArrayView());
-        master.putRecord(1, n, r);
+        blanked.append({n, recordToBytes(r)});
     }
+    master.putAll(1, blanked);
 }
 
 } // namespace vantora

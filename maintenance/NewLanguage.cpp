@@ -1,12 +1,14 @@
 #include "maintenance/NewLanguage.h"
 
 #include "catalogue/Records.h"
+#include "catalogue/WriteFaults.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
 
 #include <array>
+#include <cerrno>
 
 namespace vantora {
 
@@ -79,12 +81,26 @@ std::optional<FileError> makeLanguage(const DataFolder& folder, QChar letter, co
                                .arg(part.target, out.errorString()));
         part.temp = out.fileName();
         bool ok = true;
+        QString why;
         while (ok && !in.atEnd()) {
             const QByteArray chunk = in.read(1 << 16);
+            if (!chunk.isEmpty() && WriteFaults::failsNow()) {
+                out.write(chunk.left(chunk.size() / 2));
+                why = qt_error_string(ENOSPC);
+                ok = false;
+                break;
+            }
             ok = !chunk.isEmpty() && out.write(chunk) == chunk.size();
         }
-        ok = ok && in.error() == QFileDevice::NoError && out.flush();
-        const QString why = out.error() != QFileDevice::NoError ? out.errorString() : in.errorString();
+        ok = ok && in.error() == QFileDevice::NoError;
+        if (ok && !out.flush()) {
+            // A flush that stops short is tried once more for the rest, which
+            // then fails with the system's reason (a full disk, a file too large).
+            out.flush();
+            ok = false;
+        }
+        if (why.isEmpty())
+            why = out.error() != QFileDevice::NoError ? out.errorString() : in.errorString();
         out.close();
         if (!ok)
             return failure(part.target,
@@ -108,9 +124,13 @@ std::optional<FileError> makeLanguage(const DataFolder& folder, QChar letter, co
                                .arg(prompts::LanguageName));
         PromptRecord record = copy.getRecord<PromptRecord>(1, prompts::LanguageName);
         record.text.set(nameField);
-        if (copy.lastError() || !copy.putRecord(1, prompts::LanguageName, record))
-            return failure(target, QStringLiteral("The language's name cannot be written into \"%1\": %2")
-                                       .arg(target, copy.lastError() ? copy.lastError()->reason : QString()));
+        if (copy.lastError() || !copy.putRecord(1, prompts::LanguageName, record)) {
+            // The copy's temporary name means nothing to the dealer.
+            const QString why =
+                copy.lastError() ? QString(copy.lastError()->reason).replace(tempName, target) : QString();
+            return failure(target,
+                           QStringLiteral("The language's name cannot be written into \"%1\": %2").arg(target, why));
+        }
         copy.closeAll();
     }
 
@@ -127,7 +147,7 @@ std::optional<FileError> makeLanguage(const DataFolder& folder, QChar letter, co
                                    .arg(QFileInfo(part.placed).fileName()));
             part.backup = aside;
         }
-        if (!QFile::rename(part.temp, part.placed))
+        if (WriteFaults::failsNow() || !QFile::rename(part.temp, part.placed))
             return failure(part.target,
                            QStringLiteral("The new file \"%1\" cannot be put in place in the data folder.")
                                .arg(part.target));

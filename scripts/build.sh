@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Configures and builds VANTORA in a build folder (default: build/).
 #   build.sh [build-folder] [extra cmake arguments...]
+# VANTORA_BUILD_TARGETS (blank-separated) builds only those targets.
 # Builds on this machine are serialised through a lock file, so two builds never
 # compete for the two cores.
 set -euo pipefail
@@ -17,4 +18,9 @@ if ! flock -n 9; then
 fi
 
 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=${CMAKE_BUILD_TYPE:-RelWithDebInfo} "$@" >/dev/null
-cmake --build "$build" -j2
+targets=()
+if [ -n "${VANTORA_BUILD_TARGETS:-}" ]; then
+    read -r -a names <<<"$VANTORA_BUILD_TARGETS"
+    targets=(--target "${names[@]}")
+fi
+cmake --build "$build" -j2 "${targets[@]}"

@@ -1,5 +1,7 @@
 #include "help/ProductDocuments.h"
 
+#include "catalogue/WriteFaults.h"
+
 #include "guide/Navigation.h"
 #include "guide/Startup.h"
 #include "help/tests/DocumentsFixture.h"
@@ -300,4 +302,31 @@ TEST(ProductDocuments, RememberedReaderThatIsGone)
                                p.data.toUtf8() + "\n");
     EXPECT_EQ(p.state->ACRORD, QStringLiteral("C:\\Reader 5\\AcroRd32.exe"));
     EXPECT_EQ(p.dialogs.messages.size(), 1);
+}
+
+// Records 199 and 200 go in together: when either write fails, the master
+// prompt file is as it was and the dealer is told the Reader's place is not kept.
+TEST(ProductDocuments, ReaderPathThatCannotBeWrittenLeavesTheFileAsItWas)
+{
+    for (int n : {1, 2}) {
+        SCOPED_TRACE(n);
+        Documents p;
+        const QString folder = QStringLiteral("Program Files/Adobe/Acrobat Reader 5.0/Reader");
+        placeFile(p.onDrive(folder + QStringLiteral("/AcroRd32.exe")));
+        p.start(documentsCatalogue());
+        const QByteArray master = readFile(p.inData(QStringLiteral("SGDEC1A.DAT")));
+        {
+            WriteFaults::Scope fault(n);
+            p.documents->FNDACRO();
+        }
+        const QString path = QStringLiteral("C:\\Program Files\\Adobe\\Acrobat Reader 5.0\\Reader\\AcroRd32.exe");
+        EXPECT_EQ(p.state->ACRORD, path) << "used for this run all the same";
+        EXPECT_EQ(readFile(p.inData(QStringLiteral("SGDEC1A.DAT"))), master);
+        ASSERT_EQ(p.dialogs.messages.size(), 1);
+        EXPECT_EQ(p.dialogs.messages[0].text,
+                  QStringLiteral("Acrobat Reader was found at\n\n%1\n\nbut its place cannot be remembered:\n\n"
+                                 "The catalogue file \"SGDEC1A.DAT\" cannot be written: No space left on device\n\n"
+                                 "File: SGDEC1A.DAT\nFolder: %2")
+                      .arg(path, QDir::toNativeSeparators(p.data)));
+    }
 }

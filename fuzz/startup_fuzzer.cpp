@@ -1,0 +1,24 @@
+// Start-up over six fuzzed catalogue files: the record readers, the header
+// records and the first question.
+#include "fuzz/FuzzSupport.h"
+#include "guide/Navigation.h"
+#include "guide/Startup.h"
+
+using namespace vantora;
+using namespace vantora::fuzz;
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    ensureApplication();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static FuzzFolder folder;
+    folder.fill(catalogueNames(), splitInput(data, size, 6));
+    const auto state = folder.newState();
+    if (!MAIN_OPEN(*state))
+        START_GUIDE(*state);
+    return 0;
+}

@@ -1,0 +1,42 @@
+// The start-up update check over fuzzed language files: the master set and a
+// translation "B" come from the input; the check extends what it can, and a
+// second start reads what it left.
+#include "fuzz/FuzzSupport.h"
+#include "guide/Navigation.h"
+#include "guide/Startup.h"
+#include "update/UpdateCheck.h"
+
+using namespace vantora;
+using namespace vantora::fuzz;
+
+namespace {
+
+bool startWithCheck(FuzzFolder& folder)
+{
+    const auto state = folder.newState();
+    state->hooks.CKUPDATE = [&] { CKUPDATE(*state); };
+    if (MAIN_OPEN(*state))
+        return false;
+    START_GUIDE(*state);
+    return true;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    ensureApplication();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static FuzzFolder folder;
+    QStringList names = catalogueNames();
+    names << files::promptFile(QLatin1Char('B')) << files::itemFile(QLatin1Char('B'))
+          << files::descriptionFile(QLatin1Char('B'));
+    folder.fill(names, splitInput(data, size, int(names.size())));
+    if (startWithCheck(folder))
+        startWithCheck(folder);
+    return 0;
+}

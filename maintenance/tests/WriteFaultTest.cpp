@@ -1,0 +1,190 @@
+#include "catalogue/WriteFaults.h"
+#include "maintenance/tests/MaintenanceSession.h"
+#include "testing/WriteFailures.h"
+
+#include <QDir>
+
+#include <functional>
+
+using namespace vantora;
+using namespace vantora::testing;
+
+namespace {
+
+// The guide's catalogue with a German translation "B" whose texts and prices
+// differ from the master's, working in English or in German.
+CatalogueBuilder german(QChar working)
+{
+    CatalogueBuilder b = guideCatalogue();
+    LanguageSpec de;
+    de.name = QStringLiteral("DEUTSCH");
+    de.prompts[2] = QStringLiteral("Hilfe");
+    de.items[6] = QStringLiteral("Steuergerät, 24 Stationen");
+    de.prices[6] = QStringLiteral("123.45");
+    de.prices[7] = QStringLiteral("9.00");
+    de.prices[9] = QStringLiteral("4.00");
+    de.descriptions[2] = QStringLiteral("Zeile eins");
+    b.addLanguage(QLatin1Char('B'), de);
+    b.setWorkingLanguage(working);
+    return b;
+}
+
+const QString NoSpace = QStringLiteral("No space left on device");
+
+QString fileMessage(const QString& file, const QString& reason, const QString& folder)
+{
+    return reason + QStringLiteral("\n\nFile: ") + file + QStringLiteral("\nFolder: ") + QDir::toNativeSeparators(folder);
+}
+
+QString recordWriteFailed(const QString& file, const QString& folder)
+{
+    return fileMessage(file, QStringLiteral("The catalogue file \"") + file + QStringLiteral("\" cannot be written: ") + NoSpace,
+                       folder);
+}
+
+// One writer of the maintenance window: the steps that lead up to its writes,
+// the action that writes, and the message the dealer gets when write n of the
+// action fails.
+struct Writer
+{
+    const char* name;
+    QChar working;
+    std::function<void(MaintenanceSession&)> prepare;
+    std::function<void(MaintenanceSession&)> act;
+    std::function<QString(int n, const QString& folder)> message;
+    // Checks of the state after a failure.
+    std::function<void(MaintenanceSession&)> afterFailure = [](MaintenanceSession&) {};
+};
+
+} // namespace
+
+// Every write of every maintenance editor is made to fail in turn, as a disk
+// that fills up half-way through a record: the dealer is told which file could
+// not be written, and afterwards every file is as it was before the action.
+TEST(MaintenanceWriteFault, EveryWriteFailsInTurnAndLeavesTheFilesAsBefore)
+{
+    const Writer writers[] = {
+        {"language choice", QLatin1Char('A'),
+         [](MaintenanceSession& s) { s.core->selectLanguage(); },
+         [](MaintenanceSession& s) { s.core->chooseLanguage(1); },
+         [](int, const QString& folder) { return recordWriteFailed(QStringLiteral("SGDEC1A.DAT"), folder); },
+         [](MaintenanceSession& s) {
+             EXPECT_EQ(s.state().lang, QStringLiteral("A"));
+             EXPECT_EQ(s.state().files.name(4), QStringLiteral("SGDEC1A.DAT"));
+         }},
+        {"prompt text", QLatin1Char('B'), [](MaintenanceSession& s) { s.edit(1); },
+         [](MaintenanceSession& s) { s.core->typeTranslation(QStringLiteral("Hilfe & Größe")); },
+         [](int, const QString& folder) { return recordWriteFailed(QStringLiteral("SGDEC1B.DAT"), folder); },
+         [](MaintenanceSession& s) { EXPECT_FALSE(s.view().Text2Enabled) << "the editor stops writing"; }},
+        {"item text", QLatin1Char('B'), [](MaintenanceSession& s) { s.edit(3); s.core->moveRecordScroll(6); },
+         [](MaintenanceSession& s) { s.core->typeTranslation(QStringLiteral("Steuergerät, 12 Stationen")); },
+         [](int, const QString& folder) { return recordWriteFailed(QStringLiteral("SGDEC2B.DAT"), folder); }},
+        {"item price", QLatin1Char('B'), [](MaintenanceSession& s) { s.edit(3); s.core->moveRecordScroll(6); },
+         [](MaintenanceSession& s) {
+             s.core->typePrice(QStringLiteral("99.5"));
+             s.core->next();
+         },
+         [](int, const QString& folder) { return recordWriteFailed(QStringLiteral("SGDEC2B.DAT"), folder); },
+         [](MaintenanceSession& s) { EXPECT_FALSE(s.view().Text5Enabled) << "the editor stops writing"; }},
+        {"description block", QLatin1Char('B'),
+         [](MaintenanceSession& s) {
+             s.edit(5);
+             s.core->typeLine(0, QStringLiteral("Erste Zeile"));
+             s.core->typeLine(1, QStringLiteral("Zweite Zeile"));
+             s.core->typeLine(2, QStringLiteral("Dritte Zeile"));
+         },
+         [](MaintenanceSession& s) { s.core->moveBlockScroll(5); },
+         [](int, const QString& folder) {
+             return recordWriteFailed(QStringLiteral("SGDEC3B.DAT"), folder) +
+                    QStringLiteral("\n\nThe lines of this block were not saved.");
+         },
+         [](MaintenanceSession& s) { EXPECT_FALSE(s.view().linesEnabled) << "the editor stops writing"; }},
+        {"price update", QLatin1Char('B'), [](MaintenanceSession& s) { s.edit(4); },
+         [](MaintenanceSession& s) { s.core->updatePrices(); },
+         [](int, const QString& folder) {
+             return recordWriteFailed(QStringLiteral("SGDEC2B.DAT"), folder) +
+                    QStringLiteral("\n\nNo price was changed.");
+         }},
+        {"new language", QLatin1Char('A'), [](MaintenanceSession&) {},
+         [](MaintenanceSession& s) {
+             s.app.dialogs.answers = {QStringLiteral("Dansk")};
+             s.core->createNewLanguage();
+         },
+         [](int n, const QString& folder) {
+             const QString names[] = {QStringLiteral("SGDEC1C.DAT"), QStringLiteral("SGDEC2C.DAT"),
+                                      QStringLiteral("SGDEC3C.DAT")};
+             QString reason;
+             QString file;
+             if (n <= 3) { // the copies
+                 file = names[n - 1];
+                 reason = QStringLiteral("The new file \"%1\" cannot be written: %2").arg(file, NoSpace);
+             } else if (n == 4) { // the name in record 201
+                 file = names[0];
+                 reason = QStringLiteral("The language's name cannot be written into \"%1\": The catalogue file "
+                                         "\"%1\" cannot be written: %2")
+                              .arg(file, NoSpace);
+             } else { // into place, the prompt file last
+                 file = names[n == 5 ? 1 : n == 6 ? 2 : 0];
+                 reason = QStringLiteral("The new file \"%1\" cannot be put in place in the data folder.").arg(file);
+             }
+             return fileMessage(file, reason, folder) + QStringLiteral("\n\nNo language was created.");
+         },
+         [](MaintenanceSession& s) { EXPECT_FALSE(s.view().List1Visible) << "no language list is shown"; }},
+    };
+
+    for (const Writer& w : writers) {
+        SCOPED_TRACE(w.name);
+        // Once without a fault: how many writes the action makes, and what it leaves.
+        int writes = 0;
+        FolderFiles before, after;
+        {
+            MaintenanceSession s(german(w.working));
+            w.prepare(s);
+            before = folderFiles(s.app.folder());
+            {
+                WriteFaults::Scope counting(0);
+                w.act(s);
+                writes = WriteFaults::count();
+            }
+            after = folderFiles(s.app.folder());
+            ASSERT_TRUE(s.app.dialogs.messages.isEmpty()) << s.app.dialogs.messages[0].text.toStdString();
+            ASSERT_GE(writes, 1);
+            ASSERT_NE(after, before);
+        }
+        for (int n = 1; n <= writes; ++n) {
+            SCOPED_TRACE(n);
+            MaintenanceSession s(german(w.working));
+            w.prepare(s);
+            ASSERT_EQ(folderFiles(s.app.folder()), before);
+            {
+                WriteFaults::Scope fault(n);
+                w.act(s);
+            }
+            EXPECT_EQ(folderFiles(s.app.folder()), before);
+            ASSERT_EQ(s.app.dialogs.messages.size(), 1);
+            EXPECT_EQ(s.app.dialogs.messages[0].text, w.message(n, s.app.folder()));
+            w.afterFailure(s);
+        }
+    }
+}
+
+// A disk that is full before a new language is complete: the copy that no
+// longer fits is removed with the others, and no language is made.
+TEST(MaintenanceWriteFault, NewLanguageOnAFullDisk)
+{
+    MaintenanceSession s(german(QLatin1Char('A')));
+    ASSERT_TRUE(QFile::remove(s.app.file(QStringLiteral("SGDEC1B.DAT"))));
+    const FolderFiles before = folderFiles(s.app.folder());
+    s.app.dialogs.answers = {QStringLiteral("Dansk")};
+    {
+        FileSizeLimit full(before.value(QStringLiteral("SGDEC1A.DAT")).size() - 1);
+        s.core->createNewLanguage();
+    }
+    EXPECT_EQ(folderFiles(s.app.folder()), before);
+    ASSERT_EQ(s.app.dialogs.messages.size(), 1);
+    EXPECT_EQ(s.app.dialogs.messages[0].text,
+              fileMessage(QStringLiteral("SGDEC1B.DAT"),
+                          QStringLiteral("The new file \"SGDEC1B.DAT\" cannot be written: File too large"),
+                          s.app.folder()) +
+                  QStringLiteral("\n\nNo language was created."));
+}
