@@ -31,8 +31,7 @@ void writeBytes(const QString& path, const QByteArray& bytes)
 }
 
 // A file of `count` records, record n made by make(n).
-template <class R, class Make>
-QByteArray records(int count, Make make)
+template <class R, class Make> QByteArray records(int count, Make make)
 {
     QByteArray bytes;
     bytes.reserve(qsizetype(count) * qsizetype(sizeof(R)));
@@ -188,7 +187,8 @@ QByteArray masterDescriptions()
             r.text.set(QByteArray("VANTORA DESCRIPTIONS").leftJustified(28, ' ') + num(Records));
         else
             r.text.set("Description " + QByteArray::number((n - 2) / 3 + 1) + ", line " +
-                       QByteArray::number((n - 2) % 3 + 1) + ": rated 24 V AC, housing IP 65, 2 year warranty");
+                       QByteArray::number((n - 2) % 3 + 1) +
+                       ": rated 24 V AC, housing IP 65, 2 year warranty");
         return r;
     });
 }
@@ -314,6 +314,11 @@ int largestQuestionFirstChoice()
     return Layout::LargestHead + 1;
 }
 
+int largestQuestionFirstDescription()
+{
+    return descriptionOf(largestQuestionFirstChoice());
+}
+
 QString distinctPrice(int k)
 {
     // From 1.00 in steps of 39.17: all 2501 stay below 100000.
@@ -407,7 +412,8 @@ QString writeDriveC(const QString& root, int entries)
     const int files = std::max(0, entries - folders - 1);
     for (int f = 0; f < files; ++f) {
         const QString& leaf = leaves[std::size_t(f) % leaves.size()];
-        QFile file(root + QLatin1Char('/') + leaf + QStringLiteral("file%1.dat").arg(f, 6, 10, QLatin1Char('0')));
+        QFile file(root + QLatin1Char('/') + leaf +
+                   QStringLiteral("file%1.dat").arg(f, 6, 10, QLatin1Char('0')));
         if (!file.open(QIODevice::WriteOnly))
             throw std::runtime_error("cannot write the drive C: tree");
     }

@@ -13,13 +13,13 @@ namespace vantora::bench {
 // with a page that offers the second purchase option.
 namespace maximal {
 
-inline constexpr int Records = 32767;     // records of every file
-inline constexpr int Choices = 2501;      // choices of the largest question
+inline constexpr int Records = 32767; // records of every file
+inline constexpr int Choices = 2501;  // choices of the largest question
 inline constexpr int DistinctPrices = 2501;
-inline constexpr int FirstQuestion = 3;   // the question shown after start-up
-inline constexpr int PathLength = 13;     // questions 3 to 15, each answered by its first choice
-inline constexpr int PathEnd = 19951;     // where the last answer leads
-inline constexpr int LargestQuestion = 16; // the question with 2501 choices
+inline constexpr int FirstQuestion = 3;        // the question shown after start-up
+inline constexpr int PathLength = 13;          // questions 3 to 15, each answered by its first choice
+inline constexpr int PathEnd = 19951;          // where the last answer leads
+inline constexpr int LargestQuestion = 16;     // the question with 2501 choices
 inline constexpr int TranslationShortBy = 300; // records each translation lacks
 // Line 1 of the page is "KSM-318-" + this; its part line is "KSM-000-" + this.
 inline constexpr const char* ModelSuffix = "AB2400X";
@@ -31,6 +31,8 @@ inline constexpr int PartChoiceRecord = 32700;
 // The first choice record of the largest question's list (its head record is
 // the one before), and so the first item record of its choices.
 int largestQuestionFirstChoice();
+// The first description line of that choice; its description has three lines.
+int largestQuestionFirstDescription();
 
 // The structure files and the master set "A" (working language A, no update
 // marker, list prices shown).

@@ -88,7 +88,7 @@ public:
     {
         auto file = std::make_unique<QFile>(path);
         check(file->open(QIODevice::ReadOnly | QIODevice::Unbuffered), QStringLiteral("cannot open ") + path);
-        m_ranges.push_back({std::move(file), offset, length < 0 ? QFileInfoSize(path) - offset : length});
+        m_ranges.push_back({std::move(file), offset, length < 0 ? QFile(path).size() - offset : length});
     }
     void addRecords(const QString& path, int length, int first, int count)
     {
@@ -116,7 +116,6 @@ public:
     }
 
 private:
-    static qint64 QFileInfoSize(const QString& path) { return QFile(path).size(); }
     struct Range
     {
         std::unique_ptr<QFile> file;
@@ -155,8 +154,9 @@ double startProgram(const QString& folder, const QString& settingsFile, int expe
     });
     dismiss.stop();
     check(started, QStringLiteral("start-up failed in ") + folder);
-    check(dialogs.messages.isEmpty(), QStringLiteral("start-up said: ") +
-                                          (dialogs.messages.isEmpty() ? QString() : dialogs.messages[0].text));
+    check(dialogs.messages.isEmpty(),
+          QStringLiteral("start-up said: ") +
+              (dialogs.messages.isEmpty() ? QString() : dialogs.messages[0].text));
     check(app->mainWindow().isVisible(), QStringLiteral("the main window is not shown"));
     check(app->state().REC1RD == maximal::FirstQuestion && app->state().List3.size() == expectedChoices,
           QStringLiteral("start-up did not reach the first question"));
@@ -229,7 +229,8 @@ int main(int argc, char** argv)
     QStringList languageFiles;
     for (char c = 'A'; c <= 'Z'; ++c) {
         const QChar letter = QLatin1Char(c);
-        for (const QString& name : {files::promptFile(letter), files::itemFile(letter), files::descriptionFile(letter)})
+        for (const QString& name :
+             {files::promptFile(letter), files::itemFile(letter), files::descriptionFile(letter)})
             languageFiles << path(catalogue, name);
     }
 
@@ -259,12 +260,13 @@ int main(int argc, char** argv)
                 .arg(figure(read))
                 .arg(double(allLanguageFiles.bytes()) / 1e6, 0, 'f', 0)
                 .arg(figure(minimalStart));
-        rows.push_back({QStringLiteral("Start-up to the first question, update check extending 25 translations "
-                                       "by %1 records per file")
-                            .arg(maximal::TranslationShortBy),
-                        median(extending), reference, read + minimalStart});
-        rows.push_back({QStringLiteral("Start-up to the first question, 25 current translations"), median(current),
-                        reference, read + minimalStart});
+        rows.push_back(
+            {QStringLiteral("Start-up to the first question, update check extending 25 translations "
+                            "by %1 records per file")
+                 .arg(maximal::TranslationShortBy),
+             median(extending), reference, read + minimalStart});
+        rows.push_back({QStringLiteral("Start-up to the first question, 25 current translations"),
+                        median(current), reference, read + minimalStart});
     }
 
     CoreProgram guide(catalogue);
@@ -276,18 +278,27 @@ int main(int argc, char** argv)
         const int head = maximal::largestQuestionFirstChoice() - 1;
         const int count = maximal::Choices + 1;
         OneReads touched;
-        touched.addRecords(path(catalogue, QString::fromLatin1(files::Questions)), 17, maximal::LargestQuestion, 1);
-        touched.addRecords(path(catalogue, files::promptFile(QLatin1Char('A'))), 52, 200 + maximal::LargestQuestion, 1);
-        touched.addRecords(path(catalogue, QString::fromLatin1(files::Choices)), 46, head, count);
-        touched.addRecords(path(catalogue, files::itemFile(QLatin1Char('A'))), 68, head, count);
-        touched.addRecords(path(catalogue, QString::fromLatin1(files::Links)), 12, 2, 3);
-        touched.addRecords(path(catalogue, files::descriptionFile(QLatin1Char('A'))), 87, 2, 3);
+        // The question, its text (prompt 200 + its number), the head record and
+        // the choices with their items (consecutive records), and the first
+        // choice's three description lines with their links.
+        touched.addRecords(path(catalogue, QString::fromLatin1(files::Questions)),
+                           recordLength<QuestionRecord>, maximal::LargestQuestion, 1);
+        touched.addRecords(path(catalogue, files::promptFile(QLatin1Char('A'))), recordLength<PromptRecord>,
+                           200 + maximal::LargestQuestion, 1);
+        touched.addRecords(path(catalogue, QString::fromLatin1(files::Choices)), recordLength<ChoiceRecord>,
+                           head, count);
+        touched.addRecords(path(catalogue, files::itemFile(QLatin1Char('A'))), recordLength<ItemRecord>, head,
+                           count);
+        touched.addRecords(path(catalogue, QString::fromLatin1(files::Links)), recordLength<LinkRecord>,
+                           maximal::largestQuestionFirstDescription(), 3);
+        touched.addRecords(path(catalogue, files::descriptionFile(QLatin1Char('A'))),
+                           recordLength<DescriptionRecord>, maximal::largestQuestionFirstDescription(), 3);
         std::vector<double> load, reads;
         for (int round = 0; round < rounds * 5; ++round) {
             state.REC1RD = maximal::LargestQuestion;
             load.push_back(elapsed([&] { LOAD_NEW_TABLE(state); }));
-            check(state.List3.size() == maximal::Choices, QStringLiteral("the largest question lists %1 choices")
-                                                               .arg(state.List3.size()));
+            check(state.List3.size() == maximal::Choices,
+                  QStringLiteral("the largest question lists %1 choices").arg(state.List3.size()));
             reads.push_back(touched.time());
         }
         rows.push_back({QStringLiteral("LOAD_NEW_TABLE of the question with 2501 choices"), median(load),
@@ -310,13 +321,15 @@ int main(int argc, char** argv)
         for (int round = 0; round < rounds * 5; ++round) {
             show.push_back(elapsed([&] { SHOW_SUMMARY(state, page); }));
             check(state.OP2 == 3 && page.List7.size() == 4, QStringLiteral("no second purchase option"));
-            check(page.List7[1] != QStringLiteral("     .00"), QStringLiteral("the part line found no price"));
+            check(page.List7[1] != QStringLiteral("     .00"),
+                  QStringLiteral("the part line found no price"));
             reads.push_back(choiceFile.time());
         }
         rows.push_back({QStringLiteral("SHOW_SUMMARY of 19951 with the second purchase option (scan of the "
                                        "choice file)"),
-                        median(show), QStringLiteral("one read of the choice file (%1 MB)")
-                                          .arg(double(choiceFile.bytes()) / 1e6, 0, 'f', 1),
+                        median(show),
+                        QStringLiteral("one read of the choice file (%1 MB)")
+                            .arg(double(choiceFile.bytes()) / 1e6, 0, 'f', 1),
                         median(reads)});
     }
 
@@ -325,7 +338,8 @@ int main(int argc, char** argv)
         progress(QStringLiteral("Prices..."));
         maximal::setWorkingLanguage(catalogue, 'B');
         CoreProgram translated(catalogue);
-        check(translated.state.lang == QStringLiteral("B"), QStringLiteral("language B is not the working one"));
+        check(translated.state.lang == QStringLiteral("B"),
+              QStringLiteral("language B is not the working one"));
         Maintenance maintenance(translated.state);
         maintenance.open();
         OneReads masterItems;
@@ -351,10 +365,10 @@ int main(int argc, char** argv)
             maintenance.typeRate(rate);
             maintenance.enterExchangeRate();
             unchanged.push_back(elapsed([&] { maintenance.updatePrices(); }));
-            check(translated.dialogs.messages.isEmpty(), QStringLiteral("the price conversion said: ") +
-                                                             (translated.dialogs.messages.isEmpty()
-                                                                  ? QString()
-                                                                  : translated.dialogs.messages[0].text));
+            check(translated.dialogs.messages.isEmpty(),
+                  QStringLiteral("the price conversion said: ") +
+                      (translated.dialogs.messages.isEmpty() ? QString()
+                                                             : translated.dialogs.messages[0].text));
             masterReads.push_back(masterItems.time());
             bothReads.push_back(bothItems.time());
         }
@@ -378,7 +392,8 @@ int main(int argc, char** argv)
         progress(QStringLiteral("Reader search..."));
         ProgramStarter starter;
         ProductDocuments documents(state, DriveC(driveC), starter);
-        const QString expected = QStringLiteral("C:\\") + QString(reader).replace(QLatin1Char('/'), QLatin1Char('\\'));
+        const QString expected =
+            QStringLiteral("C:\\") + QString(reader).replace(QLatin1Char('/'), QLatin1Char('\\'));
         std::vector<double> search, finds;
         for (int round = 0; round < rounds; ++round) {
             state.ACRORD.clear();
@@ -391,8 +406,9 @@ int main(int argc, char** argv)
                 check(find.waitForFinished(-1) && find.exitCode() == 0, QStringLiteral("find failed"));
             }));
         }
-        rows.push_back({QStringLiteral("Reader search (FNDACRO) over drive C: with %1 entries").arg(DriveEntries),
-                        median(search), QStringLiteral("`find` over the same tree"), median(finds)});
+        rows.push_back(
+            {QStringLiteral("Reader search (FNDACRO) over drive C: with %1 entries").arg(DriveEntries),
+             median(search), QStringLiteral("`find` over the same tree"), median(finds)});
     }
 
     std::printf("| Operation | Time (ms) | Reference | Reference (ms) | Ratio |\n");

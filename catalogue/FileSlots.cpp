@@ -53,7 +53,8 @@ qint64 readAt(QFile& file, qint64 offset, char* data, qint64 length, QString* wh
 #ifdef Q_OS_UNIX
     qint64 done = 0;
     while (done < length) {
-        const ssize_t got = ::pread(file.handle(), data + done, std::size_t(length - done), off_t(offset + done));
+        const ssize_t got =
+            ::pread(file.handle(), data + done, std::size_t(length - done), off_t(offset + done));
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0) {

@@ -132,7 +132,7 @@ private:
     DataFolder m_folder;
     std::array<Slot, SlotCount + 1> m_slots; // index 0 unused
     std::optional<FileError> m_lastError;
-    int m_cachedReads = 0; // CachedReads alive
+    int m_cachedReads = 0;                  // CachedReads alive
     QHash<QByteArray, FileBlocks> m_blocks; // by file identity
 };
 

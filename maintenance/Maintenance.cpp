@@ -598,7 +598,8 @@ void Maintenance::FNDPART()
         const QByteArray choices = m_state.files.getRange(AppState::F_N2, 1, m_state.LAST_R_2);
         constexpr int length = recordLength<ChoiceRecord>;
         for (int n = 1; n <= m_state.LAST_R_2; ++n) {
-            const auto choice = recordFromBytes<ChoiceRecord>(QByteArrayView(choices).sliced(qsizetype(n - 1) * length, length));
+            const auto choice = recordFromBytes<ChoiceRecord>(
+                QByteArrayView(choices).sliced(qsizetype(n - 1) * length, length));
             const int item = fieldNumber(choice.itemRecord.view());
             if (!m_choiceOfItem.contains(item))
                 m_choiceOfItem.insert(item, n);
@@ -820,7 +821,8 @@ void Maintenance::LDL2()
         STUFL2();
     }
     if (count > 0) // the record variable holds the last master item read
-        m_masterItem = recordFromBytes<ItemRecord>(QByteArrayView(items).sliced(qsizetype(count - 1) * length, length));
+        m_masterItem =
+            recordFromBytes<ItemRecord>(QByteArrayView(items).sliced(qsizetype(count - 1) * length, length));
 }
 
 void Maintenance::STUFL2()
@@ -991,7 +993,8 @@ void Maintenance::writeConvertedPrices()
     };
     auto priceAt = [](const QByteArray& records, int i) {
         Field<8> price;
-        std::memcpy(price.bytes.data(), records.constData() + qsizetype(i - 2) * length + offsetof(ItemRecord, price),
+        std::memcpy(price.bytes.data(),
+                    records.constData() + qsizetype(i - 2) * length + offsetof(ItemRecord, price),
                     price.bytes.size());
         return price;
     };

@@ -192,8 +192,9 @@ double partPrice(AppState& state, const QString& partCode)
     int item = 0;
     for (int i = 0; i < count; ++i) {
         const char* record = choices.constData() + qsizetype(i) * length;
-        const bool same = byBytes ? std::memcmp(record + partOffset, wantedBytes.constData(), width) == 0
-                                  : state.codePage.decode(QByteArrayView(record + partOffset, width)) == wanted;
+        const bool same = byBytes
+                              ? std::memcmp(record + partOffset, wantedBytes.constData(), width) == 0
+                              : state.codePage.decode(QByteArrayView(record + partOffset, width)) == wanted;
         if (!same)
             continue;
         const ChoiceRecord choice = recordFromBytes<ChoiceRecord>(QByteArrayView(record, length));
