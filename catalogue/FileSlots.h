@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QHash>
 #include <QString>
 
 #include <array>
@@ -33,9 +34,31 @@ struct FileError
 // not open, gives a blank record. Writing puts back one whole record and touches
 // no other byte; writing record count + 1 extends the file. A write that fails
 // leaves the file as it was and is reported through lastError().
+//
+// Every record is read from the file itself, unless a CachedReads is alive for
+// these slots: then the file is read in blocks of many records, each block once,
+// and records are taken from memory. A write through any slot of any FileSlots
+// of the program reaches those blocks too, so every later read sees it, also
+// when two slots hold the same file.
 class FileSlots
 {
 public:
+    // Reads in blocks while it lives, for a step that reads many records (a
+    // question with its choices, the captions, a scan of a file). The blocks go
+    // when the outermost CachedReads ends; the next step reads the files anew,
+    // so changes made to them from outside the program are seen then.
+    class CachedReads
+    {
+    public:
+        explicit CachedReads(FileSlots& files);
+        ~CachedReads();
+        CachedReads(const CachedReads&) = delete;
+        CachedReads& operator=(const CachedReads&) = delete;
+
+    private:
+        FileSlots& m_files;
+    };
+
     static constexpr int SlotCount = 9;
 
     explicit FileSlots(DataFolder folder = DataFolder());
@@ -67,6 +90,10 @@ public:
     // the old end are taken off again, so that the file is as it was. The
     // records are written in the order given; each may extend the file by one.
     bool putAll(int slot, const QList<std::pair<int, QByteArray>>& records);
+    // Records first to first + count - 1 with one read: count x length bytes,
+    // each record as get gives it (blanks beyond the end of the file). For a
+    // scan of a whole file.
+    QByteArray getRange(int slot, int first, int count);
 
     template <class R>
     R getRecord(int slot, int n)
@@ -89,14 +116,31 @@ private:
         QString name;
         int length = 0;
         bool writable = false;
+        QByteArray identity; // the same for every slot that holds this file
     };
+    // The blocks read of one file while reads are cached.
+    struct FileBlocks
+    {
+        qint64 size = -1;                 // the file's size; -1 = not yet asked
+        QHash<qint64, QByteArray> blocks; // by block number; shorter at the file's end
+    };
+    static constexpr qint64 BlockSize = 64 * 1024;
+
     Slot* slotAt(int slot);
     const Slot* slotAt(int slot) const;
     void fail(const QString& name, const QString& reason);
+    void readFailed(const Slot& s, const QString& why);
+    bool readCached(Slot& s, qint64 offset, QByteArray& record);
+    // A write through a slot reached the file: the blocks of every FileSlots
+    // that holds the file learn of it; after a failed write they are read anew.
+    static void written(const Slot& s, qint64 offset, const QByteArray& bytes);
+    static void forgetBlocks(const Slot& s);
 
     DataFolder m_folder;
     std::array<Slot, SlotCount + 1> m_slots; // index 0 unused
     std::optional<FileError> m_lastError;
+    int m_cachedReads = 0;                  // CachedReads alive
+    QHash<QByteArray, FileBlocks> m_blocks; // by file identity
 };
 
 } // namespace vantora

@@ -54,6 +54,9 @@ void LOAD_NEW_TABLE(AppState& state)
         return;
 
     FileSlots& f = state.files;
+    // The question, its choices, their items and the first description are
+    // read in blocks of many records.
+    const FileSlots::CachedReads cachedReads(f);
     const QuestionRecord question = f.getRecord<QuestionRecord>(AppState::F_N1, state.REC1RD);
     state.REC2RD = fieldNumber(question.headRecord.view());
     state.view.Label1 = state.prompt(fieldNumber(question.promptNumber.view()));
@@ -225,6 +228,7 @@ bool keyDownChoice(AppState& state, int keyCode)
 
 void START_GUIDE(AppState& state)
 {
+    const FileSlots::CachedReads cachedReads(state.files);
     state.REC1RD = StartQuestion;
     LOAD_NEW_TABLE(state);
     if (!state.List3.isEmpty()) {

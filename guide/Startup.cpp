@@ -156,6 +156,8 @@ std::optional<FileError> GETPROMTS(AppState& state)
                               QStringLiteral("VANTORA"), MessageIcon::Warning);
     }
     state.lang = lang;
+    // The captions are read in blocks of many prompt records.
+    const FileSlots::CachedReads cachedReads(f);
 
     MainView& view = state.view;
     if (state.lang == QLatin1String("A")) {

@@ -7,7 +7,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace vantora {
 
@@ -33,6 +38,21 @@ QString where(const QString& real, const QString& drivePath)
     if (native.isEmpty() || native == drivePath)
         return QString();
     return QStringLiteral("\n(") + native + QLatin1Char(')');
+}
+
+// What tells one folder from another however it is reached: the device and
+// file number where the system has them (one status call), else the folder's
+// canonical path. Empty for a folder that cannot be reached.
+QString folderIdentity(const QString& path)
+{
+#ifdef Q_OS_UNIX
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return QString();
+    return QString::number(qulonglong(st.st_dev)) + QLatin1Char(':') + QString::number(qulonglong(st.st_ino));
+#else
+    return QFileInfo(path).canonicalFilePath();
+#endif
 }
 
 bool isReaderName(const QString& name)
@@ -161,7 +181,7 @@ void ProductDocuments::FNDACRO()
     m_queuedFolders.clear();
     List10 << QStringLiteral("C:\\");
     m_realFolders << m_drive.root();
-    m_queuedFolders.insert(QFileInfo(m_drive.root()).canonicalFilePath());
+    m_queuedFolders.insert(folderIdentity(m_drive.root()));
     for (selected = 0; selected < List10.size() && s.GOTIT.isEmpty(); ++selected) {
         SRCHDIR();
         if (selected % FoldersBetweenPaints == FoldersBetweenPaints - 1)
@@ -197,10 +217,10 @@ void ProductDocuments::SRCHDIR()
         if (!entry.isDir() || List10.size() >= MaxQueuedFolders)
             continue;
         // A folder reached again through a link is searched once.
-        const QString canonical = entry.canonicalFilePath();
-        if (canonical.isEmpty() || m_queuedFolders.contains(canonical))
+        const QString identity = folderIdentity(entry.absoluteFilePath());
+        if (identity.isEmpty() || m_queuedFolders.contains(identity))
             continue;
-        m_queuedFolders.insert(canonical);
+        m_queuedFolders.insert(identity);
         List10 << folder + name + QLatin1Char('\\');
         m_realFolders << entry.absoluteFilePath();
     }

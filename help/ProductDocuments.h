@@ -59,7 +59,7 @@ private:
     DriveC m_drive;
     ProgramStarter& m_starter;
     QStringList m_realFolders;     // the real folder of each entry of List10
-    QSet<QString> m_queuedFolders; // the canonical folders in List10, against link loops
+    QSet<QString> m_queuedFolders; // the folders in List10 as the system knows them, against link loops
     bool m_busy = false;
 };
 

@@ -9,8 +9,13 @@
 #include "platform/Dialogs.h"
 #include "platform/SystemFormat.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <climits>
+#include <cstddef>
+#include <cstring>
+#include <optional>
 
 namespace vantora {
 
@@ -36,6 +41,14 @@ QString numberText(int n)
 bool isNoStock(const ItemRecord& item)
 {
     return item.price.view() == QByteArrayView(NoStock);
+}
+
+// The eight bytes of a stored list price as one number, for hashing.
+quint64 storedBits(const Field<8>& price)
+{
+    quint64 bits = 0;
+    std::memcpy(&bits, price.bytes.data(), sizeof bits);
+    return bits;
 }
 
 } // namespace
@@ -582,8 +595,11 @@ void Maintenance::FNDPART()
     // of each item record is found once.
     if (!m_partCodesRead) {
         m_choiceOfItem.clear();
+        const QByteArray choices = m_state.files.getRange(AppState::F_N2, 1, m_state.LAST_R_2);
+        constexpr int length = recordLength<ChoiceRecord>;
         for (int n = 1; n <= m_state.LAST_R_2; ++n) {
-            const ChoiceRecord choice = m_state.files.getRecord<ChoiceRecord>(AppState::F_N2, n);
+            const auto choice = recordFromBytes<ChoiceRecord>(
+                QByteArrayView(choices).sliced(qsizetype(n - 1) * length, length));
             const int item = fieldNumber(choice.itemRecord.view());
             if (!m_choiceOfItem.contains(item))
                 m_choiceOfItem.insert(item, n);
@@ -780,11 +796,33 @@ void Maintenance::openPrices()
 
 void Maintenance::LDL2()
 {
-    for (int i = 2; i <= m_state.LAST_R_5; ++i) {
-        if (!read(F_N8, i, m_masterItem))
-            break;
+    // The master items are read with one read, not one read per item.
+    FileSlots& f = m_state.files;
+    const int count = m_state.LAST_R_5 - 1;
+    f.clearError();
+    const QByteArray items = f.getRange(F_N8, 2, count);
+    if (f.lastError()) {
+        reportError(*f.lastError());
+        return;
+    }
+    constexpr int length = recordLength<ItemRecord>;
+    constexpr int priceOffset = offsetof(ItemRecord, price);
+    // Items share few distinct stored prices; each is taken into the set once.
+    QSet<quint64> seen;
+    for (int i = 0; i < count; ++i) {
+        const char* record = items.constData() + qsizetype(i) * length;
+        quint64 price = 0;
+        std::memcpy(&price, record + priceOffset, sizeof price);
+        const qsizetype before = seen.size();
+        seen.insert(price);
+        if (seen.size() == before)
+            continue;
+        m_masterItem = recordFromBytes<ItemRecord>(QByteArrayView(record, length));
         STUFL2();
     }
+    if (count > 0) // the record variable holds the last master item read
+        m_masterItem =
+            recordFromBytes<ItemRecord>(QByteArrayView(items).sliced(qsizetype(count - 1) * length, length));
 }
 
 void Maintenance::STUFL2()
@@ -913,9 +951,54 @@ void Maintenance::writeConvertedPrices()
         if (!positionOf.contains(PRCUSA[std::size_t(j)]))
             positionOf.insert(PRCUSA[std::size_t(j)], j);
     }
+    // Items share few distinct stored prices: the table position of each stored
+    // master price, and the stored form of each converted price, are worked out
+    // once.
+    QHash<quint64, int> positionOfStored;
+    std::vector<std::optional<Field<8>>> storedNew(std::size_t(PRCMAX + 1));
+    auto position = [&](const Field<8>& stored) {
+        const quint64 raw = storedBits(stored);
+        auto known = positionOfStored.constFind(raw);
+        if (known == positionOfStored.constEnd()) {
+            const QString key = MONYFMT(FN_LIST_value(decode(stored.view()), m_state.nolist), 8, 1,
+                                        m_state.format.decimalSeparator());
+            known = positionOfStored.insert(raw, positionOf.value(key, -1));
+        }
+        return known.value();
+    };
+    auto converted = [&](int j) -> const Field<8>& {
+        std::optional<Field<8>>& field = storedNew[std::size_t(j)];
+        if (!field) {
+            field.emplace();
+            field->set(encodeField(FN_LISTL(PRCNEW[std::size_t(j)], m_state.nolist), 8));
+        }
+        return *field;
+    };
 
+    // Both item files are read with one read each; every changed record is
+    // written back on its own.
     FileSlots& f = m_state.files;
     const int languageCount = f.recordCount(5);
+    const int count = m_state.LAST_R_5 - 1;
+    f.clearError();
+    const QByteArray masters = f.getRange(F_N8, 2, count);
+    const QByteArray languages = f.lastError() ? QByteArray() : f.getRange(5, 2, count);
+    if (f.lastError()) {
+        reportError(f.lastError()->text() + QStringLiteral("\n\nNo price was changed."));
+        return;
+    }
+    constexpr int length = recordLength<ItemRecord>;
+    auto recordAt = [](const QByteArray& records, int i) {
+        return recordFromBytes<ItemRecord>(QByteArrayView(records).sliced(qsizetype(i - 2) * length, length));
+    };
+    auto priceAt = [](const QByteArray& records, int i) {
+        Field<8> price;
+        std::memcpy(price.bytes.data(),
+                    records.constData() + qsizetype(i - 2) * length + offsetof(ItemRecord, price),
+                    price.bytes.size());
+        return price;
+    };
+
     QList<std::pair<int, QByteArray>> written; // record and its bytes before
     auto undo = [&] {
         bool restored = true;
@@ -923,36 +1006,29 @@ void Maintenance::writeConvertedPrices()
             restored = f.put(5, it->first, it->second) && restored;
         return restored;
     };
+    if (count > 0) // the record variable holds the last master item read
+        m_masterItem = recordAt(masters, m_state.LAST_R_5);
     for (int i = 2; i <= m_state.LAST_R_5; ++i) {
-        f.clearError();
-        m_masterItem = f.getRecord<ItemRecord>(F_N8, i);
-        if (!f.lastError() && isNoStock(m_masterItem))
+        const Field<8> masterPrice = priceAt(masters, i);
+        if (masterPrice.view() == QByteArrayView(NoStock))
             continue;
-        std::optional<FileError> error = f.lastError();
-        if (!error) {
-            const QString key = MONYFMT(FN_LIST_value(decode(m_masterItem.price.view()), m_state.nolist), 8,
-                                        1, m_state.format.decimalSeparator());
-            const auto found = positionOf.constFind(key);
-            if (found == positionOf.constEnd() || i > languageCount)
-                continue; // no table entry, or no such record in the language's file
-            m_item = f.getRecord<ItemRecord>(5, i);
-            error = f.lastError();
-            if (!error) {
-                const QByteArray before = recordToBytes(m_item);
-                m_item.price.set(
-                    encodeField(FN_LISTL(PRCNEW[std::size_t(found.value())], m_state.nolist), 8));
-                const QByteArray after = recordToBytes(m_item);
-                if (after == before)
-                    continue;
-                if (f.put(5, i, after)) {
-                    written.append({i, before});
-                    continue;
-                }
-                error = f.lastError();
-            }
+        const int j = position(masterPrice);
+        if (j < 0 || i > languageCount)
+            continue; // no table entry, or no such record in the language's file
+        const Field<8>& price = converted(j);
+        if (priceAt(languages, i) == price)
+            continue;
+        m_item = recordAt(languages, i);
+        const QByteArray before = recordToBytes(m_item);
+        m_item.price = price;
+        f.clearError();
+        if (f.put(5, i, recordToBytes(m_item))) {
+            written.append({i, before});
+            continue;
         }
+        const FileError error = *f.lastError();
         const bool restored = undo();
-        reportError(error->text() +
+        reportError(error.text() +
                     (restored ? QStringLiteral("\n\nNo price was changed.")
                               : QStringLiteral("\n\nSome prices were changed before the failure.")));
         return;

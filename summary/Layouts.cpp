@@ -5,6 +5,8 @@
 #include "summary/Quantities.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
 
 namespace vantora {
 
@@ -162,18 +164,45 @@ QString itemPrice(AppState& state, int record)
 double partPrice(AppState& state, const QString& partCode)
 {
     const QString wanted = partCode.left(15);
-    const int items = state.files.recordCount(AppState::F_N5);
-    double price = 0.0;
-    for (int r = 2; r <= state.LAST_R_2; ++r) {
-        const ChoiceRecord choice = state.files.getRecord<ChoiceRecord>(AppState::F_N2, r);
-        if (state.codePage.decode(choice.partCode.view()) != wanted)
-            continue;
-        const int item = fieldNumber(choice.itemRecord.view());
-        if (item < 2 || item > items)
-            continue;
-        price = textValue(itemPrice(state, item));
+    constexpr int width = 15;
+    if (wanted.size() != width)
+        return 0.0; // a part code field always reads as 15 characters
+    // The part code as the choice file holds it, so that the scan compares
+    // bytes. Where a character stands for more than one byte of the code page,
+    // each record's part code is read as text instead.
+    QByteArray everyByte(256, Qt::Uninitialized);
+    for (int b = 0; b < 256; ++b)
+        everyByte[b] = char(b);
+    const QString characters = state.codePage.decode(everyByte);
+    QByteArray wantedBytes(width, ' ');
+    bool byBytes = true;
+    for (int k = 0; k < width; ++k) {
+        const qsizetype b = characters.indexOf(wanted[k]);
+        if (b < 0)
+            return 0.0; // no byte reads as this character: no record matches
+        byBytes = byBytes && characters.indexOf(wanted[k], b + 1) < 0;
+        wantedBytes[k] = char(b);
     }
-    return price;
+    const int items = state.files.recordCount(AppState::F_N5);
+    // The whole choice file with one read; the last valid match gives the price.
+    const int count = state.LAST_R_2 - 1;
+    const QByteArray choices = state.files.getRange(AppState::F_N2, 2, count);
+    constexpr int length = recordLength<ChoiceRecord>;
+    constexpr int partOffset = offsetof(ChoiceRecord, partCode);
+    int item = 0;
+    for (int i = 0; i < count; ++i) {
+        const char* record = choices.constData() + qsizetype(i) * length;
+        const bool same = byBytes
+                              ? std::memcmp(record + partOffset, wantedBytes.constData(), width) == 0
+                              : state.codePage.decode(QByteArrayView(record + partOffset, width)) == wanted;
+        if (!same)
+            continue;
+        const ChoiceRecord choice = recordFromBytes<ChoiceRecord>(QByteArrayView(record, length));
+        const int number = fieldNumber(choice.itemRecord.view());
+        if (number >= 2 && number <= items)
+            item = number;
+    }
+    return item == 0 ? 0.0 : textValue(itemPrice(state, item));
 }
 
 void layOutSecondOption(AppState& state, SummaryPage& page, const LayoutRow& row, bool dropped)
@@ -257,6 +286,7 @@ void LAYOUT1(AppState& state, SummaryPage& page, int code)
     const LayoutRow* row = layoutRow(code);
     if (!row)
         return;
+    const FileSlots::CachedReads cachedReads(state.files);
     layOutLines(state, page, *row);
     applyLastLineRule(state, page, *row);
     setDescriptionLabels(page);
@@ -269,6 +299,7 @@ void LAYOUT2(AppState& state, SummaryPage& page, int code)
         LAYOUT1(state, page, code);
         return;
     }
+    const FileSlots::CachedReads cachedReads(state.files);
     layOutLines(state, page, *row);
     state.OP2 = secondOptionState(page, *row);
     const bool dropped = applyLastLineRule(state, page, *row);

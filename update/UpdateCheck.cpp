@@ -9,11 +9,23 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+#if defined(__GNUC__) && defined(__x86_64__)
+#include <immintrin.h>
+#define VANTORA_COUNT_AVX2 1
+#endif
+
 namespace vantora {
 
 namespace {
 
 const QString Letters = QStringLiteral("BCDEFGHIJKLMNOPQRSTUVWXYZ");
+
+// Language files are counted in blocks small enough to stay in the processor's
+// cache between the read and the count.
+constexpr qint64 LineCountBlock = 256 * 1024;
 
 // Slots of the translated prompt, item and description file under check.
 constexpr int CheckSlots[] = {7, 8, 9};
@@ -138,7 +150,7 @@ private:
         // The line count of the file read as text stands for its record count:
         // every record ends in a carriage return and line feed.
         QFile text(m_files.folder().find(name));
-        const qint64 count = text.open(QIODevice::ReadOnly) ? countLines(text) : -1;
+        const qint64 count = text.open(QIODevice::ReadOnly) ? countLines(text, LineCountBlock) : -1;
         if (count < 0) {
             failed(name + QStringLiteral(" was not checked: it cannot be read (") + text.errorString() +
                    QStringLiteral(")."));
@@ -193,8 +205,10 @@ private:
             return;
         }
 
+        // The master's records are read with one read; each is written on its own.
+        const QByteArray records = m_files.getRange(kind.masterSlot, from, target - from + 1);
         for (int r = from; r <= target; ++r) {
-            const QByteArray record = m_files.get(kind.masterSlot, r);
+            const QByteArray record = records.sliced(qsizetype(r - from) * kind.length, kind.length);
             if (m_files.lastError() || !m_files.put(kind.slot, r, record)) {
                 if (r == from)
                     failed(name + QStringLiteral(" was not extended. ") + reason());
@@ -241,57 +255,127 @@ QStringList CKUPDATE(AppState& state)
     return UpdateCheck(state).run();
 }
 
+namespace {
+
+// The line ends in a span of text: line feeds, carriage returns, and carriage
+// returns directly followed by a line feed within the span.
+struct LineEnds
+{
+    qint64 lineFeeds = 0;
+    qint64 carriageReturns = 0;
+    qint64 pairs = 0;
+};
+
+#if defined(__SSE2__)
+qint64 byteSum(__m128i counts)
+{
+    const __m128i sums = _mm_sad_epu8(counts, _mm_setzero_si128());
+    return qint64(_mm_cvtsi128_si32(sums)) + qint64(_mm_extract_epi16(sums, 4));
+}
+#endif
+
+#if defined(VANTORA_COUNT_AVX2)
+// The same count thirty-two bytes at a time, on processors that can.
+__attribute__((target("avx2"))) qint64 byteSum(__m256i counts)
+{
+    const __m256i sums = _mm256_sad_epu8(counts, _mm256_setzero_si256());
+    return _mm256_extract_epi64(sums, 0) + _mm256_extract_epi64(sums, 1) + _mm256_extract_epi64(sums, 2) +
+           _mm256_extract_epi64(sums, 3);
+}
+
+__attribute__((target("avx2"))) const char* countLineEndsWide(const char* p, const char* const e, LineEnds& n)
+{
+    const __m256i lineFeed = _mm256_set1_epi8('\n');
+    const __m256i carriageReturn = _mm256_set1_epi8('\r');
+    while (e - p > 32) {
+        __m256i lineFeeds = _mm256_setzero_si256();
+        __m256i carriageReturns = _mm256_setzero_si256();
+        __m256i pairs = _mm256_setzero_si256();
+        for (int round = 0; round < 255 && e - p > 32; ++round, p += 32) {
+            const __m256i here = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+            const __m256i next = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 1));
+            const __m256i isReturn = _mm256_cmpeq_epi8(here, carriageReturn);
+            lineFeeds = _mm256_sub_epi8(lineFeeds, _mm256_cmpeq_epi8(here, lineFeed));
+            carriageReturns = _mm256_sub_epi8(carriageReturns, isReturn);
+            pairs = _mm256_sub_epi8(pairs, _mm256_and_si256(isReturn, _mm256_cmpeq_epi8(next, lineFeed)));
+        }
+        n.lineFeeds += byteSum(lineFeeds);
+        n.carriageReturns += byteSum(carriageReturns);
+        n.pairs += byteSum(pairs);
+    }
+    return p;
+}
+
+bool wideCountAvailable()
+{
+    static const bool available = __builtin_cpu_supports("avx2");
+    return available;
+}
+#endif
+
+void countLineEnds(const char* p, const char* const e, LineEnds& n)
+{
+#if defined(VANTORA_COUNT_AVX2)
+    if (wideCountAvailable())
+        p = countLineEndsWide(p, e, n);
+#endif
+#if defined(__SSE2__)
+    // Sixteen bytes at a time, each compared with the next byte for the pairs;
+    // the byte counters take at most 255 rounds before they are summed.
+    const __m128i lineFeed = _mm_set1_epi8('\n');
+    const __m128i carriageReturn = _mm_set1_epi8('\r');
+    while (e - p > 16) {
+        __m128i lineFeeds = _mm_setzero_si128();
+        __m128i carriageReturns = _mm_setzero_si128();
+        __m128i pairs = _mm_setzero_si128();
+        for (int round = 0; round < 255 && e - p > 16; ++round, p += 16) {
+            const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 1));
+            const __m128i isReturn = _mm_cmpeq_epi8(here, carriageReturn);
+            lineFeeds = _mm_sub_epi8(lineFeeds, _mm_cmpeq_epi8(here, lineFeed));
+            carriageReturns = _mm_sub_epi8(carriageReturns, isReturn);
+            pairs = _mm_sub_epi8(pairs, _mm_and_si128(isReturn, _mm_cmpeq_epi8(next, lineFeed)));
+        }
+        n.lineFeeds += byteSum(lineFeeds);
+        n.carriageReturns += byteSum(carriageReturns);
+        n.pairs += byteSum(pairs);
+    }
+#endif
+    for (; p < e; ++p) {
+        if (*p == '\n') {
+            ++n.lineFeeds;
+        } else if (*p == '\r') {
+            ++n.carriageReturns;
+            if (p + 1 < e && p[1] == '\n')
+                ++n.pairs;
+        }
+    }
+}
+
+} // namespace
+
 qint64 countLines(QIODevice& device, qint64 blockSize)
 {
+    // Every line feed and every carriage return ends a line, a pair of both one
+    // line only; text after the last line end is one line more.
     std::vector<char> block(std::size_t(std::max<qint64>(blockSize, 1)));
-    qint64 lines = 0;
-    bool afterCarriageReturn = false; // the block before ended in a carriage return
-    bool lineOpen = false;            // text since the last line end
+    LineEnds n;
+    char last = 0;
+    bool any = false;
     for (;;) {
         const qint64 got = device.read(block.data(), qint64(block.size()));
         if (got < 0)
             return -1;
         if (got == 0)
             break;
-        const char* p = block.data();
-        const char* const e = p + got;
-        // A line feed that completes a pair split between two blocks ends no
-        // further line.
-        if (afterCarriageReturn && *p == '\n')
-            ++p;
-        afterCarriageReturn = false;
-        // The next line feed and carriage return are looked for with memchr and
-        // kept until passed, so that every byte is looked at once per kind.
-        const char* nextLineFeed = nullptr;
-        const char* nextCarriageReturn = nullptr;
-        while (p < e) {
-            if (!nextLineFeed || nextLineFeed < p) {
-                nextLineFeed = static_cast<const char*>(std::memchr(p, '\n', std::size_t(e - p)));
-                if (!nextLineFeed)
-                    nextLineFeed = e;
-            }
-            if (!nextCarriageReturn || nextCarriageReturn < p) {
-                nextCarriageReturn = static_cast<const char*>(std::memchr(p, '\r', std::size_t(e - p)));
-                if (!nextCarriageReturn)
-                    nextCarriageReturn = e;
-            }
-            const char* lineEnd = std::min(nextLineFeed, nextCarriageReturn);
-            if (lineEnd == e) {
-                lineOpen = true;
-                break;
-            }
-            ++lines;
-            lineOpen = false;
-            p = lineEnd + 1;
-            if (*lineEnd == '\r') {
-                if (p == e)
-                    afterCarriageReturn = true;
-                else if (*p == '\n')
-                    ++p;
-            }
-        }
+        if (last == '\r' && block[0] == '\n')
+            ++n.pairs; // a pair split between two blocks
+        countLineEnds(block.data(), block.data() + got, n);
+        last = block[std::size_t(got - 1)];
+        any = true;
     }
-    return lineOpen ? lines + 1 : lines;
+    const bool lineOpen = any && last != '\n' && last != '\r';
+    return n.lineFeeds + n.carriageReturns - n.pairs + (lineOpen ? 1 : 0);
 }
 
 } // namespace vantora

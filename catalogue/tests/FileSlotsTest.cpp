@@ -141,3 +141,99 @@ TEST_F(FileSlotsTest, MissingAndReadOnlyFilesAreReportedByName)
     EXPECT_TRUE(files.lastError()->reason.contains(QStringLiteral("read-only")));
     EXPECT_EQ(readFile(path), promptRecords());
 }
+
+namespace {
+
+// A prompt file larger than one block of cached reads, its last record cut
+// short: record 1261 lies across the first block boundary.
+QByteArray manyPromptRecords(int count)
+{
+    QByteArray bytes;
+    for (int n = 1; n <= count; ++n) {
+        PromptRecord r;
+        r.number.set(numberField(n, 5));
+        r.text.set(QByteArray("Prompt text ") + QByteArray::number(n));
+        setLineEnd(r.end);
+        bytes += recordToBytes(r);
+    }
+    bytes.chop(30);
+    return bytes;
+}
+
+PromptRecord promptWithText(int n, const QByteArray& text)
+{
+    PromptRecord r;
+    r.number.set(numberField(n, 5));
+    r.text.set(text);
+    setLineEnd(r.end);
+    return r;
+}
+
+} // namespace
+
+TEST_F(FileSlotsTest, CachedAndRangeReadsGiveWhatSingleReadsGive)
+{
+    writeFile(path, manyPromptRecords(1300));
+    FileSlots plain{DataFolder(dir.path())};
+    FileSlots cached{DataFolder(dir.path())};
+    ASSERT_TRUE(plain.open(4, QStringLiteral("SGDEC1A.DAT"), 52));
+    ASSERT_TRUE(cached.open(4, QStringLiteral("SGDEC1A.DAT"), 52));
+    auto gets = [&](int first, int count) {
+        QByteArray bytes;
+        for (int n = first; n < first + count; ++n)
+            bytes += plain.get(4, n);
+        return bytes;
+    };
+
+    const FileSlots::CachedReads cachedReads(cached);
+    for (int n : {-1, 0, 1, 2, 1260, 1261, 1262, 1299, 1300, 1301, 5000})
+        EXPECT_EQ(cached.get(4, n), plain.get(4, n)) << "record " << n;
+    const struct
+    {
+        int first;
+        int count;
+    } ranges[] = {{1, 1}, {-2, 5}, {1259, 4}, {1, 1302}, {1300, 3}, {1400, 2}, {5, 0}};
+    for (const auto& range : ranges)
+        EXPECT_EQ(cached.getRange(4, range.first, range.count), gets(range.first, range.count))
+            << "records " << range.first << " to " << range.first + range.count - 1;
+    EXPECT_EQ(cached.getRange(8, 1, 3), QByteArray()) << "a slot that is not open has no record length";
+}
+
+TEST_F(FileSlotsTest, WritesReachCachedReadsOfEverySlotHoldingTheFile)
+{
+    writeFile(path, manyPromptRecords(1300));
+    FileSlots files{DataFolder(dir.path())};
+    FileSlots elsewhere{DataFolder(dir.path())}; // another part of the program
+    // Slots 4 and 7 hold the same file, as when English is the working language.
+    ASSERT_TRUE(files.open(4, QStringLiteral("SGDEC1A.DAT"), 52));
+    ASSERT_TRUE(files.open(7, QStringLiteral("sgdec1a.dat"), 52));
+    ASSERT_TRUE(elsewhere.open(1, QStringLiteral("SGDEC1A.DAT"), 52));
+
+    {
+        const FileSlots::CachedReads cachedReads(files);
+        for (int n : {2, 1261, 1300})
+            files.get(7, n); // blocks now held in memory
+
+        ASSERT_TRUE(files.putRecord(4, 1261, promptWithText(1261, "across the block boundary")));
+        EXPECT_EQ(files.get(7, 1261), recordToBytes(promptWithText(1261, "across the block boundary")));
+
+        ASSERT_TRUE(elsewhere.putRecord(1, 2, promptWithText(2, "written elsewhere")));
+        EXPECT_EQ(files.get(7, 2), recordToBytes(promptWithText(2, "written elsewhere")));
+        EXPECT_EQ(files.get(4, 2), recordToBytes(promptWithText(2, "written elsewhere")));
+
+        // Record 1300 is cut short; record 1301 extends the file past the gap.
+        ASSERT_TRUE(files.putRecord(4, 1301, promptWithText(1301, "new last record")));
+        EXPECT_EQ(files.get(7, 1301), recordToBytes(promptWithText(1301, "new last record")));
+        FileSlots fresh{DataFolder(dir.path())};
+        ASSERT_TRUE(fresh.open(4, QStringLiteral("SGDEC1A.DAT"), 52));
+        EXPECT_EQ(files.get(7, 1300), fresh.get(4, 1300)) << "the cut record reads as the file holds it";
+        EXPECT_EQ(files.getRange(7, 1299, 3), fresh.getRange(4, 1299, 3));
+        EXPECT_EQ(files.get(7, 1302), QByteArray(52, ' '));
+    }
+
+    // Once the step is over, a change from outside the program is seen.
+    QByteArray outside = readFile(path);
+    outside.replace(51 * 52 + 5, 7, "OUTSIDE");
+    writeFile(path, outside);
+    EXPECT_TRUE(files.get(4, 52).contains("OUTSIDE"));
+}

@@ -363,3 +363,42 @@ TEST(UpdateCheck, LineCountReadInBlocks)
         }
     }
 }
+
+TEST(UpdateCheck, LineCountOfLongTextsInAnyBlocks)
+{
+    // The count as the rule says it, one byte at a time.
+    auto expected = [](const QByteArray& text) {
+        qint64 lines = 0;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n')))
+                ++lines;
+        }
+        const bool open = !text.isEmpty() && !text.endsWith('\n') && !text.endsWith('\r');
+        return lines + (open ? 1 : 0);
+    };
+    // Texts long enough for the wide counting paths: line ends of every kind at
+    // every position, and runs of line feeds longer than a counter can hold.
+    quint32 seed = 12345;
+    auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return seed >> 16;
+    };
+    QList<QByteArray> texts;
+    for (int length : {31, 32, 33, 64, 65, 1000, 20000}) {
+        QByteArray text;
+        for (int i = 0; i < length; ++i)
+            text += "ab\r\n"[next() % 4];
+        texts << text;
+    }
+    texts << QByteArray(20000, '\n') << QByteArray(20000, '\r') << QByteArray("\r\n").repeated(9000)
+          << QByteArray(52, 'x').append("\r\n").repeated(400) + "tail";
+    for (const QByteArray& text : texts) {
+        for (qint64 block : {qint64(1), qint64(17), qint64(32), qint64(33), qint64(4096), qint64(1) << 20}) {
+            QBuffer buffer;
+            buffer.setData(text);
+            ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
+            EXPECT_EQ(countLines(buffer, block), expected(text))
+                << "text of " << text.size() << " bytes, block " << block;
+        }
+    }
+}
