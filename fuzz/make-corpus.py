@@ -94,29 +94,29 @@ class Catalogue:
         def link(n):
             return num(n) + num(dn if n == 1 else self.links.get(n, 0)) + b"\r\n"
 
-        def language(spec):
-            spec = spec or {}
+        def language(texts):
+            texts = texts or {}
             header = text("VANTORA PROMPTS", 28) + num(pn) + (self.working + "0204" + self.marker).encode()
 
             def prompt(n):
                 if n == 1:
                     return num(1) + text(header.decode("cp1252"), 45) + b"\r\n"
-                t = spec.get("prompts", {}).get(n, self.prompts.get(n, ""))
+                t = texts.get("prompts", {}).get(n, self.prompts.get(n, ""))
                 return num(n) + text(t, 45) + b"\r\n"
 
             def item(n):
                 if n == 1:
                     return num(1) + text("VANTORA ITEMS", 48) + num(itn) + b"LISTPRIC\r\n"
                 t, p = self.items.get(n, ("", "NO STOCK"))
-                return num(n) + text(spec.get("items", {}).get(n, t), 53) + p.encode() + b"\r\n"
+                return num(n) + text(texts.get("items", {}).get(n, t), 53) + p.encode() + b"\r\n"
 
             def description(n):
                 if n == 1:
                     return num(1) + text(text("VANTORA DESCRIPTIONS", 28).decode() + num(dn).decode(), 80) + b"\r\n"
                 return num(n) + text(self.descriptions.get(n, ""), 80) + b"\r\n"
 
-            return [records(spec.get("promptCount", pn), prompt), records(spec.get("itemCount", itn), item),
-                    records(spec.get("descriptionCount", dn), description)]
+            return [records(texts.get("promptCount", pn), prompt), records(texts.get("itemCount", itn), item),
+                    records(texts.get("descriptionCount", dn), description)]
 
         out = [records(qn, question), records(cn, choice), records(dn, link)] + language(None)
         if translation is not None:

@@ -21,14 +21,15 @@ namespace {
 void start(AppFixture& app, int cutPrompts)
 {
     CatalogueBuilder catalogue = guideCatalogue();
-    LanguageSpec german;
+    LanguageTexts german;
     german.name = QStringLiteral("DEUTSCH");
     german.prompts[2] = QStringLiteral("Hilfe");
     catalogue.addLanguage(QLatin1Char('B'), german);
     catalogue.setWorkingLanguage(QLatin1Char('B'));
     ASSERT_FALSE(app.start(catalogue));
-    if (cutPrompts)
+    if (cutPrompts) {
         ASSERT_TRUE(QFile::resize(app.file(QStringLiteral("SGDEC1B.DAT")), qint64(cutPrompts) * 52));
+    }
 }
 
 QString writeFailed(const QString& file, const QString& reason, const QString& folder)

@@ -16,7 +16,7 @@ namespace {
 CatalogueBuilder german(QChar working)
 {
     CatalogueBuilder b = guideCatalogue();
-    LanguageSpec de;
+    LanguageTexts de;
     de.name = QStringLiteral("DEUTSCH");
     de.prompts[2] = QStringLiteral("Hilfe");
     de.items[6] = QStringLiteral("Steuergerät, 24 Stationen");

@@ -24,7 +24,7 @@ void writeCatalogue(const QString& folder)
 {
     CatalogueBuilder catalogue = guideCatalogue();
     catalogue.setMinimumCounts(Prompts, Items, 10);
-    LanguageSpec german;
+    LanguageTexts german;
     german.name = QStringLiteral("DEUTSCH");
     german.prompts[6] = QStringLiteral("Eine Auswahl zurück");
     german.promptCount = Prompts - 2;
