@@ -9,6 +9,10 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/install-deps.sh" test
 
+# The suite is built without optimisation or debug information: it compiles in
+# half the time, and the tests are no slower for it.
+export CMAKE_BUILD_TYPE=${CMAKE_BUILD_TYPE:-None}
+
 build=${VANTORA_TEST_BUILD:-$top/build}
 "$top/scripts/build.sh" "$build"
 (cd "$build" && ctest --output-on-failure -j2 --timeout 300)
