@@ -5,8 +5,8 @@
 #include "guide/Navigation.h"
 #include "guide/Startup.h"
 #include "platform/SettingsStore.h"
-#include "platform/ui/Logo.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Logo.h"
 #include "platform/ui/Twips.h"
 
 #include <QAction>

@@ -1,12 +1,11 @@
 #include "summary/ui/SummaryWindow.h"
 
-#include "platform/Dialogs.h"
-#include "summary/Print.h"
-
 #include "guide/AppState.h"
-#include "platform/ui/Logo.h"
+#include "platform/Dialogs.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Logo.h"
 #include "platform/ui/Twips.h"
+#include "summary/Print.h"
 #include "summary/Quantities.h"
 #include "summary/Summary.h"
 #include "summary/SummaryPage.h"

@@ -1,8 +1,8 @@
 #include "update/ui/UpdateLogWindow.h"
 
 #include "platform/Dialogs.h"
-#include "platform/ui/Logo.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Logo.h"
 #include "platform/ui/Twips.h"
 
 #include "update/Print.h"
