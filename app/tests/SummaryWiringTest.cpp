@@ -9,6 +9,8 @@
 #include "testing/AppFixture.h"
 #include "testing/ScriptedDialogs.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -54,4 +56,23 @@ TEST(SummaryWiring, GuideShowsAndHidesTheSummary)
     EXPECT_TRUE(summary.isVisible());
     app.mainWindow().close();
     EXPECT_FALSE(summary.isVisible());
+}
+
+// A data folder without its catalogue: the dealer is told which file is missing
+// and where it was looked for, and the program does not start.
+TEST(ProgramStart, MissingCatalogueFileIsNamedAndTheProgramStops)
+{
+    QTemporaryDir dir;
+    guideCatalogue().write(dir.path());
+    ASSERT_TRUE(QFile::remove(dir.filePath(QStringLiteral("SGDEC3.DAT"))));
+    SettingsStore settings(dir.filePath(QStringLiteral("settings.ini")));
+    FixedSystemFormat format;
+    ScriptedDialogs dialogs;
+    VantoraApp app(dir.path(), settings, format, &dialogs);
+    EXPECT_FALSE(app.start());
+    EXPECT_FALSE(app.mainWindow().isVisible());
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Critical);
+    EXPECT_TRUE(dialogs.messages[0].text.contains(QStringLiteral("SGDEC3.DAT")));
+    EXPECT_TRUE(dialogs.messages[0].text.contains(QDir::toNativeSeparators(dir.path())));
 }
