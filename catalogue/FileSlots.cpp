@@ -80,6 +80,46 @@ qint64 readAt(QFile& file, qint64 offset, char* data, qint64 length, QString* wh
 #endif
 }
 
+// Writes length bytes at offset with one call where the system allows. A write
+// that stops short is tried again for the rest, which then fails with the
+// system's reason (a full disk, a file too large) in *why. Gives the bytes
+// that reached the file.
+qint64 writeAt(QFile& file, qint64 offset, const char* data, qint64 length, QString* why)
+{
+    qint64 done = 0;
+#ifdef Q_OS_UNIX
+    while (done < length) {
+        const ssize_t put =
+            ::pwrite(file.handle(), data + done, std::size_t(length - done), off_t(offset + done));
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put <= 0) {
+            *why = qt_error_string(put < 0 ? errno : ENOSPC);
+            break;
+        }
+        done += put;
+    }
+#else
+    if (!file.seek(offset)) {
+        *why = file.errorString();
+        return 0;
+    }
+    while (done < length) {
+        const qint64 put = file.write(data + done, length - done);
+        if (put <= 0) {
+            *why = file.errorString();
+            break;
+        }
+        done += put;
+    }
+    if (done == length && !file.flush()) {
+        *why = file.errorString();
+        done = 0;
+    }
+#endif
+    return done;
+}
+
 } // namespace
 
 FileSlots::CachedReads::CachedReads(FileSlots& files) : m_files(files)
@@ -348,6 +388,29 @@ void FileSlots::forgetBlocks(const Slot& s)
 
 bool FileSlots::put(int slot, int n, const QByteArray& record)
 {
+    const Slot* s = slotAt(slot);
+    if (s && s->file && s->writable && record.size() != s->length) {
+        fail(s->name,
+             QStringLiteral("The program built a record of the wrong length for \"%1\".").arg(s->name));
+        return false;
+    }
+    return writeRun(slot, n, record, nullptr);
+}
+
+bool FileSlots::putRun(int slot, int first, const QByteArray& records)
+{
+    return writeRun(slot, first, records, nullptr);
+}
+
+bool FileSlots::putRunKeepingWhole(int slot, int first, const QByteArray& records, int& kept)
+{
+    return writeRun(slot, first, records, &kept);
+}
+
+bool FileSlots::writeRun(int slot, int first, const QByteArray& records, int* kept, QByteArray* replaced)
+{
+    if (kept)
+        *kept = 0;
     Slot* s = slotAt(slot);
     if (!s || !s->file) {
         fail(QString(), QStringLiteral("The program wrote to a catalogue file that is not open."));
@@ -357,82 +420,129 @@ bool FileSlots::put(int slot, int n, const QByteArray& record)
         fail(s->name, QStringLiteral("The catalogue file \"%1\" cannot be written: it is read-only.").arg(s->name));
         return false;
     }
-    if (record.size() != s->length) {
+    const int length = s->length;
+    if (records.isEmpty() || records.size() % length != 0) {
         fail(s->name, QStringLiteral("The program built a record of the wrong length for \"%1\".").arg(s->name));
         return false;
     }
     const qint64 size = s->file->size();
-    const qint64 count = (size + s->length - 1) / s->length;
-    if (n < 1 || n > count + 1) {
-        fail(s->name, QStringLiteral("Record %1 lies beyond the end of the catalogue file \"%2\".").arg(n).arg(s->name));
+    const qint64 count = (size + length - 1) / length;
+    if (first < 1 || first > count + 1) {
+        fail(s->name, QStringLiteral("Record %1 lies beyond the end of the catalogue file \"%2\".")
+                          .arg(first)
+                          .arg(s->name));
         return false;
     }
-    const qint64 offset = qint64(n - 1) * s->length;
+    const int runLength = int(records.size() / length);
+    const qint64 offset = qint64(first - 1) * length;
     QFile& file = *s->file;
-    // The bytes the record replaces, put back when the write stops half-way.
-    QByteArray old;
-    if (offset < size && file.seek(offset))
-        old = file.read(std::min<qint64>(s->length, size - offset));
-    bool ok = file.seek(offset);
     QString why;
-    if (ok && WriteFaults::failsNow()) {
-        file.write(record.left(record.size() / 2));
-        ok = false;
-        why = qt_error_string(ENOSPC);
-    } else if (ok) {
-        // A write that stops short is tried again for the rest, which then
-        // fails with the system's reason (a full disk, a file too large).
-        qint64 done = 0;
-        while (ok && done < record.size()) {
-            const qint64 n = file.write(record.constData() + done, record.size() - done);
-            ok = n > 0;
-            done += std::max<qint64>(n, 0);
+
+    // The bytes the run replaces, put back when the write stops half-way. A
+    // write whose old bytes cannot be read is not made: they could not be put
+    // back.
+    QByteArray old;
+    if (offset < size) {
+        old.resize(std::min<qint64>(size, offset + records.size()) - offset);
+        if (readAt(file, offset, old.data(), old.size(), &why) != old.size()) {
+            readFailed(*s, why.isEmpty() ? QStringLiteral("The file ended early.") : why);
+            return false;
         }
-        ok = ok && file.flush();
     }
-    if (!ok) {
-        if (why.isEmpty())
-            why = file.errorString();
-        // Neither a half record nor bytes behind the old end of the file may
-        // stay behind.
-        bool restored = file.seek(offset) && file.write(old) == old.size() && file.flush();
-        if (file.size() > size)
-            restored = file.resize(size) && restored;
-        forgetBlocks(*s);
-        fail(s->name, QStringLiteral("The catalogue file \"%1\" cannot be written: %2").arg(s->name, why) +
-                          (restored ? QString()
-                                    : QStringLiteral("\nRecord %1 may be damaged: it could not be put back.").arg(n)));
-        return false;
+
+    // Each record of the run is one write to the fault seam; the run stops at
+    // the first that is to fail, with half of that record on disk.
+    qint64 wanted = records.size();
+    bool injected = false;
+    for (int i = 0; i < runLength; ++i) {
+        if (WriteFaults::failsNow()) {
+            wanted = qint64(i) * length + length / 2;
+            injected = true;
+            break;
+        }
     }
-    written(*s, offset, record);
-    return true;
+    const qint64 done = writeAt(file, offset, records.constData(), wanted, &why);
+    if (done == records.size()) {
+        written(*s, offset, records);
+        if (replaced)
+            *replaced = old;
+        return true;
+    }
+    if (injected && done == wanted)
+        why = qt_error_string(ENOSPC);
+
+    // Neither a part of a record nor bytes behind the old end of the file may
+    // stay behind; the records kept, if any, are whole.
+    const int whole = kept ? int(done / length) : 0;
+    const qint64 keptEnd = offset + qint64(whole) * length;
+    bool restored = true;
+    if (keptEnd - offset < old.size()) {
+        const qint64 back = old.size() - (keptEnd - offset);
+        QString ignored;
+        restored = writeAt(file, keptEnd, old.constData() + (keptEnd - offset), back, &ignored) == back;
+    }
+    const qint64 end = std::max(size, keptEnd);
+    if (file.size() > end)
+        restored = file.resize(end) && restored;
+    forgetBlocks(*s);
+    if (kept)
+        *kept = whole;
+    QString reason = QStringLiteral("The catalogue file \"%1\" cannot be written: %2").arg(s->name, why);
+    if (!restored) {
+        const int from = first + whole;
+        const int to = first + runLength - 1;
+        reason += from == to
+                      ? QStringLiteral("\nRecord %1 may be damaged: it could not be put back.").arg(from)
+                      : QStringLiteral("\nRecords %1 to %2 may be damaged: they could not be put back.")
+                            .arg(from)
+                            .arg(to);
+    }
+    fail(s->name, reason);
+    m_lastError->damaged = !restored;
+    return false;
 }
 
 bool FileSlots::putAll(int slot, const QList<std::pair<int, QByteArray>>& records)
 {
     Slot* s = slotAt(slot);
     const qint64 size = s && s->file ? s->file->size() : 0;
-    QList<std::pair<int, QByteArray>> written; // each record as it was
-    for (const auto& [n, bytes] : records) {
-        const qint64 offset = qint64(n - 1) * (s ? s->length : 0);
-        const QByteArray old = offset < size ? get(slot, n) : QByteArray();
-        if (put(slot, n, bytes)) {
-            written.append({n, old});
+    const int length = s ? s->length : 0;
+    // Each run written, with where it starts and the bytes it replaced.
+    QList<std::pair<qint64, QByteArray>> replaced;
+    for (qsizetype i = 0; i < records.size();) {
+        // Records of the right length that follow one another make one run;
+        // one of another length goes alone and is refused.
+        QByteArray run = records[i].second;
+        qsizetype next = i + 1;
+        if (run.size() == length) {
+            while (next < records.size() && records[next].first == records[next - 1].first + 1 &&
+                   records[next].second.size() == length)
+                run += records[next++].second;
+        }
+        const int first = records[i].first;
+        QByteArray old;
+        if (writeRun(slot, first, run, nullptr, &old)) {
+            replaced.append({qint64(first - 1) * length, old});
+            i = next;
             continue;
         }
-        const std::optional<FileError> error = m_lastError;
+        // The runs written before are put back, the last first, and records
+        // added behind the old end are taken off again.
         bool restored = true;
-        for (auto it = written.crbegin(); it != written.crend(); ++it) {
-            if (!it->second.isNull())
-                restored = put(slot, it->first, it->second) && restored;
+        for (auto it = replaced.crbegin(); it != replaced.crend(); ++it) {
+            QString ignored;
+            restored = writeAt(*s->file, it->first, it->second.constData(), it->second.size(), &ignored) ==
+                           it->second.size() &&
+                       restored;
         }
-        if (s && s->file && s->file->size() > size) {
+        if (s && s->file && s->file->size() > size)
             restored = s->file->resize(size) && restored;
+        if (s && s->file && !replaced.isEmpty())
             forgetBlocks(*s);
-        }
-        m_lastError = error;
-        if (!restored && m_lastError)
+        if (!restored && m_lastError) {
             m_lastError->reason += QStringLiteral("\nSome of the records written before could not be put back.");
+            m_lastError->damaged = true;
+        }
         return false;
     }
     return true;

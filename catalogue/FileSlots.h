@@ -23,6 +23,9 @@ struct FileError
     QString file;   // the file's name as the program knows it, e.g. "SGDEC2B.DAT"
     QString folder; // the folder it was looked for in
     QString reason; // what failed
+    // A write failed and bytes it had changed could not be put back: the file
+    // is not as it was.
+    bool damaged = false;
     QString text() const;
 };
 
@@ -31,9 +34,9 @@ struct FileError
 // (n - 1) x length to n x length - 1.
 //
 // Reading a record that lies beyond the end of the file, or from a slot that is
-// not open, gives a blank record. Writing puts back one whole record and touches
-// no other byte; writing record count + 1 extends the file. A write that fails
-// leaves the file as it was and is reported through lastError().
+// not open, gives a blank record. Writing puts back whole records and touches no
+// other byte; writing from record count + 1 on extends the file. A write that
+// fails leaves the file as it was and is reported through lastError().
 //
 // Every record is read from the file itself, unless a CachedReads is alive for
 // these slots: then the file is read in blocks of many records, each block once,
@@ -89,7 +92,22 @@ public:
     // be written, those written before it are put back and records added behind
     // the old end are taken off again, so that the file is as it was. The
     // records are written in the order given; each may extend the file by one.
+    // Records that follow one another in the list and in the file go in with
+    // one write each (see putRun).
     bool putAll(int slot, const QList<std::pair<int, QByteArray>>& records);
+    // Records first, first + 1, ... with one write: records holds a whole
+    // number of them, one after the other. The run starts at record count + 1
+    // at the latest and may reach beyond the end of the file. When it cannot
+    // be written whole, the file is as it was: the bytes it replaced are put
+    // back and bytes behind the old end are taken off again.
+    bool putRun(int slot, int first, const QByteArray& records);
+    // The same, except that a failure keeps the records of the run that reached
+    // the file whole, in their order from the first: the file then ends at the
+    // last of them, or where it ended before if that is further, and holds no
+    // part of a record. kept says how many records of the run stayed (0: the
+    // file is as it was). For a file that grows by copies of whole records and
+    // is completed later.
+    bool putRunKeepingWhole(int slot, int first, const QByteArray& records, int& kept);
     // Records first to first + count - 1 with one read: count x length bytes,
     // each record as get gives it (blanks beyond the end of the file). For a
     // scan of a whole file.
@@ -130,6 +148,10 @@ private:
     const Slot* slotAt(int slot) const;
     void fail(const QString& name, const QString& reason);
     void readFailed(const Slot& s, const QString& why);
+    // The one write of put, putRun and putRunKeepingWhole. replaced, when
+    // given, receives the bytes the run replaced (none for records behind the
+    // old end).
+    bool writeRun(int slot, int first, const QByteArray& records, int* kept, QByteArray* replaced = nullptr);
     bool readCached(Slot& s, qint64 offset, QByteArray& record);
     // A write through a slot reached the file: the blocks of every FileSlots
     // that holds the file learn of it; after a failed write they are read anew.

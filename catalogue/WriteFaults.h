@@ -3,11 +3,14 @@
 namespace vantora {
 
 // A test hook that makes a write of a catalogue file fail as a full disk would.
-// Every writer of catalogue files asks it before each write: a record put back
-// by FileSlots::put, a block of a language copy, a rename into place. It is off
-// unless a test arms it; then it counts those writes and makes the chosen one
-// (and, if asked, every later one) fail. A failing record write still puts the
-// first half of its bytes on disk, as a disk that fills up half-way does.
+// Every writer of catalogue files asks it before each write: a record written
+// by FileSlots, a block of a language copy, a rename into place. A run of
+// records that FileSlots writes with one call asks once for each of its
+// records, in their order, and fails as a whole at the first record that is to
+// fail. It is off unless a test arms it; then it counts those writes and makes
+// the chosen one (and, if asked, every later one) fail. A failing record still
+// puts the first half of its bytes on disk, behind the records of its run
+// before it, as a disk that fills up half-way does.
 //
 // The program runs on one thread; so do the tests that arm it.
 class WriteFaults

@@ -975,14 +975,16 @@ void Maintenance::writeConvertedPrices()
         return *field;
     };
 
-    // Both item files are read with one read each; every changed record is
-    // written back on its own.
+    // Both item files are read with one read each, and the changed records go
+    // back with one write: the records between the first and the last changed
+    // one that keep their price are written as they are. The write changes
+    // every price or none.
     FileSlots& f = m_state.files;
     const int languageCount = f.recordCount(5);
     const int count = m_state.LAST_R_5 - 1;
     f.clearError();
     const QByteArray masters = f.getRange(F_N8, 2, count);
-    const QByteArray languages = f.lastError() ? QByteArray() : f.getRange(5, 2, count);
+    QByteArray languages = f.lastError() ? QByteArray() : f.getRange(5, 2, count);
     if (f.lastError()) {
         reportError(f.lastError()->text() + QStringLiteral("\n\nNo price was changed."));
         return;
@@ -999,15 +1001,10 @@ void Maintenance::writeConvertedPrices()
         return price;
     };
 
-    QList<std::pair<int, QByteArray>> written; // record and its bytes before
-    auto undo = [&] {
-        bool restored = true;
-        for (auto it = written.crbegin(); it != written.crend(); ++it)
-            restored = f.put(5, it->first, it->second) && restored;
-        return restored;
-    };
     if (count > 0) // the record variable holds the last master item read
         m_masterItem = recordAt(masters, m_state.LAST_R_5);
+    int firstChanged = 0;
+    int lastChanged = 0;
     for (int i = 2; i <= m_state.LAST_R_5; ++i) {
         const Field<8> masterPrice = priceAt(masters, i);
         if (masterPrice.view() == QByteArrayView(NoStock))
@@ -1018,20 +1015,24 @@ void Maintenance::writeConvertedPrices()
         const Field<8>& price = converted(j);
         if (priceAt(languages, i) == price)
             continue;
-        m_item = recordAt(languages, i);
-        const QByteArray before = recordToBytes(m_item);
-        m_item.price = price;
-        f.clearError();
-        if (f.put(5, i, recordToBytes(m_item))) {
-            written.append({i, before});
-            continue;
-        }
-        const FileError error = *f.lastError();
-        const bool restored = undo();
-        reportError(error.text() +
-                    (restored ? QStringLiteral("\n\nNo price was changed.")
-                              : QStringLiteral("\n\nSome prices were changed before the failure.")));
+        std::memcpy(languages.data() + qsizetype(i - 2) * length + offsetof(ItemRecord, price),
+                    price.bytes.data(), price.bytes.size());
+        if (firstChanged == 0)
+            firstChanged = i;
+        lastChanged = i;
+    }
+    if (firstChanged == 0)
         return;
+    // The record variable holds the last item written.
+    m_item = recordAt(languages, lastChanged);
+    f.clearError();
+    const QByteArray run = languages.sliced(qsizetype(firstChanged - 2) * length,
+                                            qsizetype(lastChanged - firstChanged + 1) * length);
+    if (!f.putRun(5, firstChanged, run)) {
+        const FileError error = *f.lastError();
+        reportError(error.text() + (error.damaged
+                                        ? QStringLiteral("\n\nSome prices were changed before the failure.")
+                                        : QStringLiteral("\n\nNo price was changed.")));
     }
 }
 

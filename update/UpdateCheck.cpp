@@ -172,8 +172,8 @@ private:
     }
 
     // Copies the master's records from the old count (record 1 for an empty
-    // file) up to the master's count into the translation, one whole record at a
-    // time in ascending order.
+    // file) up to the master's count into the translation, whole records in
+    // ascending order.
     void extend(QChar letter, const FileKind& kind, int count, int target)
     {
         const QString name = kind.name(letter);
@@ -205,18 +205,18 @@ private:
             return;
         }
 
-        // The master's records are read with one read; each is written on its own.
+        // The master's records are read with one read and written with one
+        // write. A write that fails half-way keeps the records that reached the
+        // file whole, so that the file stays valid and the next start goes on
+        // from there.
         const QByteArray records = m_files.getRange(kind.masterSlot, from, target - from + 1);
-        for (int r = from; r <= target; ++r) {
-            const QByteArray record = records.sliced(qsizetype(r - from) * kind.length, kind.length);
-            if (m_files.lastError() || !m_files.put(kind.slot, r, record)) {
-                if (r == from)
-                    failed(name + QStringLiteral(" was not extended. ") + reason());
-                else
-                    failed(name + QStringLiteral(" was extended to record ") + QString::number(r - 1) +
-                           QStringLiteral(" only. ") + reason());
-                break;
-            }
+        int kept = 0;
+        if (m_files.lastError() || !m_files.putRunKeepingWhole(kind.slot, from, records, kept)) {
+            if (kept == 0)
+                failed(name + QStringLiteral(" was not extended. ") + reason());
+            else
+                failed(name + QStringLiteral(" was extended to record ") + QString::number(from + kept - 1) +
+                       QStringLiteral(" only. ") + reason());
         }
         m_files.close(kind.slot);
         m_files.close(kind.masterSlot);

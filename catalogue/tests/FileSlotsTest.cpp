@@ -1,11 +1,13 @@
 #include "catalogue/FileSlots.h"
 #include "catalogue/Numbers.h"
 #include "catalogue/Prompts.h"
+#include "catalogue/WriteFaults.h"
 #include "testing/CatalogueBuilder.h"
 #include "testing/Privileges.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "testing/QtPrinters.h"
@@ -236,4 +238,128 @@ TEST_F(FileSlotsTest, WritesReachCachedReadsOfEverySlotHoldingTheFile)
     outside.replace(51 * 52 + 5, 7, "OUTSIDE");
     writeFile(path, outside);
     EXPECT_TRUE(files.get(4, 52).contains("OUTSIDE"));
+}
+
+namespace {
+
+// Records first to first + count - 1 with new texts, as one run.
+QByteArray promptRun(int first, int count, const QByteArray& text)
+{
+    QByteArray run;
+    for (int n = first; n < first + count; ++n)
+        run += recordToBytes(promptWithText(n, text + ' ' + QByteArray::number(n)));
+    return run;
+}
+
+} // namespace
+
+TEST_F(FileSlotsTest, WritesARunOfRecordsThatMayExtendTheFile)
+{
+    const struct
+    {
+        const char* name;
+        int cut; // bytes missing from the last of the three records
+        int first;
+        int count;
+    } cases[] = {
+        {"inside the file", 0, 1, 2},
+        {"from the last record beyond the end", 0, 3, 3},
+        {"from the record after the last", 0, 4, 2},
+        {"from a shortened last record", 30, 3, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray before = promptRecords();
+        before.chop(c.cut);
+        writeFile(path, before);
+        FileSlots files{DataFolder(dir.path())};
+        ASSERT_TRUE(files.open(4, QStringLiteral("SGDEC1A.DAT"), 52));
+        const QByteArray run = promptRun(c.first, c.count, "Run");
+        ASSERT_TRUE(files.putRun(4, c.first, run));
+        const qsizetype at = qsizetype(c.first - 1) * 52;
+        EXPECT_EQ(readFile(path), before.left(at) + run + before.mid(at + run.size()));
+        EXPECT_FALSE(files.lastError());
+    }
+
+    // A run that would leave a gap, or that is no whole number of records, is
+    // refused and changes nothing.
+    writeFile(path, promptRecords());
+    FileSlots files{DataFolder(dir.path())};
+    ASSERT_TRUE(files.open(4, QStringLiteral("SGDEC1A.DAT"), 52));
+    const struct
+    {
+        int first;
+        QByteArray run;
+        QString reason;
+    } refused[] = {
+        {5, promptRun(5, 2, "Gap"),
+         QStringLiteral("Record 5 lies beyond the end of the catalogue file \"SGDEC1A.DAT\".")},
+        {0, promptRun(0, 2, "Before"),
+         QStringLiteral("Record 0 lies beyond the end of the catalogue file \"SGDEC1A.DAT\".")},
+        {2, promptRun(2, 2, "Long") + ' ',
+         QStringLiteral("The program built a record of the wrong length for \"SGDEC1A.DAT\".")},
+        {2, QByteArray(),
+         QStringLiteral("The program built a record of the wrong length for \"SGDEC1A.DAT\".")},
+    };
+    for (const auto& r : refused) {
+        files.clearError();
+        EXPECT_FALSE(files.putRun(4, r.first, r.run));
+        ASSERT_TRUE(files.lastError());
+        EXPECT_EQ(files.lastError()->reason, r.reason);
+        EXPECT_EQ(readFile(path), promptRecords());
+    }
+}
+
+TEST_F(FileSlotsTest, RunWritesReachCachedReadsOfEverySlotHoldingTheFile)
+{
+    writeFile(path, manyPromptRecords(1300));
+    FileSlots files{DataFolder(dir.path())};
+    FileSlots elsewhere{DataFolder(dir.path())};
+    ASSERT_TRUE(files.open(7, QStringLiteral("SGDEC1A.DAT"), 52));
+    ASSERT_TRUE(elsewhere.open(1, QStringLiteral("sgdec1a.dat"), 52));
+    // What the file holds, read anew.
+    auto onDisk = [&](int first, int count) {
+        FileSlots fresh{DataFolder(dir.path())};
+        EXPECT_TRUE(fresh.open(4, QStringLiteral("SGDEC1A.DAT"), 52));
+        return fresh.getRange(4, first, count);
+    };
+    auto cachedRecords = [&](int first, int count) {
+        QByteArray bytes;
+        for (int n = first; n < first + count; ++n)
+            bytes += files.get(7, n);
+        return bytes;
+    };
+
+    const FileSlots::CachedReads cachedReads(files);
+    for (int n : {2, 1261, 1300})
+        files.get(7, n); // blocks now held in memory
+
+    // Across the boundary of the first block.
+    const QByteArray across = promptRun(1259, 4, "Across");
+    ASSERT_TRUE(elsewhere.putRun(1, 1259, across));
+    EXPECT_EQ(cachedRecords(1259, 4), across);
+
+    // From the shortened last record on, beyond the end.
+    const QByteArray beyond = promptRun(1300, 3, "Beyond");
+    ASSERT_TRUE(elsewhere.putRun(1, 1300, beyond));
+    EXPECT_EQ(cachedRecords(1299, 5), onDisk(1299, 5));
+    EXPECT_EQ(cachedRecords(1300, 3), beyond);
+
+    // Failed runs: one put back whole, one that keeps its first record.
+    {
+        WriteFaults::Scope fault(2);
+        EXPECT_FALSE(elsewhere.putRun(1, 1, promptRun(1, 3, "Failed")));
+    }
+    int kept = 0;
+    {
+        WriteFaults::Scope fault(2);
+        EXPECT_FALSE(elsewhere.putRunKeepingWhole(1, 1303, promptRun(1303, 3, "Kept"), kept));
+    }
+    EXPECT_EQ(kept, 1);
+    EXPECT_EQ(cachedRecords(1, 4), onDisk(1, 4));
+    EXPECT_EQ(cachedRecords(1, 4), manyPromptRecords(1300).left(4 * 52)) << "the first records as they were";
+    EXPECT_EQ(cachedRecords(1302, 4), onDisk(1302, 4));
+    EXPECT_EQ(files.get(7, 1303), recordToBytes(promptWithText(1303, "Kept 1303")));
+    EXPECT_EQ(files.get(7, 1304), QByteArray(52, ' '));
+    EXPECT_EQ(QFileInfo(path).size(), 1303 * 52);
 }
