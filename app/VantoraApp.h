@@ -9,22 +9,20 @@
 
 namespace vantora {
 
-struct AppState;
-class CodePage;
 class Dialogs;
 class MainWindow;
+class MaintenanceWindow;
 class PagePrinter;
-class ProductDocuments;
+class Program;
 class ProgramStarter;
 class SettingsStore;
-struct SummaryPage;
 class SummaryWindow;
 class SystemFormat;
-class UpdateLogWindow;
 class WidgetDialogs;
 
-// The VANTORA program: the shared state over the data folder, the windows, and
-// the wiring between them.
+// The VANTORA program with its windows: the program's state over the data
+// folder, the main window, and the other windows, each made when it is first
+// needed and afterwards hidden and shown.
 class VantoraApp
 {
 public:
@@ -34,24 +32,22 @@ public:
                Dialogs* dialogs = nullptr, PagePrinter* printer = nullptr);
     ~VantoraApp();
 
-    // Start-up: opens the catalogue, loads the captions, places the guide at its
-    // first question and shows the main window. False when the catalogue cannot
-    // be opened; the dealer has been told which file is missing.
+    // Start-up: opens the catalogue, loads the captions, shows the update log
+    // when there is something to report, places the guide at its first
+    // question and shows the main window. False when the catalogue cannot be
+    // opened; the dealer has been told which file is missing.
     bool start();
 
-    AppState& state() { return *m_state; }
+    Program& program() { return *m_program; }
     MainWindow& mainWindow() { return *m_main; }
-    SummaryPage& summaryPage() { return *m_summaryPage; }
-    SummaryWindow& summaryWindow() { return *m_summary; }
-
-    // The code page named in the settings (Windows-1252 unless one is set).
-    static const CodePage& codePageFrom(SettingsStore& settings, QString* problem);
+    SummaryWindow& summaryWindow();
+    MaintenanceWindow& maintenanceWindow();
 
 private:
     void wire();
-    void wireHelp();
-    void wireUpdate();
-    void wireMaintenance();
+    void showSummaryPage();
+    void openLanguages();
+    void showUpdateLog();
     // Closes the other windows, the most recently made first.
     void closeOthers();
 
@@ -61,14 +57,12 @@ private:
     std::unique_ptr<PagePrinter> m_ownPrinter;
     PagePrinter* m_printer = nullptr;
     QString m_codePageProblem;
-    std::unique_ptr<AppState> m_state;
-    std::unique_ptr<MainWindow> m_main;
     std::unique_ptr<ProgramStarter> m_starter;
-    std::unique_ptr<ProductDocuments> m_documents;
+    std::unique_ptr<Program> m_program;
+    std::unique_ptr<MainWindow> m_main;
     QList<QPointer<QWidget>> m_others; // in the order they were made
-    std::unique_ptr<SummaryPage> m_summaryPage;
     std::unique_ptr<SummaryWindow> m_summary;
-    std::unique_ptr<UpdateLogWindow> m_updateLog; // frmSGDEU, during start-up only
+    MaintenanceWindow* m_maintenance = nullptr; // owned by the main window
 };
 
 // The program entry's work: the real settings, locale and dialogs over the

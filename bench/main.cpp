@@ -8,12 +8,9 @@
 // Usage: vantora_benchmark [rounds] [part...]
 //   rounds  default 5; each figure is a median
 //   part    startup, guide, summary, prices, reader; all parts when none is named
+#include "app/Program.h"
 #include "app/VantoraApp.h"
 #include "bench/MaximalCatalogue.h"
-#include "guide/AppState.h"
-#include "guide/History.h"
-#include "guide/Navigation.h"
-#include "guide/Startup.h"
 #include "guide/ui/MainWindow.h"
 #include "help/ProductDocuments.h"
 #include "maintenance/Maintenance.h"
@@ -158,26 +155,28 @@ double startProgram(const QString& folder, const QString& settingsFile, int expe
           QStringLiteral("start-up said: ") +
               (dialogs.messages.isEmpty() ? QString() : dialogs.messages[0].text));
     check(app->mainWindow().isVisible(), QStringLiteral("the main window is not shown"));
-    check(app->state().REC1RD == maximal::FirstQuestion && app->state().List3.size() == expectedChoices,
+    const Guide& guide = app->program().guide();
+    check(guide.REC1RD == maximal::FirstQuestion && guide.choices().size() == expectedChoices,
           QStringLiteral("start-up did not reach the first question"));
     app.reset();
     QCoreApplication::processEvents();
     return ms;
 }
 
-// The program's state after start-up, without windows, over a data folder.
+// The program after start-up, without windows, over a data folder and a drive C:.
 struct CoreProgram
 {
-    explicit CoreProgram(const QString& folder)
-        : state(DataFolder(folder), CodePage::windows1252(), format, dialogs)
+    explicit CoreProgram(const QString& folder, const QString& driveC = QString())
+        : program(folder, CodePage::windows1252(), format, dialogs,
+                  DriveC(driveC.isEmpty() ? folder : driveC), starter)
     {
-        if (auto error = MAIN_OPEN(state))
+        if (auto error = program.start().error)
             fail(error->text());
-        START_GUIDE(state);
     }
     FixedSystemFormat format;
     testing::ScriptedDialogs dialogs;
-    AppState state;
+    ProgramStarter starter;
+    Program program;
 };
 
 struct Row
@@ -269,8 +268,8 @@ int main(int argc, char** argv)
                         median(current), reference, read + minimalStart});
     }
 
-    CoreProgram guide(catalogue);
-    AppState& state = guide.state;
+    CoreProgram core(catalogue, driveC);
+    Guide& guide = core.program.guide();
 
     // --- The question with 2501 choices ---------------------------------------
     if (wanted("guide")) {
@@ -295,10 +294,10 @@ int main(int argc, char** argv)
                            recordLength<DescriptionRecord>, maximal::largestQuestionFirstDescription(), 3);
         std::vector<double> load, reads;
         for (int round = 0; round < rounds * 5; ++round) {
-            state.REC1RD = maximal::LargestQuestion;
-            load.push_back(elapsed([&] { LOAD_NEW_TABLE(state); }));
-            check(state.List3.size() == maximal::Choices,
-                  QStringLiteral("the largest question lists %1 choices").arg(state.List3.size()));
+            guide.REC1RD = maximal::LargestQuestion;
+            load.push_back(elapsed([&] { guide.LOAD_NEW_TABLE(); }));
+            check(guide.choices().size() == maximal::Choices,
+                  QStringLiteral("the largest question lists %1 choices").arg(guide.choices().size()));
             reads.push_back(touched.time());
         }
         rows.push_back({QStringLiteral("LOAD_NEW_TABLE of the question with 2501 choices"), median(load),
@@ -310,17 +309,19 @@ int main(int argc, char** argv)
     // --- A summary page with the second purchase option -----------------------
     if (wanted("summary")) {
         progress(QStringLiteral("SHOW_SUMMARY..."));
-        clearAllSelections(state);
+        guide.clearAllSelections();
         for (int step = 0; step < maximal::PathLength; ++step)
-            selectChoice(state, 0);
-        check(state.REC1RD == maximal::PathEnd, QStringLiteral("the path does not reach 19951"));
+            guide.selectChoice(0);
+        check(guide.REC1RD == maximal::PathEnd, QStringLiteral("the path does not reach 19951"));
         OneReads choiceFile;
         choiceFile.add(path(catalogue, QString::fromLatin1(files::Choices)));
-        SummaryPage page;
+        Summary& summary = core.program.summary();
+        const SummaryPage& page = summary.page();
         std::vector<double> show, reads;
         for (int round = 0; round < rounds * 5; ++round) {
-            show.push_back(elapsed([&] { SHOW_SUMMARY(state, page); }));
-            check(state.OP2 == 3 && page.List7.size() == 4, QStringLiteral("no second purchase option"));
+            show.push_back(elapsed([&] { summary.SHOW_SUMMARY(guide.REC1RD, guide.history()); }));
+            check(summary.quotation().OP2 == 3 && page.List7.size() == 4,
+                  QStringLiteral("no second purchase option"));
             check(page.List7[1] != QStringLiteral("     .00"),
                   QStringLiteral("the part line found no price"));
             reads.push_back(choiceFile.time());
@@ -338,9 +339,10 @@ int main(int argc, char** argv)
         progress(QStringLiteral("Prices..."));
         maximal::setWorkingLanguage(catalogue, 'B');
         CoreProgram translated(catalogue);
-        check(translated.state.lang == QStringLiteral("B"),
+        check(translated.program.catalogue().lang() == QStringLiteral("B"),
               QStringLiteral("language B is not the working one"));
-        Maintenance maintenance(translated.state);
+        Maintenance& maintenance = translated.program.maintenance();
+        PriceConversion& prices = maintenance.priceConversion();
         maintenance.open();
         OneReads masterItems;
         masterItems.add(path(catalogue, files::itemFile(QLatin1Char('A'))));
@@ -351,19 +353,19 @@ int main(int argc, char** argv)
         auto openTable = [&] {
             maintenance.editLanguage();
             const double ms = elapsed([&] { maintenance.clickOption(Maintenance::Prices); });
-            check(maintenance.PRCMAX == maximal::DistinctPrices - 1,
-                  QStringLiteral("the price table holds %1 prices").arg(maintenance.PRCMAX + 1));
+            check(prices.PRCMAX == maximal::DistinctPrices - 1,
+                  QStringLiteral("the price table holds %1 prices").arg(prices.PRCMAX + 1));
             return ms;
         };
         for (int round = 0; round < rounds; ++round) {
             const QString rate = round % 2 ? QStringLiteral("2") : QStringLiteral("1.5");
             opening.push_back(openTable());
-            maintenance.typeRate(rate);
-            maintenance.enterExchangeRate();
+            prices.typeRate(rate);
+            prices.enterExchangeRate();
             changing.push_back(elapsed([&] { maintenance.updatePrices(); }));
             openTable();
-            maintenance.typeRate(rate);
-            maintenance.enterExchangeRate();
+            prices.typeRate(rate);
+            prices.enterExchangeRate();
             unchanged.push_back(elapsed([&] { maintenance.updatePrices(); }));
             check(translated.dialogs.messages.isEmpty(),
                   QStringLiteral("the price conversion said: ") +
@@ -390,15 +392,15 @@ int main(int argc, char** argv)
     // --- The reader search --------------------------------------------------------
     if (wanted("reader")) {
         progress(QStringLiteral("Reader search..."));
-        ProgramStarter starter;
-        ProductDocuments documents(state, DriveC(driveC), starter);
+        ProductDocuments& documents = core.program.documents();
         const QString expected =
             QStringLiteral("C:\\") + QString(reader).replace(QLatin1Char('/'), QLatin1Char('\\'));
         std::vector<double> search, finds;
         for (int round = 0; round < rounds; ++round) {
-            state.ACRORD.clear();
+            core.program.catalogue().setACRORD(QString());
             search.push_back(elapsed([&] { documents.FNDACRO(); }));
-            check(state.GOTIT == expected, QStringLiteral("the search found \"%1\"").arg(state.GOTIT));
+            check(documents.GOTIT == expected,
+                  QStringLiteral("the search found \"%1\"").arg(documents.GOTIT));
             finds.push_back(elapsed([&] {
                 QProcess find;
                 find.setStandardOutputFile(QProcess::nullDevice());

@@ -48,16 +48,17 @@ void FuzzFolder::fill(const QStringList& names, const QList<QByteArray>& parts)
     }
 }
 
-std::unique_ptr<AppState> FuzzFolder::newState()
+std::unique_ptr<Program> FuzzFolder::newProgram()
 {
-    return std::make_unique<AppState>(DataFolder(m_dir.path()), CodePage::windows1252(), m_format, m_dialogs);
+    return std::make_unique<Program>(m_dir.path(), CodePage::windows1252(), m_format, m_dialogs,
+                                     DriveC(m_dir.path()), m_starter);
 }
 
 QStringList catalogueNames()
 {
-    return {QString::fromLatin1(files::Questions),       QString::fromLatin1(files::Choices),
-            QString::fromLatin1(files::Links),           files::promptFile(QLatin1Char('A')),
-            files::itemFile(QLatin1Char('A')),           files::descriptionFile(QLatin1Char('A'))};
+    return {QString::fromLatin1(files::Questions), QString::fromLatin1(files::Choices),
+            QString::fromLatin1(files::Links),     files::promptFile(QLatin1Char('A')),
+            files::itemFile(QLatin1Char('A')),     files::descriptionFile(QLatin1Char('A'))};
 }
 
 void ensureApplication()

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "guide/AppState.h"
+#include "app/Program.h"
 #include "platform/Dialogs.h"
+#include "platform/ProgramStarter.h"
 #include "platform/SystemFormat.h"
 
 #include <QByteArray>
@@ -33,7 +34,7 @@ public:
 };
 
 // A data folder made once per fuzzing process and filled anew for every input,
-// with a program state over it.
+// with the program without windows over it.
 class FuzzFolder
 {
 public:
@@ -41,13 +42,14 @@ public:
     // Empties the folder and writes each named file that has a part.
     void fill(const QStringList& names, const QList<QByteArray>& parts);
     QString path() const { return m_dir.path(); }
-    // A fresh program state over the folder (the files are not opened yet).
-    std::unique_ptr<AppState> newState();
+    // A fresh program over the folder (the files are not opened yet).
+    std::unique_ptr<Program> newProgram();
 
 private:
     QTemporaryDir m_dir;
     FixedSystemFormat m_format;
     SilentDialogs m_dialogs;
+    ProgramStarter m_starter;
 };
 
 // The six catalogue files in the order of a fuzz input.

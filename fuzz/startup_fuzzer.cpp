@@ -1,8 +1,6 @@
 // Start-up over six fuzzed catalogue files: the record readers, the header
 // records and the first question.
 #include "fuzz/FuzzSupport.h"
-#include "guide/Navigation.h"
-#include "guide/Startup.h"
 
 using namespace vantora;
 using namespace vantora::fuzz;
@@ -17,8 +15,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     static FuzzFolder folder;
     folder.fill(catalogueNames(), splitInput(data, size, 6));
-    const auto state = folder.newState();
-    if (!MAIN_OPEN(*state))
-        START_GUIDE(*state);
+    folder.newProgram()->start();
     return 0;
 }

@@ -2,9 +2,6 @@
 // translation "B" come from the input; the check extends what it can, and a
 // second start reads what it left.
 #include "fuzz/FuzzSupport.h"
-#include "guide/Navigation.h"
-#include "guide/Startup.h"
-#include "update/UpdateCheck.h"
 
 using namespace vantora;
 using namespace vantora::fuzz;
@@ -13,12 +10,7 @@ namespace {
 
 bool startWithCheck(FuzzFolder& folder)
 {
-    const auto state = folder.newState();
-    state->hooks.CKUPDATE = [&] { CKUPDATE(*state); };
-    if (MAIN_OPEN(*state))
-        return false;
-    START_GUIDE(*state);
-    return true;
+    return !folder.newProgram()->start().error;
 }
 
 } // namespace

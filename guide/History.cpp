@@ -1,60 +1,48 @@
 #include "guide/History.h"
 
-#include "guide/Navigation.h"
-
 namespace vantora {
 
-bool recordChoice(AppState& state, const QString& text, const QString& price, const QString& flag)
+bool History::record(const QString& text, const QString& price, const QString& flag)
 {
-    if (state.List4.size() >= MaxHistory)
+    if (size() >= MaxHistory)
         return false;
-    state.List4.append(text);
-    state.List5.append(price);
-    state.List6.append(flag);
+    m_List4.append(text);
+    m_List5.append(price);
+    m_List6.append(flag);
     return true;
 }
 
-namespace {
-
-void hideSummary(AppState& state)
+void History::setText(int p, const QString& text)
 {
-    if (state.hooks.hideSummary)
-        state.hooks.hideSummary();
-    state.view.Command3Visible = false;
+    if (p >= 0 && p < size())
+        m_List4[p] = text;
 }
 
-void removeLast(AppState& state)
+void History::removeLast()
 {
-    state.List4.removeLast();
-    state.List5.removeLast();
-    state.List6.removeLast();
+    if (isEmpty())
+        return;
+    m_List4.removeLast();
+    m_List5.removeLast();
+    m_List6.removeLast();
 }
 
-} // namespace
-
-void backOneSelection(AppState& state)
+void History::clear()
 {
-    hideSummary(state);
-    if (!state.List4.isEmpty()) {
-        removeLast(state);
-        // Entries whose flag is "1" brought the removed one along: they go too.
-        for (int i = 0; i < 2; ++i) {
-            if (state.List4.isEmpty() || state.List6.last() != QLatin1String("1"))
-                break;
-            removeLast(state);
-        }
-    }
-    state.REC1RD = state.List4.isEmpty() ? StartQuestion : state.HIST_Q[std::size_t(state.List4.size())];
-    LOAD_NEW_TABLE(state);
+    m_List4.clear();
+    m_List5.clear();
+    m_List6.clear();
 }
 
-void clearAllSelections(AppState& state)
+int History::questionAfter(int length) const
 {
-    hideSummary(state);
-    state.List4.clear();
-    state.List5.clear();
-    state.List6.clear();
-    START_GUIDE(state);
+    return length >= 0 && length <= MaxHistory ? m_HIST_Q[std::size_t(length)] : 0;
+}
+
+void History::setQuestionAfter(int length, int question)
+{
+    if (length >= 0 && length <= MaxHistory)
+        m_HIST_Q[std::size_t(length)] = question;
 }
 
 } // namespace vantora

@@ -1,18 +1,48 @@
 #pragma once
 
-#include "guide/AppState.h"
+#include "catalogue/Records.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
 
 namespace vantora {
 
-// Appends one entry to the selection history (List4, List5, List6). False when
-// the history is full.
-bool recordChoice(AppState& state, const QString& text, const QString& price, const QString& flag);
+// The selection history: for every selection its text (List4), its price text
+// (List5) and its auto-add flag (List6), which always move together, and the
+// question that follows a history of each length (HIST_Q). Position 0 is the
+// start entry.
+class History
+{
+public:
+    int size() const { return int(m_List4.size()); }
+    bool isEmpty() const { return m_List4.isEmpty(); }
 
-// "Back one selection": removes the last selection, with the entries its
-// auto-add flag brought along, and shows the question it was made on.
-void backOneSelection(AppState& state);
+    // The text, price text and auto-add flag at position p; empty for a position
+    // before the start or beyond the end.
+    QString text(int p) const { return p < 0 ? QString() : m_List4.value(p); }
+    QString price(int p) const { return p < 0 ? QString() : m_List5.value(p); }
+    QString flag(int p) const { return p < 0 ? QString() : m_List6.value(p); }
+    // The three lists as the hidden lists of the main window show them.
+    const QStringList& List4() const { return m_List4; }
+    const QStringList& List5() const { return m_List5; }
+    const QStringList& List6() const { return m_List6; }
 
-// "Clear All Selections": empties the history and starts the guide again.
-void clearAllSelections(AppState& state);
+    // Appends one selection. False when the history already holds MaxHistory.
+    bool record(const QString& text, const QString& price, const QString& flag);
+    // Renames the selection at position p (the start entry takes the language's name).
+    void setText(int p, const QString& text);
+    void removeLast();
+    void clear();
+
+    // HIST_Q: the question shown after a history of this length.
+    int questionAfter(int length) const;
+    void setQuestionAfter(int length, int question);
+
+private:
+    QStringList m_List4, m_List5, m_List6;
+    std::array<int, MaxHistory + 1> m_HIST_Q{};
+};
 
 } // namespace vantora

@@ -1,141 +1,215 @@
-#include "guide/Navigation.h"
+#include "guide/Guide.h"
 
+#include "catalogue/Catalogue.h"
 #include "catalogue/Money.h"
 #include "catalogue/Numbers.h"
 #include "catalogue/PriceCoding.h"
-#include "guide/History.h"
 #include "platform/SystemFormat.h"
 
 namespace vantora {
 
 namespace {
 
-int choiceCount(const AppState& state)
-{
-    return int(state.List3.size());
-}
-
-QString text(const AppState& state, QByteArrayView bytes)
-{
-    return state.codePage.decode(bytes);
-}
+// clang-format off
+constexpr CaptionRow MainCaptionRows[] = {
+    {"mnuHelp",      "&Help",                 2},
+    {"mnuHelpAbout", "&About ",               3},
+    {"mnuHelpLang",  "&Languages",            4},
+    {"mnuHelpprc",   "&Prices",               5},
+    {"mnuHelpDeal",  "&Dealer Information"},  // fixed, not translated
+    {"Command1",     "Back one selection",    6},
+    {"Command2",     "Clear All Selections",  7},
+    {"Command3",     "Summary Page",          11},
+    {"Command4",     "QUIT",                  8},
+    {"Command5",     "Command5",              51},
+    {"Command6",     "Command6",              27},
+    {"Frame1",       "Dealer Information",    50},
+    {"Label5",       "List Price",            39},
+    {"Label7",       "Single click above to see description of item.", 48},
+    {"Label8",       "Double click to select item.",                   49},
+    {"Label9",       "",                      prompts::LanguageName, 0, 20}, // the working language's name
+};
+// clang-format on
 
 } // namespace
 
-void SHOW_DESC(AppState& state)
+std::span<const CaptionRow> mainCaptionRows()
 {
-    MainView& v = state.view;
-    QString* labels[] = {&v.Label2, &v.Label3, &v.Label4};
+    return MainCaptionRows;
+}
+
+Guide::Guide(Catalogue& catalogue, const SystemFormat& format)
+    : m_catalogue(catalogue), m_format(format), m_captions(MainCaptionRows)
+{
+}
+
+QStringList Guide::List3() const
+{
+    QStringList list;
+    list.reserve(m_choices.size());
+    for (const Choice& c : m_choices)
+        list.append(c.text);
+    return list;
+}
+
+QStringList Guide::List2() const
+{
+    QStringList list;
+    list.reserve(m_choices.size());
+    for (const Choice& c : m_choices)
+        list.append(c.next);
+    return list;
+}
+
+QStringList Guide::List7() const
+{
+    QStringList list;
+    list.reserve(m_choices.size());
+    for (const Choice& c : m_choices)
+        list.append(QString::number(c.record));
+    return list;
+}
+
+QStringList Guide::List8() const
+{
+    QStringList list;
+    list.reserve(m_choices.size());
+    for (const Choice& c : m_choices)
+        list.append(c.picture);
+    return list;
+}
+
+const Choice* Guide::currentChoice() const
+{
+    const int i = m_view.currentChoice;
+    return i >= 0 && i < m_choices.size() ? &m_choices[i] : nullptr;
+}
+
+void Guide::loadPrompts(Catalogue& catalogue)
+{
+    if (catalogue.lang() == QLatin1String("A")) {
+        m_view.label1FontSize = 14;
+        m_view.label1Height = 375;
+    } else {
+        m_view.label1FontSize = 10;
+        m_view.label1Height = 255;
+    }
+    m_captions.loadPrompts(catalogue);
+}
+
+void Guide::SHOW_DESC()
+{
+    QString* labels[] = {&m_view.Label2, &m_view.Label3, &m_view.Label4};
     for (QString* label : labels)
         label->clear();
+    FileSlots& f = m_catalogue.files();
     for (QString* label : labels) {
-        if (state.REC3RD == 0)
+        if (REC3RD == 0)
             break;
-        const LinkRecord link = state.files.getRecord<LinkRecord>(AppState::F_N3, state.REC3RD);
-        const DescriptionRecord line = state.files.getRecord<DescriptionRecord>(AppState::F_N6, state.REC3RD);
-        state.REC3RD = fieldNumber(link.nextLine.view());
-        *label = text(state, line.text.view());
+        const LinkRecord link = f.getRecord<LinkRecord>(Catalogue::F_N3, REC3RD);
+        const DescriptionRecord line = f.getRecord<DescriptionRecord>(Catalogue::F_N6, REC3RD);
+        REC3RD = fieldNumber(link.nextLine.view());
+        *label = m_catalogue.decode(line.text.view());
     }
 }
 
-void SHOW_SUMBTN(AppState& state)
+void Guide::SHOW_SUMBTN()
 {
-    state.view.Command3Visible = true;
+    m_view.Command3Visible = true;
 }
 
-void LOAD_NEW_TABLE(AppState& state)
+void Guide::LOAD_NEW_TABLE()
 {
-    if (state.REC1RD >= FirstTerminalCode) {
-        SHOW_SUMBTN(state);
-        emit state.events.guideChanged();
+    if (REC1RD >= FirstTerminalCode) {
+        SHOW_SUMBTN();
+        emit changed();
         return;
     }
-    if (state.REC1RD == 0)
+    if (REC1RD == 0)
         return;
 
-    FileSlots& f = state.files;
+    FileSlots& f = m_catalogue.files();
     // The question, its choices, their items and the first description are
     // read in blocks of many records.
     const FileSlots::CachedReads cachedReads(f);
-    const QuestionRecord question = f.getRecord<QuestionRecord>(AppState::F_N1, state.REC1RD);
-    state.REC2RD = fieldNumber(question.headRecord.view());
-    state.view.Label1 = state.prompt(fieldNumber(question.promptNumber.view()));
+    const QuestionRecord question = f.getRecord<QuestionRecord>(Catalogue::F_N1, REC1RD);
+    REC2RD = fieldNumber(question.headRecord.view());
+    m_view.Label1 = m_catalogue.prompt(fieldNumber(question.promptNumber.view()));
 
-    const ChoiceRecord head = f.getRecord<ChoiceRecord>(AppState::F_N2, state.REC2RD);
-    const ItemRecord headItem = f.getRecord<ItemRecord>(AppState::F_N5, fieldNumber(head.itemRecord.view()));
-    state.REC2RD = fieldNumber(head.nextChoice.view());
-    state.view.Text2 = text(state, head.partCode.view()) + text(state, headItem.text.view());
+    const ChoiceRecord head = f.getRecord<ChoiceRecord>(Catalogue::F_N2, REC2RD);
+    const ItemRecord headItem = f.getRecord<ItemRecord>(Catalogue::F_N5, fieldNumber(head.itemRecord.view()));
+    REC2RD = fieldNumber(head.nextChoice.view());
+    m_view.Text2 = m_catalogue.decode(head.partCode.view()) + m_catalogue.decode(headItem.text.view());
 
-    state.List2.clear();
-    state.List3.clear();
-    state.List7.clear();
-    state.List8.clear();
+    m_choices.clear();
     // A list holds at most 2501 choices; one that leads back into itself ends there.
-    while (state.REC2RD != 0 && state.List3.size() < MaxChoices) {
-        state.List7.append(QString::number(state.REC2RD));
-        const ChoiceRecord choice = f.getRecord<ChoiceRecord>(AppState::F_N2, state.REC2RD);
-        const ItemRecord item = f.getRecord<ItemRecord>(AppState::F_N5, fieldNumber(choice.itemRecord.view()));
-        state.REC2RD = fieldNumber(choice.nextChoice.view());
+    while (REC2RD != 0 && m_choices.size() < MaxChoices) {
+        Choice c;
+        c.record = REC2RD;
+        const ChoiceRecord choice = f.getRecord<ChoiceRecord>(Catalogue::F_N2, REC2RD);
+        const ItemRecord item =
+            f.getRecord<ItemRecord>(Catalogue::F_N5, fieldNumber(choice.itemRecord.view()));
+        REC2RD = fieldNumber(choice.nextChoice.view());
 
-        const QString itemText = text(state, item.text.view());
+        const QString itemText = m_catalogue.decode(item.text.view());
         if (choice.partCode.isBlank())
-            state.List3.append(itemText);
+            c.text = itemText;
         else
-            state.List3.append(text(state, choice.partCode.view()).trimmed() + QLatin1Char(' ') + itemText);
-        const auto i = std::size_t(state.List3.size() - 1);
-        state.CH_PRICE[i] = FN_LIST_value(text(state, item.price.view()), state.nolist);
-        state.CH_PFLAG[i] = text(state, choice.priceFlag.view());
-        state.CH_ADD[i] = text(state, choice.autoAdd.view());
-        state.List8.append(text(state, choice.picture.view()));
-        state.CH_DESC[i] = fieldNumber(choice.description.view());
-        state.List2.append(text(state, choice.nextQuestion.view()));
+            c.text = trimBlanks(m_catalogue.decode(choice.partCode.view())) + QLatin1Char(' ') + itemText;
+        c.price = FN_LIST_value(m_catalogue.decode(item.price.view()), m_catalogue.nolist());
+        c.priceFlag = m_catalogue.decode(choice.priceFlag.view());
+        c.autoAdd = m_catalogue.decode(choice.autoAdd.view());
+        c.picture = m_catalogue.decode(choice.picture.view());
+        c.description = fieldNumber(choice.description.view());
+        c.next = m_catalogue.decode(choice.nextQuestion.view());
+        m_choices.append(c);
     }
-    state.REC2RD = 0;
+    REC2RD = 0;
 
-    state.view.highlighted.clear();
-    if (choiceCount(state) > 0) {
-        clickChoice(state, 0);
-        state.REC3RD = state.CH_DESC[0];
-        SHOW_DESC(state);
+    m_view.highlighted.clear();
+    if (!m_choices.isEmpty()) {
+        clickChoice(0);
+        REC3RD = m_choices[0].description;
+        SHOW_DESC();
     } else {
         // A question without choices: nothing to describe, price or picture.
-        state.view.currentChoice = -1;
-        state.view.Label2.clear();
-        state.view.Label3.clear();
-        state.view.Label4.clear();
-        state.view.Label5Visible = false;
-        state.view.Label6Visible = false;
-        state.view.Text1Visible = false;
-        state.view.Image1Visible = false;
-        state.view.Image1File.clear();
-        state.view.List4Visible = true;
+        m_view.currentChoice = -1;
+        m_view.Label2.clear();
+        m_view.Label3.clear();
+        m_view.Label4.clear();
+        m_view.Label5Visible = false;
+        m_view.Label6Visible = false;
+        m_view.Text1Visible = false;
+        m_view.Image1Visible = false;
+        m_view.Image1File.clear();
+        m_view.List4Visible = true;
     }
-    state.RP_L = 0;
-    emit state.events.guideChanged();
+    RP_L = 0;
+    emit changed();
 }
 
-void clickChoice(AppState& state, int row)
+void Guide::clickChoice(int row)
 {
-    MainView& v = state.view;
-    const int count = choiceCount(state);
+    MainView& v = m_view;
+    const int count = int(m_choices.size());
     if (row < 0 || row >= count)
         return;
-    if (state.RP_L < count)
-        v.highlighted.remove(state.RP_L);
-    state.RP_L = row;
+    if (RP_L < count)
+        v.highlighted.remove(RP_L);
+    RP_L = row;
     v.currentChoice = row;
     v.highlighted.insert(row);
 
-    const auto i = std::size_t(row);
-    state.REC3RD = state.CH_DESC[i];
-    SHOW_DESC(state);
+    const Choice& c = m_choices[row];
+    REC3RD = c.description;
+    SHOW_DESC();
 
     v.Label5Visible = false;
     v.Label6Visible = false;
-    if (state.CH_PFLAG[i] == QLatin1String("L")) {
-        v.Label6 = MONYFMT(state.CH_PRICE[i], 8, state.moneyMode(), state.format.decimalSeparator());
+    if (c.priceFlag == QLatin1String("L")) {
+        v.Label6 = MONYFMT(c.price, 8, m_catalogue.moneyMode(), m_format.decimalSeparator());
         v.Label5Visible = true;
-        if (state.nolist == 1) {
+        if (m_catalogue.nolist() == 1) {
             v.Label6Visible = true;
             v.Text1Visible = false;
         } else {
@@ -144,9 +218,9 @@ void clickChoice(AppState& state, int row)
     }
 
     QString picture;
-    const QString number = state.List8.value(row);
-    if (state.REC1RD != DocumentsQuestion && number != QLatin1String("00"))
-        picture = state.files.folder().find(QStringLiteral(".\\SGDEBMP\\SGDE") + number + QStringLiteral(".BMP"));
+    if (REC1RD != DocumentsQuestion && c.picture != QLatin1String("00"))
+        picture = m_catalogue.folder().find(QStringLiteral(".\\SGDEBMP\\SGDE") + c.picture +
+                                            QStringLiteral(".BMP"));
     if (!picture.isEmpty()) {
         v.Image1File = picture;
         v.Image1Visible = true;
@@ -157,91 +231,130 @@ void clickChoice(AppState& state, int row)
         v.Image1Visible = false;
         v.List4Visible = true;
     }
-    emit state.events.guideChanged();
+    emit changed();
 }
 
-void selectChoice(AppState& state, int i)
+void Guide::selectChoice(int i)
 {
-    const int count = choiceCount(state);
+    const int count = int(m_choices.size());
     if (i < 0 || i >= count)
         return;
     // The choice and up to two below it that its auto-add flag brings along.
     int group = 1;
-    if (state.CH_ADD[std::size_t(i)] == QLatin1String("1") && i + 1 < count) {
+    if (m_choices[i].autoAdd == QLatin1String("1") && i + 1 < count) {
         group = 2;
-        if (state.CH_ADD[std::size_t(i + 1)] == QLatin1String("1") && i + 2 < count)
+        if (m_choices[i + 1].autoAdd == QLatin1String("1") && i + 2 < count)
             group = 3;
     }
-    if (state.List4.size() + group > MaxHistory)
+    if (m_history.size() + group > MaxHistory)
         return; // no room left in the history: the guide stays where it is
 
-    state.REC1RD = toInt16(textValue(state.List2[i]));
+    REC1RD = toInt16(textValue(m_choices[i].next));
     for (int k = i; k < i + group; ++k)
-        recordChoice(state, state.List3[k], state.CH_PRICE[std::size_t(k)], state.CH_ADD[std::size_t(k)]);
-    state.HIST_Q[std::size_t(state.List4.size())] = state.REC1RD;
-    LOAD_NEW_TABLE(state);
+        m_history.record(m_choices[k].text, m_choices[k].price, m_choices[k].autoAdd);
+    m_history.setQuestionAfter(m_history.size(), REC1RD);
+    LOAD_NEW_TABLE();
 }
 
-void doubleClickChoice(AppState& state)
+GuideOutcome Guide::doubleClickChoice()
 {
-    const int i = state.view.currentChoice;
-    if (i < 0 || i >= choiceCount(state))
-        return;
-    if (state.REC1RD == DocumentsQuestion) {
-        if (state.hooks.OPNDOC)
-            state.hooks.OPNDOC();
-        return;
+    const Choice* c = currentChoice();
+    if (!c)
+        return GuideOutcome::None;
+    if (REC1RD == DocumentsQuestion)
+        return GuideOutcome::OpenDocument;
+    if (textValue(c->next) == 0)
+        return GuideOutcome::None;
+    if (REC1RD >= FirstTerminalCode) {
+        SHOW_SUMBTN();
+        emit changed();
+        return GuideOutcome::None;
     }
-    if (textValue(state.List2[i]) == 0)
-        return;
-    if (state.REC1RD >= FirstTerminalCode) {
-        SHOW_SUMBTN(state);
-        emit state.events.guideChanged();
-        return;
-    }
-    selectChoice(state, i);
+    selectChoice(m_view.currentChoice);
+    return GuideOutcome::None;
 }
 
-bool keyDownChoice(AppState& state, int keyCode)
+Guide::KeyResult Guide::keyDownChoice(int keyCode)
 {
-    if (keyCode == KeyEscape) {
-        backOneSelection(state);
-        return true;
-    }
-    const int count = choiceCount(state);
-    const int i = state.view.currentChoice;
-    if (count == 0 || i < 0 || i >= count)
-        return keyCode == KeyEnter;
-    state.REC3RD = state.CH_DESC[std::size_t(i)];
-    SHOW_DESC(state);
+    if (keyCode == KeyEscape)
+        return {true, backOneSelection()};
+    const Choice* c = currentChoice();
+    if (!c)
+        return {keyCode == KeyEnter, GuideOutcome::None};
+    REC3RD = c->description;
+    SHOW_DESC();
     if (keyCode != KeyEnter)
-        return false;
-    if (state.view.Command3Visible)
-        return true;
+        return {false, GuideOutcome::None};
+    if (m_view.Command3Visible)
+        return {true, GuideOutcome::None};
     // A choice that leads nowhere is not selected, as for the double click.
-    if (textValue(state.List2[i]) != 0)
-        selectChoice(state, i);
+    if (textValue(c->next) != 0)
+        selectChoice(m_view.currentChoice);
     else
-        emit state.events.guideChanged();
-    return true;
+        emit changed();
+    return {true, GuideOutcome::None};
 }
 
-void START_GUIDE(AppState& state)
+void Guide::START_GUIDE()
 {
-    const FileSlots::CachedReads cachedReads(state.files);
-    state.REC1RD = StartQuestion;
-    LOAD_NEW_TABLE(state);
-    if (!state.List3.isEmpty()) {
-        state.view.highlighted = {0};
-        state.view.currentChoice = 0;
-        const int next = toInt16(textValue(state.List2[0]));
+    const FileSlots::CachedReads cachedReads(m_catalogue.files());
+    REC1RD = StartQuestion;
+    LOAD_NEW_TABLE();
+    if (!m_choices.isEmpty()) {
+        m_view.highlighted = {0};
+        m_view.currentChoice = 0;
+        const Choice& first = m_choices[0];
+        const int next = toInt16(textValue(first.next));
         if (next != 0)
-            state.REC1RD = next;
-        recordChoice(state, state.List3[0], state.CH_PRICE[0], state.CH_ADD[0]);
-        state.List4[0] = state.prompt(prompts::LanguageName).trimmed().left(20);
+            REC1RD = next;
+        m_history.record(first.text, first.price, first.autoAdd);
+        m_history.setText(0, trimBlanks(m_catalogue.prompt(prompts::LanguageName)).left(20));
     }
-    state.HIST_Q[std::size_t(state.List4.size())] = state.REC1RD;
-    LOAD_NEW_TABLE(state);
+    m_history.setQuestionAfter(m_history.size(), REC1RD);
+    LOAD_NEW_TABLE();
+}
+
+void Guide::hideSummaryButton()
+{
+    m_view.Command3Visible = false;
+}
+
+GuideOutcome Guide::backOneSelection()
+{
+    hideSummaryButton();
+    if (!m_history.isEmpty()) {
+        m_history.removeLast();
+        // Entries whose flag is "1" brought the removed one along: they go too.
+        for (int i = 0; i < 2; ++i) {
+            if (m_history.isEmpty() || m_history.flag(m_history.size() - 1) != QLatin1String("1"))
+                break;
+            m_history.removeLast();
+        }
+    }
+    REC1RD = m_history.isEmpty() ? StartQuestion : m_history.questionAfter(m_history.size());
+    LOAD_NEW_TABLE();
+    return GuideOutcome::HideSummary;
+}
+
+GuideOutcome Guide::clearAllSelections()
+{
+    hideSummaryButton();
+    m_history.clear();
+    START_GUIDE();
+    return GuideOutcome::HideSummary;
+}
+
+void Guide::showNotice(const QString& text)
+{
+    m_view.Text9 = text;
+    m_view.Frame2Visible = true;
+    emit changed();
+}
+
+void Guide::hideNotice()
+{
+    m_view.Frame2Visible = false;
+    emit changed();
 }
 
 } // namespace vantora

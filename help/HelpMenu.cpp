@@ -1,7 +1,6 @@
 #include "help/HelpMenu.h"
 
-#include "guide/AppState.h"
-#include "guide/History.h"
+#include "catalogue/Catalogue.h"
 #include "platform/Dialogs.h"
 #include "platform/SettingsStore.h"
 
@@ -39,27 +38,40 @@ ProgramVersion programVersion()
     return {VANTORA_VERSION_MAJOR, VANTORA_VERSION_MINOR, VANTORA_VERSION_PATCH};
 }
 
-void showDealerPanel(AppState& state)
+void DealerPanel::loadPrompts(Catalogue& catalogue)
 {
-    state.view.Frame1Visible = true;
-    emit state.events.guideChanged();
+    for (int i = 0; i < LineCount; ++i)
+        m_lines[std::size_t(i)] = trimBlanks(catalogue.prompt(prompts::FirstDealerLine + i));
+    emit changed();
 }
 
-void closeDealerPanel(AppState& state)
+void DealerPanel::setLine(int i, const QString& text)
 {
-    state.view.Frame1Visible = false;
-    emit state.events.guideChanged();
+    if (i >= 0 && i < LineCount)
+        m_lines[std::size_t(i)] = text;
 }
 
-bool saveDealerLines(AppState& state)
+void DealerPanel::show()
 {
-    FileSlots& f = state.files;
-    constexpr int slot = AppState::F_N4;
+    m_visible = true;
+    emit changed();
+}
+
+void DealerPanel::close()
+{
+    m_visible = false;
+    emit changed();
+}
+
+bool DealerPanel::save(Catalogue& catalogue, Dialogs& dialogs)
+{
+    FileSlots& f = catalogue.files();
+    constexpr int slot = Catalogue::F_N4;
     const int count = f.recordCount(slot);
     f.clearError();
     // The six lines go in as one change: a failure leaves the file as it was.
     QList<std::pair<int, QByteArray>> records;
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < LineCount; ++i) {
         const int n = prompts::FirstDealerLine + i;
         PromptRecord record = f.getRecord<PromptRecord>(slot, n);
         if (n > count) {
@@ -67,24 +79,22 @@ bool saveDealerLines(AppState& state)
             record.number.set(QByteArray::number(n).rightJustified(5, ' '));
             setLineEnd(record.end);
         }
-        record.text.set(state.codePage.encodeField(oneLine(state.dealerLines[std::size_t(i)]), 45));
+        record.text.set(catalogue.codePage().encodeField(oneLine(m_lines[std::size_t(i)]), 45));
         records.append({n, recordToBytes(record)});
     }
     if (f.lastError() || !f.putAll(slot, records)) {
         const QString error = f.lastError() ? f.lastError()->text() : QString();
-        state.dialogs.message(QStringLiteral("The dealer information cannot be saved.\n\n") + error, Title,
-                              MessageIcon::Warning);
+        dialogs.message(QStringLiteral("The dealer information cannot be saved.\n\n") + error, Title,
+                        MessageIcon::Warning);
         return false;
     }
-    closeDealerPanel(state);
+    close();
     return true;
 }
 
-QString aboutText(const AppState& state)
+QString aboutText(const Catalogue& catalogue, const QString& choiceRecord)
 {
     const ProgramVersion v = programVersion();
-    const int choice = state.view.currentChoice;
-    const QString record = choice >= 0 && choice < state.List7.size() ? state.List7[choice] : QString();
     const QStringList lines{
         QStringLiteral("Version %1.%2.%3").arg(v.major).arg(v.minor).arg(v.revision),
         QString(),
@@ -93,15 +103,15 @@ QString aboutText(const AppState& state)
         MakerPhone1,
         MakerPhone2,
         MakerFax,
-        QStringLiteral("Data file Version: ") + state.DVER,
-        QStringLiteral("Record: ") + record,
+        QStringLiteral("Data file Version: ") + catalogue.DVER(),
+        QStringLiteral("Record: ") + choiceRecord,
     };
     return lines.join(QStringLiteral("\r\n"));
 }
 
-void showAbout(AppState& state)
+void showAbout(const Catalogue& catalogue, const QString& choiceRecord, Dialogs& dialogs)
 {
-    state.dialogs.message(aboutText(state), Title, MessageIcon::None);
+    dialogs.message(aboutText(catalogue, choiceRecord), Title, MessageIcon::None);
 }
 
 QString accessCode(const SettingsStore& settings)
@@ -112,35 +122,35 @@ QString accessCode(const SettingsStore& settings)
     return code.isEmpty() ? QStringLiteral("hIvo") : code;
 }
 
-void switchListPrices(AppState& state, const QString& code)
+HelpOutcome switchListPrices(Catalogue& catalogue, Dialogs& dialogs, const QString& code)
 {
-    FileSlots& f = state.files;
-    constexpr int slot = AppState::F_N5;
+    FileSlots& f = catalogue.files();
+    constexpr int slot = Catalogue::F_N5;
     const std::optional<QString> answer =
-        state.dialogs.input(state.prompt(9).trimmed(), state.prompt(10).trimmed(), QString(), true);
-    state.PRCPASS = answer.value_or(QString());
+        dialogs.input(trimBlanks(catalogue.prompt(9)), trimBlanks(catalogue.prompt(10)), QString(), true);
+    const QString PRCPASS = answer.value_or(QString());
 
     QString problem;
     f.close(slot);
     if (!f.open(slot, files::itemFile(QLatin1Char('A')), recordLength<ItemRecord>)) {
         problem = f.lastError()->text();
-    } else if (!code.isEmpty() && state.PRCPASS.left(code.size()).toUpper() == code.toUpper()) {
+    } else if (!code.isEmpty() && PRCPASS.left(code.size()).toUpper() == code.toUpper()) {
         ItemRecord header = f.getRecord<ItemRecord>(slot, 1);
         const bool shown = header.price.view() == QByteArrayView(ListPricesShown);
         header.price.set(shown ? ListPricesHidden : ListPricesShown);
         if (f.putRecord(slot, 1, header))
-            state.nolist = shown ? 0 : 1;
+            catalogue.setNolist(shown ? 0 : 1);
         else
             problem = f.lastError()->text();
     }
 
     f.close(slot);
-    if (!f.open(slot, files::itemFile(state.lang.at(0)), recordLength<ItemRecord>))
+    if (!f.open(slot, files::itemFile(catalogue.lang().at(0)), recordLength<ItemRecord>))
         problem += (problem.isEmpty() ? QString() : QStringLiteral("\n\n")) + f.lastError()->text();
     if (!problem.isEmpty())
-        state.dialogs.message(QStringLiteral("The list prices cannot be switched.\n\n") + problem, Title,
-                              MessageIcon::Warning);
-    clearAllSelections(state);
+        dialogs.message(QStringLiteral("The list prices cannot be switched.\n\n") + problem, Title,
+                        MessageIcon::Warning);
+    return HelpOutcome::ClearSelections;
 }
 
 } // namespace vantora

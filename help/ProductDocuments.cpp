@@ -1,7 +1,7 @@
 #include "help/ProductDocuments.h"
 
+#include "catalogue/Catalogue.h"
 #include "catalogue/CodePage.h"
-#include "guide/AppState.h"
 #include "platform/Dialogs.h"
 #include "platform/ProgramStarter.h"
 
@@ -89,58 +89,57 @@ std::optional<std::pair<QByteArray, QByteArray>> readerPathTexts(const QString& 
     return std::nullopt;
 }
 
-ProductDocuments::ProductDocuments(AppState& state, DriveC drive, ProgramStarter& starter)
-    : m_state(state), m_drive(std::move(drive)), m_starter(starter)
+ProductDocuments::ProductDocuments(Catalogue& catalogue, Dialogs& dialogs, DriveC drive,
+                                   ProgramStarter& starter)
+    : m_catalogue(catalogue), m_dialogs(dialogs), m_drive(std::move(drive)), m_starter(starter)
 {
 }
 
 void ProductDocuments::tell(const QString& text)
 {
-    m_state.dialogs.message(text, Title, MessageIcon::Warning);
+    m_dialogs.message(text, Title, MessageIcon::Warning);
 }
 
 void ProductDocuments::showNotice(const QString& text)
 {
-    m_state.view.Text9 = text;
-    m_state.view.Frame2Visible = true;
-    emit m_state.events.guideChanged();
+    m_notice = text;
+    m_noticeVisible = true;
+    emit noticeChanged();
     letWindowPaint();
 }
 
 void ProductDocuments::hideNotice()
 {
-    m_state.view.Frame2Visible = false;
-    emit m_state.events.guideChanged();
+    m_noticeVisible = false;
+    emit noticeChanged();
 }
 
-void ProductDocuments::OPNDOC()
+void ProductDocuments::OPNDOC(const QString& pictureNumber)
 {
     if (m_busy)
         return;
     m_busy = true;
-    AppState& s = m_state;
+    Catalogue& s = m_catalogue;
 
-    if (s.ACRORD.mid(1, 2) != QLatin1String(":\\"))
+    if (s.ACRORD().mid(1, 2) != QLatin1String(":\\"))
         FNDACRO();
 
-    const QString command = s.ACRORD + QLatin1Char(' ');
+    const QString command = s.ACRORD() + QLatin1Char(' ');
     if (command.toUpper().contains(QLatin1String("ACRORD"))) {
-        const int choice = s.view.currentChoice;
-        const QString number =
-            choice >= 0 && choice < s.List8.size() ? s.List8[choice] : QStringLiteral("00");
+        const QString number = pictureNumber.isEmpty() ? QStringLiteral("00") : pictureNumber;
         if (number != QLatin1String("00")) {
             showNotice(QStringLiteral("Loading Acrobat Reader\r\n"));
             const QString document = QStringLiteral(".\\SGDEBMP\\SGDE") + number + QStringLiteral(".PDF");
-            const QString documentFile = s.files.folder().find(document);
-            const QString reader = m_drive.toReal(s.ACRORD);
+            const QString documentFile = s.folder().find(document);
+            const QString reader = m_drive.toReal(s.ACRORD());
             const StartOutcome outcome = m_starter.open(
                 reader, documentFile.isEmpty() ? QString() : QDir::toNativeSeparators(documentFile),
-                s.files.folder().path());
+                s.folder().path());
             switch (outcome.kind) {
             case StartOutcome::Started:
                 break;
             case StartOutcome::ProgramMissing: {
-                const QString remembered = s.ACRORD;
+                const QString remembered = s.ACRORD();
                 forgetReader();
                 tell(QStringLiteral(
                          "Acrobat Reader cannot be started: its program file is missing.\n\n%1%2\n\n"
@@ -151,20 +150,20 @@ void ProductDocuments::OPNDOC()
             case StartOutcome::NotAProgram:
                 tell(QStringLiteral(
                          "Acrobat Reader cannot be started: its program file cannot be run.\n\n%1%2")
-                         .arg(s.ACRORD, where(reader, s.ACRORD)));
+                         .arg(s.ACRORD(), where(reader, s.ACRORD())));
                 break;
             case StartOutcome::DocumentMissing:
                 tell(QStringLiteral("The product document cannot be found:\n\n%1\n\nin the data folder %2")
-                         .arg(document, QDir::toNativeSeparators(s.files.folder().path())));
+                         .arg(document, QDir::toNativeSeparators(s.folder().path())));
                 break;
             case StartOutcome::Failed:
                 tell(QStringLiteral("Acrobat Reader cannot be started:\n\n%1\n\n%2")
-                         .arg(s.ACRORD, outcome.reason));
+                         .arg(s.ACRORD(), outcome.reason));
                 break;
             }
         }
     } else {
-        s.dialogs.message(QStringLiteral("Can NOT find Acrobat Reader"), Title, MessageIcon::Question);
+        m_dialogs.message(QStringLiteral("Can NOT find Acrobat Reader"), Title, MessageIcon::Question);
     }
     hideNotice();
     m_busy = false;
@@ -172,17 +171,16 @@ void ProductDocuments::OPNDOC()
 
 void ProductDocuments::FNDACRO()
 {
-    AppState& s = m_state;
     showNotice(QStringLiteral("Finding Acrobat Reader\r\n"));
 
-    s.GOTIT.clear();
+    GOTIT.clear();
     List10.clear();
     m_realFolders.clear();
     m_queuedFolders.clear();
     List10 << QStringLiteral("C:\\");
     m_realFolders << m_drive.root();
     m_queuedFolders.insert(folderIdentity(m_drive.root()));
-    for (selected = 0; selected < List10.size() && s.GOTIT.isEmpty(); ++selected) {
+    for (selected = 0; selected < List10.size() && GOTIT.isEmpty(); ++selected) {
         SRCHDIR();
         if (selected % FoldersBetweenPaints == FoldersBetweenPaints - 1)
             letWindowPaint();
@@ -191,8 +189,8 @@ void ProductDocuments::FNDACRO()
     m_realFolders.clear();
     m_queuedFolders.clear();
 
-    if (!s.GOTIT.isEmpty()) {
-        s.ACRORD = s.GOTIT;
+    if (!GOTIT.isEmpty()) {
+        m_catalogue.setACRORD(GOTIT);
         rememberReader();
     }
     hideNotice();
@@ -200,7 +198,6 @@ void ProductDocuments::FNDACRO()
 
 void ProductDocuments::SRCHDIR()
 {
-    AppState& s = m_state;
     if (selected < 0 || selected >= List10.size() || selected >= m_realFolders.size())
         return;
     const QString folder = List10[selected];
@@ -211,7 +208,7 @@ void ProductDocuments::SRCHDIR()
         if (name.contains(QLatin1Char('\\')))
             continue; // cannot be written in the "C:\..." form
         if (isReaderName(name)) {
-            s.GOTIT = folder + name;
+            GOTIT = folder + name;
             return;
         }
         if (!entry.isDir() || List10.size() >= MaxQueuedFolders)
@@ -230,16 +227,16 @@ void ProductDocuments::SRCHDIR()
 // start-up looks for it, whatever language is the working one.
 void ProductDocuments::rememberReader()
 {
-    AppState& s = m_state;
-    const auto texts = readerPathTexts(s.ACRORD, s.codePage);
+    Catalogue& s = m_catalogue;
+    const auto texts = readerPathTexts(s.ACRORD(), s.codePage());
     if (!texts) {
         tell(QStringLiteral(
                  "Acrobat Reader was found at\n\n%1\n\nThis path does not fit into the prompt file; "
                  "the Reader is used until the program ends and looked for again at the next start.")
-                 .arg(s.ACRORD));
+                 .arg(s.ACRORD()));
         return;
     }
-    FileSlots master(s.files.folder());
+    FileSlots master(s.folder());
     std::optional<FileError> error;
     if (!master.open(1, files::promptFile(QLatin1Char('A')), recordLength<PromptRecord>)) {
         error = master.lastError();
@@ -264,17 +261,16 @@ void ProductDocuments::rememberReader()
     }
     if (error)
         tell(QStringLiteral("Acrobat Reader was found at\n\n%1\n\nbut its place cannot be remembered:\n\n%2")
-                 .arg(s.ACRORD, error->text()));
+                 .arg(s.ACRORD(), error->text()));
 }
 
 // A remembered Reader whose file is gone: both records are emptied, so that the
 // next request searches again instead of failing for good.
 void ProductDocuments::forgetReader()
 {
-    AppState& s = m_state;
-    s.ACRORD.clear();
-    s.GOTIT.clear();
-    FileSlots master(s.files.folder());
+    m_catalogue.setACRORD(QString());
+    GOTIT.clear();
+    FileSlots master(m_catalogue.folder());
     if (!master.open(1, files::promptFile(QLatin1Char('A')), recordLength<PromptRecord>))
         return;
     // Both records or neither, so that no half of a path stays behind. When

@@ -2,6 +2,7 @@
 
 #include "platform/DriveC.h"
 
+#include <QObject>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -11,24 +12,30 @@
 
 namespace vantora {
 
-struct AppState;
+class Catalogue;
 class CodePage;
+class Dialogs;
 class ProgramStarter;
 
 // Product documents: the PDF document of a choice, ".\SGDEBMP\SGDE" + its
 // picture number + ".PDF", opened in Acrobat Reader. The Reader's program file
 // is found once by searching drive C: and remembered in the master prompt file
 // (records 199 and 200), where start-up reads it back into ACRORD.
-class ProductDocuments
+//
+// While the Reader is looked for and started, a notice says so on the main
+// window's notice panel (Frame2 with Text9).
+class ProductDocuments : public QObject
 {
+    Q_OBJECT
 public:
-    ProductDocuments(AppState& state, DriveC drive, ProgramStarter& starter);
+    ProductDocuments(Catalogue& catalogue, Dialogs& dialogs, DriveC drive, ProgramStarter& starter);
 
-    // OPNDOC: opens the document of the choice selected in List3. Searches drive C:
-    // for the Reader first when no path is known. A choice whose picture number
-    // is "00" has no document. A Reader or document that is missing, or a Reader
-    // that cannot be started, is named in a message.
-    void OPNDOC();
+    // OPNDOC: opens the document of the choice selected in List3, whose picture
+    // number is given. Searches drive C: for the Reader first when no path is
+    // known. A choice whose picture number is "00" has no document. A Reader or
+    // document that is missing, or a Reader that cannot be started, is named in
+    // a message.
+    void OPNDOC(const QString& pictureNumber);
 
     // FNDACRO: searches drive C: breadth first for the Reader and remembers the
     // path found in ACRORD and in the master prompt file.
@@ -40,6 +47,13 @@ public:
 
     const DriveC& drive() const { return m_drive; }
 
+    // The notice on show (Text9), and whether the panel is on show (Frame2).
+    const QString& noticeText() const { return m_notice; }
+    bool noticeVisible() const { return m_noticeVisible; }
+
+    // The path of the Reader the search found; empty while none is found.
+    QString GOTIT;
+
     // The directory queue of the search: folders of drive C: in the "C:\..." form,
     // each ending in "\", in the order they are searched.
     QStringList List10;
@@ -48,6 +62,10 @@ public:
     // Most folders the queue takes; a drive with more is searched that far.
     static constexpr int MaxQueuedFolders = 100000;
 
+signals:
+    // The notice was shown or hidden.
+    void noticeChanged();
+
 private:
     void showNotice(const QString& text);
     void hideNotice();
@@ -55,12 +73,15 @@ private:
     void forgetReader();
     void tell(const QString& text);
 
-    AppState& m_state;
+    Catalogue& m_catalogue;
+    Dialogs& m_dialogs;
     DriveC m_drive;
     ProgramStarter& m_starter;
     QStringList m_realFolders;     // the real folder of each entry of List10
     QSet<QString> m_queuedFolders; // the folders in List10 as the system knows them, against link loops
     bool m_busy = false;
+    QString m_notice;
+    bool m_noticeVisible = false;
 };
 
 // The texts of prompt records 199 and 200 that hold a Reader path: its first

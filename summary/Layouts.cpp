@@ -1,8 +1,10 @@
 #include "summary/Layouts.h"
 
+#include "catalogue/Catalogue.h"
 #include "catalogue/Numbers.h"
 #include "catalogue/PriceCoding.h"
-#include "summary/Quantities.h"
+#include "guide/History.h"
+#include "summary/Summary.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -55,73 +57,6 @@ struct KitVariant
 const KitVariant Variant3{"KSM-3000 Duo-Kit Combo", 725, "KSM-300QS", 19};
 const KitVariant Variant4{"KSM-3010 Duo-Kit Combo", 726, "KSM-310QS", 20};
 
-// The item texts, price texts and auto-add flags of the history; a position
-// beyond its end reads as empty.
-QString historyText(const AppState& state, int p)
-{
-    return p < 0 ? QString() : state.List4.value(p);
-}
-QString historyPrice(const AppState& state, int p)
-{
-    return p < 0 ? QString() : state.List5.value(p);
-}
-
-// The first lines of a row: steps the two layouts share. Fills the n lines,
-// their captions, SUBTOT1 and Label26, and the header lines.
-void layOutLines(AppState& state, SummaryPage& page, const LayoutRow& row)
-{
-    const int n = row.lines;
-    for (int k = n; k < SummaryPage::LineCount; ++k)
-        page.quantityBoxes[std::size_t(k)].visible = false;
-    for (int k = 0; k < SummaryPage::LineCount; ++k) {
-        const int prompt = k < n ? row.captions[std::size_t(k)] : None;
-        page.lineCaptions[std::size_t(k)] = prompt == None ? QString() : state.prompt(prompt).trimmed();
-    }
-    state.SUBTOT1 = 0.0;
-    state.SUBTOT2 = 0.0;
-
-    int start = row.start;
-    if (row.shifted && textValue(state.List6.value(3)) == 1.0)
-        ++start;
-    for (int k = 0; k < n; ++k) {
-        const int p = start + k;
-        const QString price = historyPrice(state, p);
-        page.List1.append(historyText(state, p));
-        page.List2.append(pageMoney(state, price, 8));
-        const QString quantity = page.quantityBoxes[std::size_t(k)].text;
-        page.List3.append(quantityForm(textValue(quantity)));
-        page.List4.append(pageMoney(state, price, 9));
-        state.SUBTOT1 += textValue(price) * textValue(quantity);
-    }
-    page.Label26 = pageMoney(state, amountText(state, state.SUBTOT1), 10);
-
-    QString* headers[] = {&page.Label2, &page.Label3, &page.Label4};
-    for (std::size_t h = 0; h < 3; ++h)
-        *headers[h] = historyText(state, row.headers[h]);
-}
-
-// The last-line rule: unless line n - 1 is the model that needs it, line n is
-// dropped from the priced lists; its description stays in List1. The total is
-// then taken again over the lines that remain, so that the page and its print
-// never count a line they do not show. True when the line was dropped.
-bool applyLastLineRule(AppState& state, SummaryPage& page, const LayoutRow& row)
-{
-    const int n = row.lines;
-    if (page.List1.value(n - 2).left(8) == OptionalLineModel)
-        return false;
-    page.lineCaptions[std::size_t(n - 1)].clear();
-    page.List2.removeLast();
-    page.List3.removeLast();
-    page.List4.removeLast();
-    page.quantityBoxes[std::size_t(n - 1)].visible = false;
-
-    state.SUBTOT1 = 0.0;
-    for (int k = 0; k < page.List2.size(); ++k)
-        state.SUBTOT1 += moneyValue(page.List2.at(k)) * textValue(page.List3.at(k));
-    page.Label26 = pageMoney(state, amountText(state, state.SUBTOT1), 10);
-    return true;
-}
-
 void setDescriptionLabels(SummaryPage& page)
 {
     for (int i = 0; i < SummaryPage::LineCount; ++i)
@@ -151,121 +86,6 @@ int secondOptionState(const SummaryPage& page, const LayoutRow& row)
     return op2;
 }
 
-// The decoded list price of an item record of the working language.
-QString itemPrice(AppState& state, int record)
-{
-    const ItemRecord item = state.files.getRecord<ItemRecord>(AppState::F_N5, record);
-    return FN_LIST_value(state.codePage.decode(item.price.view()), state.nolist);
-}
-
-// The price of the part line: the item price of the last choice record whose
-// part code is the part's. A choice whose item record number names no item
-// record (blank, 0, the header record or beyond the item file) does not count.
-double partPrice(AppState& state, const QString& partCode)
-{
-    const QString wanted = partCode.left(15);
-    constexpr int width = 15;
-    if (wanted.size() != width)
-        return 0.0; // a part code field always reads as 15 characters
-    // The part code as the choice file holds it, so that the scan compares
-    // bytes. Where a character stands for more than one byte of the code page,
-    // each record's part code is read as text instead.
-    QByteArray everyByte(256, Qt::Uninitialized);
-    for (int b = 0; b < 256; ++b)
-        everyByte[b] = char(b);
-    const QString characters = state.codePage.decode(everyByte);
-    QByteArray wantedBytes(width, ' ');
-    bool byBytes = true;
-    for (int k = 0; k < width; ++k) {
-        const qsizetype b = characters.indexOf(wanted[k]);
-        if (b < 0)
-            return 0.0; // no byte reads as this character: no record matches
-        byBytes = byBytes && characters.indexOf(wanted[k], b + 1) < 0;
-        wantedBytes[k] = char(b);
-    }
-    const int items = state.files.recordCount(AppState::F_N5);
-    // The whole choice file with one read; the last valid match gives the price.
-    const int count = state.LAST_R_2 - 1;
-    const QByteArray choices = state.files.getRange(AppState::F_N2, 2, count);
-    constexpr int length = recordLength<ChoiceRecord>;
-    constexpr int partOffset = offsetof(ChoiceRecord, partCode);
-    int item = 0;
-    for (int i = 0; i < count; ++i) {
-        const char* record = choices.constData() + qsizetype(i) * length;
-        const bool same = byBytes
-                              ? std::memcmp(record + partOffset, wantedBytes.constData(), width) == 0
-                              : state.codePage.decode(QByteArrayView(record + partOffset, width)) == wanted;
-        if (!same)
-            continue;
-        const ChoiceRecord choice = recordFromBytes<ChoiceRecord>(QByteArrayView(record, length));
-        const int number = fieldNumber(choice.itemRecord.view());
-        if (number >= 2 && number <= items)
-            item = number;
-    }
-    return item == 0 ? 0.0 : textValue(itemPrice(state, item));
-}
-
-void layOutSecondOption(AppState& state, SummaryPage& page, const LayoutRow& row, bool dropped)
-{
-    const KitVariant& kit = state.OP2 == 3 ? Variant3 : Variant4;
-    page.kitLabels = {
-        QStringLiteral("KSM-600"), state.prompt(21).trimmed(),
-        QString::fromLatin1(kit.secondModel), state.prompt(kit.secondModelPrompt).trimmed(),
-        QStringLiteral("KSM-392"), state.prompt(22).trimmed(),
-        QStringLiteral("RCD352"), state.prompt(23).trimmed(),
-    };
-
-    // The kit itself.
-    page.List6.append(QString::fromLatin1(kit.description));
-    const double kitPrice = textValue(itemPrice(state, kit.itemRecord));
-    page.List7.append(pageMoney(state, amountText(state, kitPrice), 8));
-
-    // The part that goes with it, named after line 1's model.
-    const QString partCode = QStringLiteral("KSM-000-") + positions(page.List1.value(0), 9, 15);
-    page.List6.append(partCode.trimmed() + QLatin1Char(' ') + state.prompt(24).trimmed());
-    page.List7.append(pageMoney(state, amountText(state, partPrice(state, partCode)), 8));
-
-    // Lines of the first option bought again with the kit.
-    QList<int> copied;
-    for (int line : row.copiedLines)
-        if (line != None)
-            copied.append(line);
-    for (int line : copied) {
-        page.List6.append(page.List1.value(line - 1));
-        page.List7.append(pageMoney(state, amountText(state, moneyValue(page.List2.value(line - 1))), 8));
-    }
-
-    // The kit and the part are bought in the quantity of line 1.
-    page.List8.append(quantityForm(textValue(page.List3.value(0))));
-    page.List8.append(quantityForm(textValue(page.List3.value(0))));
-    for (int line : copied)
-        page.List8.append(quantityForm(textValue(page.List3.value(line - 1))));
-
-    const int m = int(page.List6.size());
-    for (int i = 0; i < m; ++i) {
-        const double extended = moneyValue(page.List7.at(i)) * textValue(page.List8.at(i));
-        page.List9.append(pageMoney(state, amountText(state, extended), 9));
-        state.SUBTOT2 += extended;
-    }
-    page.Label27 = pageMoney(state, amountText(state, state.SUBTOT2), 10);
-
-    if (dropped) {
-        // The dropped line was the last one copied: it leaves the second option
-        // too, and the total is taken again over the lines that remain.
-        page.List7.removeLast();
-        page.List8.removeLast();
-        page.List9.removeLast();
-        state.SUBTOT2 = 0.0;
-        for (int i = 0; i < page.List7.size(); ++i)
-            state.SUBTOT2 += moneyValue(page.List7.at(i)) * textValue(page.List8.at(i));
-        page.Label27 = pageMoney(state, amountText(state, state.SUBTOT2), 10);
-    }
-
-    for (int i = 0; i < SummaryPage::SecondLineCount; ++i)
-        page.Label51[std::size_t(i)] = page.List6.value(i);
-    page.List6Visible = false;
-}
-
 } // namespace
 
 std::span<const LayoutRow> layoutRows()
@@ -281,32 +101,213 @@ const LayoutRow* layoutRow(int code)
     return nullptr;
 }
 
-void LAYOUT1(AppState& state, SummaryPage& page, int code)
+// The first lines of a row: steps the two layouts share. Fills the n lines,
+// their captions, SUBTOT1 and Label26, and the header lines.
+void Summary::layOutLines(const LayoutRow& row, const History& history)
+{
+    SummaryPage& page = m_quotation.page;
+    Quotation& q = m_quotation;
+    const int n = row.lines;
+    for (int k = n; k < SummaryPage::LineCount; ++k)
+        page.quantityBoxes[std::size_t(k)].visible = false;
+    for (int k = 0; k < SummaryPage::LineCount; ++k) {
+        const int prompt = k < n ? row.captions[std::size_t(k)] : None;
+        page.lineCaptions[std::size_t(k)] =
+            prompt == None ? QString() : trimBlanks(m_catalogue.prompt(prompt));
+    }
+    q.SUBTOT1 = 0.0;
+    q.SUBTOT2 = 0.0;
+
+    int start = row.start;
+    if (row.shifted && textValue(history.flag(3)) == 1.0)
+        ++start;
+    for (int k = 0; k < n; ++k) {
+        const int p = start + k;
+        const QString price = history.price(p);
+        page.List1.append(history.text(p));
+        page.List2.append(pageMoney(price, 8));
+        const QString quantity = page.quantityBoxes[std::size_t(k)].text;
+        page.List3.append(quantityForm(textValue(quantity)));
+        page.List4.append(pageMoney(price, 9));
+        q.SUBTOT1 += textValue(price) * textValue(quantity);
+    }
+    page.Label26 = pageMoney(amountText(q.SUBTOT1), 10);
+
+    QString* headers[] = {&page.Label2, &page.Label3, &page.Label4};
+    for (std::size_t h = 0; h < 3; ++h)
+        *headers[h] = history.text(row.headers[h]);
+}
+
+// The last-line rule: unless line n - 1 is the model that needs it, line n is
+// dropped from the priced lists; its description stays in List1. The total is
+// then taken again over the lines that remain, so that the page and its print
+// never count a line they do not show. True when the line was dropped.
+bool Summary::applyLastLineRule(const LayoutRow& row)
+{
+    SummaryPage& page = m_quotation.page;
+    const int n = row.lines;
+    if (page.List1.value(n - 2).left(8) == OptionalLineModel)
+        return false;
+    page.lineCaptions[std::size_t(n - 1)].clear();
+    page.List2.removeLast();
+    page.List3.removeLast();
+    page.List4.removeLast();
+    page.quantityBoxes[std::size_t(n - 1)].visible = false;
+
+    m_quotation.SUBTOT1 = 0.0;
+    for (int k = 0; k < page.List2.size(); ++k)
+        m_quotation.SUBTOT1 += moneyValue(page.List2.at(k)) * textValue(page.List3.at(k));
+    page.Label26 = pageMoney(amountText(m_quotation.SUBTOT1), 10);
+    return true;
+}
+
+// The decoded list price of an item record of the working language.
+QString Summary::itemPrice(int record)
+{
+    const ItemRecord item = m_catalogue.files().getRecord<ItemRecord>(Catalogue::F_N5, record);
+    return FN_LIST_value(m_catalogue.decode(item.price.view()), m_catalogue.nolist());
+}
+
+// The price of the part line: the item price of the last choice record whose
+// part code is the part's. A choice whose item record number names no item
+// record (blank, 0, the header record or beyond the item file) does not count.
+double Summary::partPrice(const QString& partCode)
+{
+    const QString wanted = partCode.left(15);
+    constexpr int width = 15;
+    if (wanted.size() != width)
+        return 0.0; // a part code field always reads as 15 characters
+    // The part code as the choice file holds it, so that the scan compares
+    // bytes. Where a character stands for more than one byte of the code page,
+    // each record's part code is read as text instead.
+    QByteArray everyByte(256, Qt::Uninitialized);
+    for (int b = 0; b < 256; ++b)
+        everyByte[b] = char(b);
+    const QString characters = m_catalogue.decode(everyByte);
+    QByteArray wantedBytes(width, ' ');
+    bool byBytes = true;
+    for (int k = 0; k < width; ++k) {
+        const qsizetype b = characters.indexOf(wanted[k]);
+        if (b < 0)
+            return 0.0; // no byte reads as this character: no record matches
+        byBytes = byBytes && characters.indexOf(wanted[k], b + 1) < 0;
+        wantedBytes[k] = char(b);
+    }
+    const int items = m_catalogue.files().recordCount(Catalogue::F_N5);
+    // The whole choice file with one read; the last valid match gives the price.
+    const int count = m_catalogue.counts().LAST_R_2 - 1;
+    const QByteArray choices = m_catalogue.files().getRange(Catalogue::F_N2, 2, count);
+    constexpr int length = recordLength<ChoiceRecord>;
+    constexpr int partOffset = offsetof(ChoiceRecord, partCode);
+    int item = 0;
+    for (int i = 0; i < count; ++i) {
+        const char* record = choices.constData() + qsizetype(i) * length;
+        const bool same = byBytes ? std::memcmp(record + partOffset, wantedBytes.constData(), width) == 0
+                                  : m_catalogue.decode(QByteArrayView(record + partOffset, width)) == wanted;
+        if (!same)
+            continue;
+        const ChoiceRecord choice = recordFromBytes<ChoiceRecord>(QByteArrayView(record, length));
+        const int number = fieldNumber(choice.itemRecord.view());
+        if (number >= 2 && number <= items)
+            item = number;
+    }
+    return item == 0 ? 0.0 : textValue(itemPrice(item));
+}
+
+void Summary::layOutSecondOption(const LayoutRow& row, bool dropped)
+{
+    SummaryPage& page = m_quotation.page;
+    Quotation& q = m_quotation;
+    auto prompt = [this](int n) { return trimBlanks(m_catalogue.prompt(n)); };
+    const KitVariant& kit = q.OP2 == 3 ? Variant3 : Variant4;
+    page.kitLabels = {
+        QStringLiteral("KSM-600"),
+        prompt(21),
+        QString::fromLatin1(kit.secondModel),
+        prompt(kit.secondModelPrompt),
+        QStringLiteral("KSM-392"),
+        prompt(22),
+        QStringLiteral("RCD352"),
+        prompt(23),
+    };
+
+    // The kit itself.
+    page.List6.append(QString::fromLatin1(kit.description));
+    const double kitPrice = textValue(itemPrice(kit.itemRecord));
+    page.List7.append(pageMoney(amountText(kitPrice), 8));
+
+    // The part that goes with it, named after line 1's model.
+    const QString partCode = QStringLiteral("KSM-000-") + positions(page.List1.value(0), 9, 15);
+    page.List6.append(trimBlanks(partCode) + QLatin1Char(' ') + prompt(24));
+    page.List7.append(pageMoney(amountText(partPrice(partCode)), 8));
+
+    // Lines of the first option bought again with the kit.
+    QList<int> copied;
+    for (int line : row.copiedLines)
+        if (line != None)
+            copied.append(line);
+    for (int line : copied) {
+        page.List6.append(page.List1.value(line - 1));
+        page.List7.append(pageMoney(amountText(moneyValue(page.List2.value(line - 1))), 8));
+    }
+
+    // The kit and the part are bought in the quantity of line 1.
+    page.List8.append(quantityForm(textValue(page.List3.value(0))));
+    page.List8.append(quantityForm(textValue(page.List3.value(0))));
+    for (int line : copied)
+        page.List8.append(quantityForm(textValue(page.List3.value(line - 1))));
+
+    const int m = int(page.List6.size());
+    for (int i = 0; i < m; ++i) {
+        const double extended = moneyValue(page.List7.at(i)) * textValue(page.List8.at(i));
+        page.List9.append(pageMoney(amountText(extended), 9));
+        q.SUBTOT2 += extended;
+    }
+    page.Label27 = pageMoney(amountText(q.SUBTOT2), 10);
+
+    if (dropped) {
+        // The dropped line was the last one copied: it leaves the second option
+        // too, and the total is taken again over the lines that remain.
+        page.List7.removeLast();
+        page.List8.removeLast();
+        page.List9.removeLast();
+        q.SUBTOT2 = 0.0;
+        for (int i = 0; i < page.List7.size(); ++i)
+            q.SUBTOT2 += moneyValue(page.List7.at(i)) * textValue(page.List8.at(i));
+        page.Label27 = pageMoney(amountText(q.SUBTOT2), 10);
+    }
+
+    for (int i = 0; i < SummaryPage::SecondLineCount; ++i)
+        page.Label51[std::size_t(i)] = page.List6.value(i);
+    page.List6Visible = false;
+}
+
+void Summary::LAYOUT1(int code, const History& history)
 {
     const LayoutRow* row = layoutRow(code);
     if (!row)
         return;
-    const FileSlots::CachedReads cachedReads(state.files);
-    layOutLines(state, page, *row);
-    applyLastLineRule(state, page, *row);
-    setDescriptionLabels(page);
+    const FileSlots::CachedReads cachedReads(m_catalogue.files());
+    layOutLines(*row, history);
+    applyLastLineRule(*row);
+    setDescriptionLabels(m_quotation.page);
 }
 
-void LAYOUT2(AppState& state, SummaryPage& page, int code)
+void Summary::LAYOUT2(int code, const History& history)
 {
     const LayoutRow* row = layoutRow(code);
     if (!row || !row->offersSecondOption()) {
-        LAYOUT1(state, page, code);
+        LAYOUT1(code, history);
         return;
     }
-    const FileSlots::CachedReads cachedReads(state.files);
-    layOutLines(state, page, *row);
-    state.OP2 = secondOptionState(page, *row);
-    const bool dropped = applyLastLineRule(state, page, *row);
-    setDescriptionLabels(page);
-    if (state.OP2 < 3)
+    const FileSlots::CachedReads cachedReads(m_catalogue.files());
+    layOutLines(*row, history);
+    m_quotation.OP2 = secondOptionState(m_quotation.page, *row);
+    const bool dropped = applyLastLineRule(*row);
+    setDescriptionLabels(m_quotation.page);
+    if (m_quotation.OP2 < 3)
         return;
-    layOutSecondOption(state, page, *row, dropped);
+    layOutSecondOption(*row, dropped);
 }
 
 } // namespace vantora

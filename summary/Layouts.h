@@ -1,6 +1,5 @@
 #pragma once
 
-#include "guide/AppState.h"
 #include "summary/SummaryPage.h"
 
 #include <array>
@@ -15,8 +14,8 @@ namespace vantora {
 struct LayoutRow
 {
     int code = 0;
-    int lines = 0;  // n, 3 to 8
-    int start = 0;  // history position of line 1; line k takes start + k - 1
+    int lines = 0; // n, 3 to 8
+    int start = 0; // history position of line 1; line k takes start + k - 1
     // When set and the auto-add flag of history position 3 reads as 1, every
     // line takes the next position.
     bool shifted = false;
@@ -38,17 +37,5 @@ struct LayoutRow
 std::span<const LayoutRow> layoutRows();
 // The row of a code, or null when the code has no layout.
 const LayoutRow* layoutRow(int code);
-
-// LAYOUT1: lays out the first purchase option of the page for the code's row:
-// the lines from the history, their captions, SUBTOT1 and Label26, the header
-// lines, the last-line rule and Label50. Expects the page as SHOW_SUMMARY
-// leaves it: lists empty, every box "  1", OP2 0.
-void LAYOUT1(AppState& state, SummaryPage& page, int code);
-
-// LAYOUT2: LAYOUT1's first option, then OP2 worked out from the model codes of
-// lines; for OP2 3 or 4 the second purchase option: the kit line, the part line
-// priced from the choice file, the copied lines, their quantities, SUBTOT2,
-// Label27, the kit note and Label51.
-void LAYOUT2(AppState& state, SummaryPage& page, int code);
 
 } // namespace vantora

@@ -1,14 +1,16 @@
-#include "summary/Print.h"
+#include "summary/Summary.h"
 
+#include "catalogue/Catalogue.h"
 #include "platform/SystemFormat.h"
 
 namespace vantora {
 
-SummaryPrintInput summaryPrintInput(AppState& state, const SummaryPage& page)
+SummaryPrintInput Summary::printInput(const std::array<QString, 6>& dealerLines)
 {
+    const SummaryPage& page = m_quotation.page;
     SummaryPrintInput in;
-    in.Label1 = state.summaryCaptions.Label1;
-    in.Label40 = state.summaryCaptions.Label40;
+    in.Label1 = m_captions.text(u"Label1");
+    in.Label40 = m_captions.text(u"Label40");
     in.Label2 = page.Label2;
     in.Label3 = page.Label3;
     in.Label4 = page.Label4;
@@ -24,25 +26,25 @@ SummaryPrintInput summaryPrintInput(AppState& state, const SummaryPage& page)
     in.List8 = page.List8;
     in.List9 = page.List9;
     in.kitLabels = page.kitLabels;
-    in.SUBTOT1 = state.SUBTOT1;
-    in.OP2 = state.OP2;
-    in.lang = state.lang;
-    in.dealerLines = state.dealerLines;
-    in.prompt25 = state.prompt(25);
-    in.prompt38 = state.prompt(38);
-    in.prompt46 = state.prompt(46);
-    in.prompt47 = state.prompt(47);
-    in.shortDate = state.format.shortDate();
-    in.decimalSeparator = state.format.decimalSeparator();
+    in.SUBTOT1 = m_quotation.SUBTOT1;
+    in.OP2 = m_quotation.OP2;
+    in.lang = m_catalogue.lang();
+    in.dealerLines = dealerLines;
+    in.prompt25 = m_catalogue.prompt(25);
+    in.prompt38 = m_catalogue.prompt(38);
+    in.prompt46 = m_catalogue.prompt(46);
+    in.prompt47 = m_catalogue.prompt(47);
+    in.shortDate = m_format.shortDate();
+    in.decimalSeparator = m_format.decimalSeparator();
     return in;
 }
 
-PrintResult printSummary(AppState& state, const SummaryPage& page, PagePrinter& printer)
+PrintResult Summary::print(const std::array<QString, 6>& dealerLines, PagePrinter& printer)
 {
-    const SummaryPrintout printout = summaryPrintout(summaryPrintInput(state, page));
+    const SummaryPrintout printout = summaryPrintout(printInput(dealerLines));
     const PrintResult result = printer.print(printout.printer.page());
     if (result.printed && printout.SUBTOT2)
-        state.SUBTOT2 = *printout.SUBTOT2;
+        m_quotation.SUBTOT2 = *printout.SUBTOT2;
     return result;
 }
 

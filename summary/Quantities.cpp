@@ -1,5 +1,6 @@
-#include "summary/Quantities.h"
+#include "summary/Summary.h"
 
+#include "catalogue/Catalogue.h"
 #include "catalogue/Money.h"
 #include "catalogue/Numbers.h"
 #include "platform/SystemFormat.h"
@@ -15,14 +16,14 @@ QString quantityForm(double x)
     return (QString(9, QLatin1Char(' ')) + digits).right(3);
 }
 
-QString amountText(const AppState& state, double amount)
+QString Summary::amountText(double amount) const
 {
-    return generalNumber(amount, state.format.decimalSeparator());
+    return generalNumber(amount, m_format.decimalSeparator());
 }
 
-QString pageMoney(const AppState& state, QStringView amount, int width)
+QString Summary::pageMoney(QStringView amount, int width) const
 {
-    return MONYFMT(amount, width, state.moneyMode(), state.format.decimalSeparator());
+    return MONYFMT(amount, width, m_catalogue.moneyMode(), m_format.decimalSeparator());
 }
 
 double moneyValue(QStringView moneyText)
@@ -32,25 +33,27 @@ double moneyValue(QStringView moneyText)
     return textValue(text);
 }
 
-void setQuantityText(AppState& state, SummaryPage& page, int line0, const QString& text)
+void Summary::setQuantityText(int line0, const QString& text)
 {
+    SummaryPage& page = m_quotation.page;
     if (line0 < 0 || line0 >= SummaryPage::LineCount)
         return;
     QuantityBox& box = page.quantityBoxes[std::size_t(line0)];
     if (box.text == text)
         return;
     box.text = text;
-    quantityChanged(state, page, line0);
+    quantityChanged(line0);
 }
 
-void quantityChanged(AppState& state, SummaryPage& page, int line0)
+void Summary::quantityChanged(int line0)
 {
+    SummaryPage& page = m_quotation.page;
     QuantityBox& box = page.quantityBoxes[std::size_t(line0)];
     box.caret = int(std::min<qsizetype>(10, box.text.size()));
     if (page.CALCSW == 0)
-        QTY_NORM(state, page);
+        QTY_NORM();
     if (page.CALCSW == 0)
-        RECALC(state, page);
+        RECALC();
 }
 
 namespace {
@@ -64,37 +67,39 @@ int pricedLines(const SummaryPage& page)
 
 } // namespace
 
-void QTY_NORM(AppState& state, SummaryPage& page)
+void Summary::QTY_NORM()
 {
+    SummaryPage& page = m_quotation.page;
     page.List3.clear();
     page.CALCSW = 1;
     const int n = pricedLines(page);
     for (int i = 0; i < n; ++i) {
         const QString form = quantityForm(textValue(page.quantityBoxes[std::size_t(i)].text));
-        setQuantityText(state, page, i, form);
+        setQuantityText(i, form);
         page.List3.append(form);
     }
     page.CALCSW = 0;
 }
 
-void RECALC(AppState& state, SummaryPage& page)
+void Summary::RECALC()
 {
+    SummaryPage& page = m_quotation.page;
     page.List4.clear();
     page.List8.clear();
     page.List9.clear();
-    state.SUBTOT1 = 0.0;
+    m_quotation.SUBTOT1 = 0.0;
     page.PAGETOT2 = 0.0;
 
     const int n = pricedLines(page);
     for (int i = 0; i < n; ++i) {
         const double q = textValue(page.quantityBoxes[std::size_t(i)].text);
         const double e = moneyValue(page.List2.at(i));
-        page.List4.append(pageMoney(state, amountText(state, e * q), 9));
-        state.SUBTOT1 += e * q;
+        page.List4.append(pageMoney(amountText(e * q), 9));
+        m_quotation.SUBTOT1 += e * q;
     }
-    page.Label26 = pageMoney(state, amountText(state, state.SUBTOT1), 10);
+    page.Label26 = pageMoney(amountText(m_quotation.SUBTOT1), 10);
 
-    if (state.OP2 < 3)
+    if (m_quotation.OP2 < 3)
         return;
 
     // One quantity for every priced line of the second option: the kit line and
@@ -108,10 +113,10 @@ void RECALC(AppState& state, SummaryPage& page)
     }
     for (int k = 0; k < m; ++k) {
         const double extended = moneyValue(page.List7.at(k)) * textValue(page.List8.at(k));
-        page.List9.append(pageMoney(state, amountText(state, extended), 9));
+        page.List9.append(pageMoney(amountText(extended), 9));
         page.PAGETOT2 += extended;
     }
-    page.Label27 = pageMoney(state, amountText(state, page.PAGETOT2), 10);
+    page.Label27 = pageMoney(amountText(page.PAGETOT2), 10);
 }
 
 } // namespace vantora

@@ -1,34 +1,64 @@
 #include "summary/Summary.h"
 
+#include "catalogue/Catalogue.h"
 #include "summary/Layouts.h"
-#include "summary/Quantities.h"
 
 namespace vantora {
 
-void dispatchLayout(AppState& state, SummaryPage& page, int code)
+namespace {
+
+// clang-format off
+constexpr CaptionRow SummaryCaptionRows[] = {
+    {"Command2", "Print",                      26},
+    {"Command3", "Back",                       27},
+    {"Label1",   "SYSTEM COMPONENTS REQUIRED", 52},
+    {"Label40",  "for",                        53},
+    {"Label6",   "Qty",                        44},
+    {"Label7",   "Extended",                   45},
+    {"Label8",   "2nd Purchase Option",        47},
+    {"Label9",   "NOTE: The DUO-KIT contains 1 each of", 25},
+    {"Label18",  "Total :",                    38, 46},
+    {"Label25",  "Total :",                    38, 46},
+    {"Label28",  "Tab - to change",            43},
+    {"Text8",    "Printing... Please wait.",   28},
+};
+// clang-format on
+
+} // namespace
+
+std::span<const CaptionRow> summaryCaptionRows()
 {
-    if (code == DocumentCode) {
-        if (state.hooks.OPNDOC)
-            state.hooks.OPNDOC();
-        return;
-    }
-    const LayoutRow* row = layoutRow(code);
-    if (!row)
-        return;
-    if (row->offersSecondOption())
-        LAYOUT2(state, page, code);
-    else
-        LAYOUT1(state, page, code);
+    return SummaryCaptionRows;
 }
 
-void SHOW_SUMMARY(AppState& state, SummaryPage& page)
+Summary::Summary(Catalogue& catalogue, const SystemFormat& format)
+    : m_catalogue(catalogue), m_format(format), m_captions(SummaryCaptionRows)
 {
+}
+
+SummaryOutcome Summary::dispatchLayout(int code, const History& history)
+{
+    if (code == DocumentCode)
+        return SummaryOutcome::OpenDocument;
+    const LayoutRow* row = layoutRow(code);
+    if (!row)
+        return SummaryOutcome::None;
+    if (row->offersSecondOption())
+        LAYOUT2(code, history);
+    else
+        LAYOUT1(code, history);
+    return SummaryOutcome::None;
+}
+
+SummaryOutcome Summary::SHOW_SUMMARY(int code, const History& history)
+{
+    SummaryPage& page = m_quotation.page;
     for (QStringList* list : {&page.List1, &page.List2, &page.List3, &page.List4, &page.List6, &page.List7,
                               &page.List8, &page.List9})
         list->clear();
 
     for (int i = 0; i < SummaryPage::LineCount; ++i)
-        setQuantityText(state, page, i, QStringLiteral("  1"));
+        setQuantityText(i, QStringLiteral("  1"));
 
     // The Change events above ran on the emptied page; what they put into the
     // extended prices and the second option's quantities goes again.
@@ -36,41 +66,42 @@ void SHOW_SUMMARY(AppState& state, SummaryPage& page)
     page.List8.clear();
     page.List9.clear();
 
-    page.Label29 = QString::number(state.REC1RD);
+    page.Label29 = QString::number(code);
     page.Label29Visible = true;
     for (int i = 1; i < SummaryPage::LineCount; ++i)
         page.quantityBoxes[std::size_t(i)].visible = true;
-    state.OP2 = 0;
+    m_quotation.OP2 = 0;
 
-    dispatchLayout(state, page, state.REC1RD);
+    const SummaryOutcome outcome = dispatchLayout(code, history);
 
-    if (state.OP2 > 2)
-        SHOW_OPT2(page);
+    if (m_quotation.OP2 > 2)
+        SHOW_OPT2();
     else
-        HIDE_OPT2(page);
+        HIDE_OPT2();
     page.visible = true;
+    return outcome;
 }
 
-void SHOW_OPT2(SummaryPage& page)
+void Summary::SHOW_OPT2()
 {
-    page.secondOptionVisible = true;
+    m_quotation.page.secondOptionVisible = true;
 }
 
-void HIDE_OPT2(SummaryPage& page)
+void Summary::HIDE_OPT2()
 {
-    page.secondOptionVisible = false;
-    page.List6Visible = false;
+    m_quotation.page.secondOptionVisible = false;
+    m_quotation.page.List6Visible = false;
 }
 
-void summaryBack(SummaryPage& page)
+void Summary::back()
 {
-    page.List4.clear();
-    page.visible = false;
+    m_quotation.page.List4.clear();
+    m_quotation.page.visible = false;
 }
 
-void hideSummary(SummaryPage& page)
+void Summary::hide()
 {
-    page.visible = false;
+    m_quotation.page.visible = false;
 }
 
 } // namespace vantora

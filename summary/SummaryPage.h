@@ -19,9 +19,8 @@ struct QuantityBox
 };
 
 // The page of the summary window frmSGDE1: everything its controls hold. The
-// program owns one beside AppState; the summary procedures write it, the window
-// shows it, and the print reads it. Together with OP2, SUBTOT1 and SUBTOT2 of
-// AppState it is the whole quotation.
+// summary procedures write it, the window shows it, and the print reads it.
+// Together with OP2, SUBTOT1 and SUBTOT2 it is the whole quotation.
 //
 // First purchase option: line k (1 to 8) is entry k - 1 of List1 to List4, the
 // quantity box quantityBoxes[k - 1] and the caption lineCaptions[k - 1].
@@ -29,9 +28,9 @@ struct QuantityBox
 // four); it exists when OP2 is 3 or 4.
 struct SummaryPage
 {
-    static constexpr int LineCount = 8;         // lines of the first option
-    static constexpr int SecondLineCount = 4;   // lines of the second option
-    static constexpr int KitLabelCount = 8;     // Label10 to Label17
+    static constexpr int LineCount = 8;       // lines of the first option
+    static constexpr int SecondLineCount = 4; // lines of the second option
+    static constexpr int KitLabelCount = 8;   // Label10 to Label17
 
     // First option: descriptions (never shown; List1 may hold one entry more
     // than the priced lists when the last line was dropped), each prices (money
@@ -84,7 +83,8 @@ struct SummaryPage
 // The designer names of the quantity boxes and caption labels of lines 1 to 8.
 inline const char* quantityBoxName(int line0)
 {
-    static const char* const names[] = {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text9"};
+    static const char* const names[] = {"Text1", "Text2", "Text3", "Text4",
+                                        "Text5", "Text6", "Text7", "Text9"};
     return names[line0];
 }
 inline const char* lineCaptionName(int line0)

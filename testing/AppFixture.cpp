@@ -1,8 +1,5 @@
 #include "testing/AppFixture.h"
 
-#include "guide/Navigation.h"
-#include "guide/Startup.h"
-
 namespace vantora::testing {
 
 AppFixture::AppFixture(QChar decimalSeparator) : format(decimalSeparator) {}
@@ -15,19 +12,27 @@ std::optional<FileError> AppFixture::start(const CatalogueBuilder& catalogue)
 
 std::optional<FileError> AppFixture::restart()
 {
-    m_state = std::make_unique<AppState>(DataFolder(m_dir.path()), CodePage::windows1252(), format, dialogs);
-    if (auto error = MAIN_OPEN(*m_state))
-        return error;
-    START_GUIDE(*m_state);
-    return std::nullopt;
+    m_program.reset();
+    m_program = std::make_unique<Program>(m_dir.path(), CodePage::windows1252(), format, dialogs,
+                                          DriveC(m_drive.path()), starter);
+    return m_program->start().error;
+}
+
+void setHistory(Guide& guide, const QList<HistoryEntry>& entries)
+{
+    History& history = guide.history();
+    history.clear();
+    for (const HistoryEntry& e : entries)
+        history.record(e.text, e.price, e.flag);
 }
 
 CatalogueBuilder guideCatalogue()
 {
     CatalogueBuilder b;
     // Start question: its first choice is the start entry and leads to question 3.
-    b.addQuestion(2, QStringLiteral("Please select Language"),
-                  {{.text = QStringLiteral("English"), .next = 3}, {.text = QStringLiteral("Deutsch"), .next = 3}});
+    b.addQuestion(
+        2, QStringLiteral("Please select Language"),
+        {{.text = QStringLiteral("English"), .next = 3}, {.text = QStringLiteral("Deutsch"), .next = 3}});
     // Question 3: the model families.
     b.addQuestion(3, QStringLiteral("Select the controller family"),
                   {
@@ -37,21 +42,57 @@ CatalogueBuilder guideCatalogue()
                        .flag = QStringLiteral("L"),
                        .picture = QStringLiteral("01"),
                        .next = 4,
-                       .description = {QStringLiteral("Line one"), QStringLiteral("Line two"), QStringLiteral("Line three"),
-                                       QStringLiteral("Line four"), QStringLiteral("Line five")}},
-                      {.text = QStringLiteral("Starter set"), .price = QStringLiteral("10.00"), .flag = QStringLiteral("L"),
-                       .add = QStringLiteral("1"), .next = 4, .description = {QStringLiteral("Set with two parts")}},
-                      {.part = QStringLiteral("SET-A"), .text = QStringLiteral("First part of the set"),
-                       .price = QStringLiteral("2.00"), .add = QStringLiteral("1"), .next = 4},
-                      {.part = QStringLiteral("SET-B"), .text = QStringLiteral("Second part of the set"),
-                       .price = QStringLiteral("3.00"), .next = 4},
+                       .description = {QStringLiteral("Line one"), QStringLiteral("Line two"),
+                                       QStringLiteral("Line three"), QStringLiteral("Line four"),
+                                       QStringLiteral("Line five")}},
+                      {.text = QStringLiteral("Starter set"),
+                       .price = QStringLiteral("10.00"),
+                       .flag = QStringLiteral("L"),
+                       .add = QStringLiteral("1"),
+                       .next = 4,
+                       .description = {QStringLiteral("Set with two parts")}},
+                      {.part = QStringLiteral("SET-A"),
+                       .text = QStringLiteral("First part of the set"),
+                       .price = QStringLiteral("2.00"),
+                       .add = QStringLiteral("1"),
+                       .next = 4},
+                      {.part = QStringLiteral("SET-B"),
+                       .text = QStringLiteral("Second part of the set"),
+                       .price = QStringLiteral("3.00"),
+                       .next = 4},
                       {.text = QStringLiteral("Leads nowhere"), .next = 0},
                   },
                   QStringLiteral("MODEL"), QStringLiteral("Description"));
     // Question 4: one choice, without price flag, ending the chain.
     b.addQuestion(4, QStringLiteral("Select the cable"),
-                  {{.part = QStringLiteral("CBL-10"), .text = QStringLiteral("Cable 10 m"), .price = QStringLiteral("NO STOCK"),
-                    .flag = QStringLiteral("L"), .next = 19955}});
+                  {{.part = QStringLiteral("CBL-10"),
+                    .text = QStringLiteral("Cable 10 m"),
+                    .price = QStringLiteral("NO STOCK"),
+                    .flag = QStringLiteral("L"),
+                    .next = 19955}});
+    return b;
+}
+
+LanguageTexts germanTexts()
+{
+    LanguageTexts de;
+    de.name = QStringLiteral("DEUTSCH - Deutschland und Österreich");
+    de.prompts[2] = QStringLiteral("   Hilfe");
+    de.prompts[6] = QStringLiteral("Eine Auswahl zurück");
+    de.prompts[29] = QStringLiteral("Sprache wählen");
+    de.prompts[202] = QStringLiteral(" Bitte Sprache wählen");
+    de.items[2] = QStringLiteral("  Überschrift");
+    de.items[6] = QStringLiteral("Steuergerät, 24 Stationen");
+    de.prices[6] = QStringLiteral("123.45");
+    de.descriptions[2] = QStringLiteral("Zeile eins");
+    return de;
+}
+
+CatalogueBuilder germanCatalogue(QChar working)
+{
+    CatalogueBuilder b = guideCatalogue();
+    b.addLanguage(QLatin1Char('B'), germanTexts());
+    b.setWorkingLanguage(working);
     return b;
 }
 

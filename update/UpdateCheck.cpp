@@ -40,21 +40,21 @@ constexpr int UpdateMarkerOffset = 5 + 38;
 struct FileKind
 {
     QString (*name)(QChar letter);
-    int slot;                   // slot of the translation under check
-    int masterSlot;             // slot of the master while records are copied
-    int length;                 // record length
-    int AppState::*count;       // where the line count is kept
-    int AppState::*masterCount; // the master's record count
+    int slot;                       // slot of the translation under check
+    int masterSlot;                 // slot of the master while records are copied
+    int length;                     // record length
+    int UpdateCheckResult::*count;  // where the line count is kept
+    int RecordCounts::*masterCount; // the master's record count
     bool showsLanguageName;
 };
 
 const FileKind Kinds[] = {
-    {files::promptFile, CheckSlots[0], AppState::F_N4, recordLength<PromptRecord>, &AppState::LAST_R_7,
-     &AppState::LAST_R_4, true},
-    {files::itemFile, CheckSlots[1], AppState::F_N5, recordLength<ItemRecord>, &AppState::LAST_R_8,
-     &AppState::LAST_R_5, false},
-    {files::descriptionFile, CheckSlots[2], AppState::F_N6, recordLength<DescriptionRecord>,
-     &AppState::LAST_R_9, &AppState::LAST_R_6, false},
+    {files::promptFile, CheckSlots[0], Catalogue::F_N4, recordLength<PromptRecord>,
+     &UpdateCheckResult::LAST_R_7, &RecordCounts::LAST_R_4, true},
+    {files::itemFile, CheckSlots[1], Catalogue::F_N5, recordLength<ItemRecord>, &UpdateCheckResult::LAST_R_8,
+     &RecordCounts::LAST_R_5, false},
+    {files::descriptionFile, CheckSlots[2], Catalogue::F_N6, recordLength<DescriptionRecord>,
+     &UpdateCheckResult::LAST_R_9, &RecordCounts::LAST_R_6, false},
 };
 
 // A count as the log writes it: one sign position, a blank for zero and above
@@ -67,7 +67,7 @@ QString signedCount(qint64 n)
 class UpdateCheck
 {
 public:
-    explicit UpdateCheck(AppState& state) : m_state(state), m_files(state.files)
+    explicit UpdateCheck(Catalogue& catalogue) : m_catalogue(catalogue), m_files(catalogue.files())
     {
         // One listing of the data folder answers every presence test.
         const QStringList entries =
@@ -76,7 +76,7 @@ public:
             m_present.insert(entry.toUpper());
     }
 
-    QStringList run()
+    UpdateCheckResult run()
     {
         closeSlots();
         for (QChar letter : Letters) {
@@ -85,26 +85,28 @@ public:
         }
         m_log.append(QStringLiteral(" "));
 
-        if (m_state.NDUP == QLatin1String("U")) {
+        const QString marker = m_catalogue.NDUP();
+        if (marker == QLatin1String("U")) {
             m_log.insert(0, QStringLiteral("NEW master update from VANTORA"));
             m_log.insert(1, QStringLiteral("Language reset to ENGLISH"));
             m_log.insert(2, QStringLiteral("List Price Turned OFF"));
             m_log.insert(3, QStringLiteral(" "));
         }
-        if (m_state.NDUP == QLatin1String("u")) {
+        if (marker == QLatin1String("u")) {
             m_log.insert(0, QStringLiteral("Updated because of Language files"));
             m_log.insert(1, QStringLiteral(" "));
         }
-        if (m_state.NDUP == QLatin1String("U"))
+        if (marker == QLatin1String("U"))
             resetToEnglish();
         closeSlots();
-        return m_log;
+        m_result.log = m_log;
+        return m_result;
     }
 
 private:
     void closeSlots()
     {
-        for (int slot = AppState::F_N4; slot <= CheckSlots[2]; ++slot)
+        for (int slot = Catalogue::F_N4; slot <= CheckSlots[2]; ++slot)
             m_files.close(slot);
     }
 
@@ -113,8 +115,8 @@ private:
     // Something about a file is worth telling: the log is shown.
     void markChanged()
     {
-        if (m_state.NDUP != QLatin1String("U"))
-            m_state.NDUP = QStringLiteral("u");
+        if (m_catalogue.NDUP() != QLatin1String("U"))
+            m_catalogue.setNDUP(QStringLiteral("u"));
     }
 
     void failed(const QString& line)
@@ -140,7 +142,7 @@ private:
             QString languageName;
             if (m_files.open(kind.slot, name, kind.length)) {
                 const PromptRecord record = m_files.getRecord<PromptRecord>(kind.slot, prompts::LanguageName);
-                languageName = m_state.codePage.decode(record.text.view()).left(20).trimmed();
+                languageName = trimBlanks(m_catalogue.decode(record.text.view()).left(20));
                 m_files.close(kind.slot);
             }
             header += QStringLiteral("     ") + languageName;
@@ -158,9 +160,9 @@ private:
             return;
         }
         text.close();
-        m_state.*kind.count = int(std::min<qint64>(count, 32767));
+        m_result.*kind.count = int(std::min<qint64>(count, 32767));
 
-        const int target = m_state.*kind.masterCount;
+        const int target = m_catalogue.counts().*kind.masterCount;
         if (count == target)
             return;
         m_log.append(QStringLiteral("Old file: ") + signedCount(count) +
@@ -226,33 +228,34 @@ private:
     // marker is cleared on disk; only those two bytes of the header change.
     void resetToEnglish()
     {
-        m_state.lang = QStringLiteral("A");
+        m_catalogue.setLang(QStringLiteral("A"));
         const QString masterName = files::promptFile(QLatin1Char('A'));
         m_files.clearError();
         bool written = false;
-        if (m_files.open(AppState::F_N4, masterName, recordLength<PromptRecord>)) {
-            QByteArray header = m_files.get(AppState::F_N4, 1);
+        if (m_files.open(Catalogue::F_N4, masterName, recordLength<PromptRecord>)) {
+            QByteArray header = m_files.get(Catalogue::F_N4, 1);
             header[LanguageLetterOffset] = 'A';
             header[UpdateMarkerOffset] = ' ';
-            written = !m_files.lastError() && m_files.put(AppState::F_N4, 1, header);
-            m_files.close(AppState::F_N4);
+            written = !m_files.lastError() && m_files.put(Catalogue::F_N4, 1, header);
+            m_files.close(Catalogue::F_N4);
         }
         if (!written)
             m_log.append(QStringLiteral("The update marker in ") + masterName +
                          QStringLiteral(" could not be cleared. ") + reason());
     }
 
-    AppState& m_state;
+    Catalogue& m_catalogue;
     FileSlots& m_files;
     QSet<QString> m_present;
     QStringList m_log;
+    UpdateCheckResult m_result;
 };
 
 } // namespace
 
-QStringList CKUPDATE(AppState& state)
+UpdateCheckResult CKUPDATE(Catalogue& catalogue)
 {
-    return UpdateCheck(state).run();
+    return UpdateCheck(catalogue).run();
 }
 
 namespace {

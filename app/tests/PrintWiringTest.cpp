@@ -1,6 +1,5 @@
+#include "app/Program.h"
 #include "app/VantoraApp.h"
-#include "guide/AppState.h"
-#include "guide/Navigation.h"
 #include "guide/ui/MainWindow.h"
 #include "platform/SettingsStore.h"
 #include "platform/SystemFormat.h"
@@ -33,7 +32,8 @@ namespace {
 struct SummaryProgram
 {
     explicit SummaryProgram(PagePrinter& printer)
-        : settings(dir.filePath(QStringLiteral("settings.ini"))), app(dir.path(), settings, format, &dialogs, &printer)
+        : settings(dir.filePath(QStringLiteral("settings.ini"))),
+          app(dir.path(), settings, format, &dialogs, &printer)
     {
         guideCatalogue().write(dir.path());
     }
@@ -41,22 +41,29 @@ struct SummaryProgram
     {
         if (!app.start())
             return false;
-        app.state().dealerLines = {QStringLiteral("Dealer One Ltd."), QStringLiteral("12 Main Street"),
-                                   QString(), QString(), QString(), QStringLiteral("Tel. 555-0100")};
-        selectChoice(app.state(), 0);
-        selectChoice(app.state(), 0);
+        Program& p = app.program();
+        const QString lines[] = {QStringLiteral("Dealer One Ltd."),
+                                 QStringLiteral("12 Main Street"),
+                                 QString(),
+                                 QString(),
+                                 QString(),
+                                 QStringLiteral("Tel. 555-0100")};
+        for (int i = 0; i < 6; ++i)
+            p.dealerPanel().setLine(i, lines[i]);
+        p.guide().selectChoice(0);
+        p.guide().selectChoice(0);
         // Code 19955 takes its lines from history positions 5 to 11.
-        AppState& s = app.state();
-        s.List4 = QStringList(5, QStringLiteral("Earlier selection"));
-        s.List5 = QStringList(5, QStringLiteral("     .00"));
-        s.List6 = QStringList(5, QStringLiteral("0"));
-        s.List4 << QStringLiteral("KSM-318-2400 Controller, 24 stations") << QStringLiteral("Valve");
-        s.List5 << QStringLiteral("  125.50") << QStringLiteral("   10.00");
-        s.List6 << QStringLiteral("0") << QStringLiteral("0");
+        QList<HistoryEntry> history(5, {QStringLiteral("Earlier selection")});
+        history.append({QStringLiteral("KSM-318-2400 Controller, 24 stations"), QStringLiteral("  125.50")});
+        history.append({QStringLiteral("Valve"), QStringLiteral("   10.00")});
+        setHistory(p.guide(), history);
         app.mainWindow().findChild<QPushButton*>(QStringLiteral("Command3"))->click();
         return app.summaryWindow().isVisible();
     }
-    QPushButton* printButton() { return app.summaryWindow().findChild<QPushButton*>(QStringLiteral("Command2")); }
+    QPushButton* printButton()
+    {
+        return app.summaryWindow().findChild<QPushButton*>(QStringLiteral("Command2"));
+    }
 
     QTemporaryDir dir;
     SettingsStore settings;
@@ -72,7 +79,7 @@ TEST(PrintWiring, PrintButtonSendsTheSummaryPageAndReportsAFailure)
     RecordingPagePrinter printer;
     SummaryProgram program(printer);
     ASSERT_TRUE(program.reachSummary());
-    program.app.state().SUBTOT2 = 42;
+    program.app.program().summary().quotation().SUBTOT2 = 42;
 
     QTest::mouseClick(program.printButton(), Qt::LeftButton);
     ASSERT_EQ(printer.pages.size(), 1);
@@ -81,22 +88,23 @@ TEST(PrintWiring, PrintButtonSendsTheSummaryPageAndReportsAFailure)
     const int heads = int(lines.indexOf(QString(60, QLatin1Char(' ')) + QStringLiteral("Each   Qty  Exten")));
     ASSERT_GE(heads, 0) << lines.join(QLatin1Char('\n')).toStdString();
     // The first line: its caption alone in 14 point, the description, then the amounts.
-    EXPECT_EQ(page.textAt(heads + 2, 15, 12), QStringLiteral("KSM-318-2400")) << lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(page.textAt(heads + 2, 15, 12), QStringLiteral("KSM-318-2400"))
+        << lines.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(page.textAt(heads + 3, 58, 22), QStringLiteral("  125.50   1    125.50"));
     EXPECT_TRUE(lines.contains(QString(24, QLatin1Char(' ')) + QStringLiteral("Dealer One Ltd.")));
     EXPECT_TRUE(program.dialogs.messages.isEmpty());
-    EXPECT_EQ(program.app.state().SUBTOT2, 42) << "no second option: SUBTOT2 stays";
+    EXPECT_EQ(program.app.program().summary().quotation().SUBTOT2, 42) << "no second option: SUBTOT2 stays";
     EXPECT_FALSE(program.app.summaryWindow().findChild<QLineEdit*>(QStringLiteral("Text8"))->isVisible());
 
     printer.answer = PrintResult::failure(QStringLiteral("No printer is installed."));
-    const SummaryPage before = program.app.summaryPage();
+    const SummaryPage before = program.app.program().summary().page();
     QTest::mouseClick(program.printButton(), Qt::LeftButton);
     ASSERT_EQ(program.dialogs.messages.size(), 1);
     EXPECT_EQ(program.dialogs.messages[0].text,
               QStringLiteral("The summary page was not printed.\n\nNo printer is installed."));
     EXPECT_EQ(program.dialogs.messages[0].icon, MessageIcon::Warning);
     EXPECT_FALSE(program.app.summaryWindow().findChild<QLineEdit*>(QStringLiteral("Text8"))->isVisible());
-    EXPECT_EQ(program.app.summaryPage(), before);
+    EXPECT_EQ(program.app.program().summary().page(), before);
     EXPECT_TRUE(program.app.summaryWindow().isEnabled());
 }
 
@@ -126,7 +134,8 @@ TEST(PrintWiring, UpdateLogPrintsFromTheStartUpWindow)
     const QStringList lines = printer.pages[0].texts();
     EXPECT_EQ(lines.value(2), QStringLiteral("13.12.2026      "));
     EXPECT_EQ(lines.value(3), QString(30, QLatin1Char(' ')) + QStringLiteral("Update Log"));
-    EXPECT_EQ(lines.value(6), QString(15, QLatin1Char(' ')) + QStringLiteral("NEW master update from VANTORA"));
+    EXPECT_EQ(lines.value(6),
+              QString(15, QLatin1Char(' ')) + QStringLiteral("NEW master update from VANTORA"));
 }
 
 TEST(PrintWiring, SummaryPageArrivesThroughTheRealPrintQueue)
@@ -153,7 +162,8 @@ TEST(PrintWiring, SummaryPageArrivesThroughTheRealPrintQueue)
     for (const QString& line : pdfTextLines(file, 6))
         if (!line.trimmed().isEmpty())
             words << line.simplified();
-    EXPECT_TRUE(words.contains(QStringLiteral("Each Qty Exten"))) << words.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(words.contains(QStringLiteral("Each Qty Exten")))
+        << words.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(words.contains(QStringLiteral("KSM-318-2400 Controller, 24 stations")));
     EXPECT_TRUE(words.contains(QStringLiteral("125.50 1 125.50")));
     EXPECT_TRUE(words.contains(QStringLiteral("Dealer One Ltd.")));

@@ -1,6 +1,5 @@
+#include "app/Program.h"
 #include "app/VantoraApp.h"
-#include "guide/AppState.h"
-#include "guide/Navigation.h"
 #include "guide/ui/MainWindow.h"
 #include "platform/SettingsStore.h"
 #include "platform/SystemFormat.h"
@@ -33,9 +32,9 @@ TEST(SummaryWiring, GuideShowsAndHidesTheSummary)
     VantoraApp app(dir.path(), settings, format, &dialogs);
     ASSERT_TRUE(app.start());
 
-    selectChoice(app.state(), 0);
-    selectChoice(app.state(), 0);
-    ASSERT_EQ(app.state().REC1RD, 19955);
+    app.program().guide().selectChoice(0);
+    app.program().guide().selectChoice(0);
+    ASSERT_EQ(app.program().guide().REC1RD, 19955);
     auto* summaryButton = app.mainWindow().findChild<QPushButton*>(QStringLiteral("Command3"));
     ASSERT_TRUE(summaryButton && summaryButton->isVisible());
     QTest::mouseClick(summaryButton, Qt::LeftButton);
@@ -43,15 +42,17 @@ TEST(SummaryWiring, GuideShowsAndHidesTheSummary)
     SummaryWindow& summary = app.summaryWindow();
     EXPECT_TRUE(summary.isVisible());
     EXPECT_EQ(summary.findChild<QLabel*>(QStringLiteral("Label29"))->text(), QStringLiteral("19955"));
-    EXPECT_EQ(summary.findChild<QLabel*>(QStringLiteral("Label2"))->text(), app.state().List4.value(2));
-    EXPECT_EQ(app.summaryPage().List1.size(), 7);
+    EXPECT_EQ(summary.findChild<QLabel*>(QStringLiteral("Label2"))->text(),
+              app.program().guide().history().text(2));
+    EXPECT_EQ(app.program().summary().page().List1.size(), 7);
 
     QTest::mouseClick(app.mainWindow().findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
     EXPECT_FALSE(summary.isVisible());
-    EXPECT_EQ(app.summaryPage().List4.size(), 6) << "going back in the guide only hides the page";
+    EXPECT_EQ(app.program().summary().page().List4.size(), 6)
+        << "going back in the guide only hides the page";
 
     EXPECT_FALSE(summaryButton->isVisible());
-    selectChoice(app.state(), 0);
+    app.program().guide().selectChoice(0);
     summaryButton->click();
     EXPECT_TRUE(summary.isVisible());
     app.mainWindow().close();

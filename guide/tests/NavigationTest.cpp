@@ -1,5 +1,4 @@
-#include "guide/History.h"
-#include "guide/Navigation.h"
+#include "guide/Guide.h"
 #include "testing/AppFixture.h"
 
 #include <QDir>
@@ -11,18 +10,16 @@ using namespace vantora::testing;
 
 namespace {
 
-class Guide : public ::testing::Test
+class GuideTest : public ::testing::Test
 {
 protected:
-    void start(const CatalogueBuilder& catalogue = guideCatalogue())
-    {
-        ASSERT_FALSE(app.start(catalogue));
-    }
-    AppState& s() { return app.state(); }
+    void start(const CatalogueBuilder& catalogue = guideCatalogue()) { ASSERT_FALSE(app.start(catalogue)); }
+    Guide& g() { return app.guide(); }
+    const History& h() { return app.history(); }
     void select(int row)
     {
-        clickChoice(s(), row);
-        doubleClickChoice(s());
+        g().clickChoice(row);
+        g().doubleClickChoice();
     }
 
     AppFixture app;
@@ -35,36 +32,39 @@ QString padded(const QString& text, int width)
 
 } // namespace
 
-TEST_F(Guide, StartsBehindTheStartQuestion)
+TEST_F(GuideTest, StartsBehindTheStartQuestion)
 {
     start();
-    EXPECT_EQ(s().List4, QStringList{QStringLiteral("ENGLISH")});
-    EXPECT_EQ(s().List5, QStringList{QStringLiteral("     .00")});
-    EXPECT_EQ(s().REC1RD, 3);
-    EXPECT_EQ(s().HIST_Q[1], 3);
-    EXPECT_EQ(s().view.Label1, padded(QStringLiteral("Select the controller family"), 45));
-    EXPECT_EQ(s().view.Text2, padded(QStringLiteral("MODEL"), 15) + padded(QStringLiteral("Description"), 53));
-    EXPECT_EQ(s().List3[0], QStringLiteral("KSM-318-2400 ") + padded(QStringLiteral("Controller, 24 stations"), 53));
-    EXPECT_EQ(s().List3[1], padded(QStringLiteral("Starter set"), 53)) << "a blank part code shows the item text alone";
-    EXPECT_EQ(s().List2[0], QStringLiteral("    4"));
-    EXPECT_EQ(s().List8[0], QStringLiteral("01"));
-    EXPECT_EQ(s().view.currentChoice, 0);
-    EXPECT_EQ(s().view.highlighted, QSet<int>{0});
-    EXPECT_FALSE(s().view.Command3Visible);
+    EXPECT_EQ(h().List4(), QStringList{QStringLiteral("ENGLISH")});
+    EXPECT_EQ(h().List5(), QStringList{QStringLiteral("     .00")});
+    EXPECT_EQ(g().REC1RD, 3);
+    EXPECT_EQ(h().questionAfter(1), 3);
+    EXPECT_EQ(g().view().Label1, padded(QStringLiteral("Select the controller family"), 45));
+    EXPECT_EQ(g().view().Text2,
+              padded(QStringLiteral("MODEL"), 15) + padded(QStringLiteral("Description"), 53));
+    EXPECT_EQ(g().List3()[0],
+              QStringLiteral("KSM-318-2400 ") + padded(QStringLiteral("Controller, 24 stations"), 53));
+    EXPECT_EQ(g().List3()[1], padded(QStringLiteral("Starter set"), 53))
+        << "a blank part code shows the item text alone";
+    EXPECT_EQ(g().List2()[0], QStringLiteral("    4"));
+    EXPECT_EQ(g().List8()[0], QStringLiteral("01"));
+    EXPECT_EQ(g().view().currentChoice, 0);
+    EXPECT_EQ(g().view().highlighted, QSet<int>{0});
+    EXPECT_FALSE(g().view().Command3Visible);
 }
 
-TEST_F(Guide, FiveLineDescriptionShowsItsFirstThree)
+TEST_F(GuideTest, FiveLineDescriptionShowsItsFirstThree)
 {
     start();
-    EXPECT_EQ(s().view.Label2, padded(QStringLiteral("Line one"), 80));
-    EXPECT_EQ(s().view.Label3, padded(QStringLiteral("Line two"), 80));
-    EXPECT_EQ(s().view.Label4, padded(QStringLiteral("Line three"), 80));
-    clickChoice(s(), 4);
-    EXPECT_EQ(s().view.Label2, QString()) << "a choice without description empties the lines";
-    EXPECT_EQ(s().view.Label4, QString());
+    EXPECT_EQ(g().view().Label2, padded(QStringLiteral("Line one"), 80));
+    EXPECT_EQ(g().view().Label3, padded(QStringLiteral("Line two"), 80));
+    EXPECT_EQ(g().view().Label4, padded(QStringLiteral("Line three"), 80));
+    g().clickChoice(4);
+    EXPECT_EQ(g().view().Label2, QString()) << "a choice without description empties the lines";
+    EXPECT_EQ(g().view().Label4, QString());
 }
 
-TEST_F(Guide, PriceShownHiddenOrAbsent)
+TEST_F(GuideTest, PriceShownHiddenOrAbsent)
 {
     struct Case
     {
@@ -91,62 +91,62 @@ TEST_F(Guide, PriceShownHiddenOrAbsent)
             catalogue.setWorkingLanguage(c.language);
         }
         ASSERT_FALSE(app.start(catalogue));
-        AppState& st = app.state();
-        clickChoice(st, c.row);
-        SCOPED_TRACE(::testing::Message() << "row " << c.row << " separator " << c.separator << " prices "
-                                          << c.listPrices);
-        EXPECT_EQ(st.view.Label5Visible, c.heading);
-        EXPECT_EQ(st.view.Label6Visible, c.price);
+        app.guide().clickChoice(c.row);
+        SCOPED_TRACE(::testing::Message()
+                     << "row " << c.row << " separator " << c.separator << " prices " << c.listPrices);
+        EXPECT_EQ(app.guide().view().Label5Visible, c.heading);
+        EXPECT_EQ(app.guide().view().Label6Visible, c.price);
         if (c.heading) {
-            EXPECT_EQ(st.view.Label6, c.label6);
+            EXPECT_EQ(app.guide().view().Label6, c.label6);
         }
         if (c.row == 0) {
-            EXPECT_EQ(st.view.Text1Visible, c.yellowBox);
+            EXPECT_EQ(app.guide().view().Text1Visible, c.yellowBox);
         }
     }
 }
 
-TEST_F(Guide, PictureReplacesTheHistoryList)
+TEST_F(GuideTest, PictureReplacesTheHistoryList)
 {
     start();
-    EXPECT_FALSE(s().view.Image1Visible) << "SGDE01.BMP is missing: the history list stays";
-    EXPECT_TRUE(s().view.List4Visible);
+    EXPECT_FALSE(g().view().Image1Visible) << "SGDE01.BMP is missing: the history list stays";
+    EXPECT_TRUE(g().view().List4Visible);
 
     QDir(app.folder()).mkdir(QStringLiteral("sgdebmp"));
     writeFile(app.file(QStringLiteral("sgdebmp/Sgde01.bmp")), "BM");
-    clickChoice(s(), 1);
-    EXPECT_FALSE(s().view.Image1Visible) << "picture number 00";
-    clickChoice(s(), 0);
-    EXPECT_TRUE(s().view.Image1Visible);
-    EXPECT_FALSE(s().view.List4Visible);
-    EXPECT_EQ(s().view.Image1File, app.file(QStringLiteral("sgdebmp/Sgde01.bmp")));
-    EXPECT_EQ(s().view.highlighted, QSet<int>{0}) << "only the last clicked entry stays highlighted";
+    g().clickChoice(1);
+    EXPECT_FALSE(g().view().Image1Visible) << "picture number 00";
+    g().clickChoice(0);
+    EXPECT_TRUE(g().view().Image1Visible);
+    EXPECT_FALSE(g().view().List4Visible);
+    EXPECT_EQ(g().view().Image1File, app.file(QStringLiteral("sgdebmp/Sgde01.bmp")));
+    EXPECT_EQ(g().view().highlighted, QSet<int>{0}) << "only the last clicked entry stays highlighted";
 }
 
-TEST_F(Guide, AutoAddRecordsTheChoicesBelowAndBackRemovesTheGroup)
+TEST_F(GuideTest, AutoAddRecordsTheChoicesBelowAndBackRemovesTheGroup)
 {
     start();
     select(1); // "Starter set" brings SET-A, which brings SET-B
-    EXPECT_EQ(s().List4.size(), 4);
-    EXPECT_EQ(s().List4[2].left(5), QStringLiteral("SET-A"));
-    EXPECT_EQ(s().List4[3].left(5), QStringLiteral("SET-B"));
-    EXPECT_EQ(s().List6, (QStringList{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("0")}));
-    EXPECT_EQ(s().List5[1], QStringLiteral("   10.00"));
-    EXPECT_EQ(s().REC1RD, 4);
-    EXPECT_EQ(s().HIST_Q[4], 4);
+    EXPECT_EQ(h().List4().size(), 4);
+    EXPECT_EQ(h().List4()[2].left(5), QStringLiteral("SET-A"));
+    EXPECT_EQ(h().List4()[3].left(5), QStringLiteral("SET-B"));
+    EXPECT_EQ(h().List6(), (QStringList{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("1"),
+                                        QStringLiteral("0")}));
+    EXPECT_EQ(h().List5()[1], QStringLiteral("   10.00"));
+    EXPECT_EQ(g().REC1RD, 4);
+    EXPECT_EQ(h().questionAfter(4), 4);
 
-    backOneSelection(s());
-    EXPECT_EQ(s().List4, QStringList{QStringLiteral("ENGLISH")});
-    EXPECT_EQ(s().REC1RD, 3);
-    EXPECT_EQ(s().view.Label1.trimmed(), QStringLiteral("Select the controller family"));
+    g().backOneSelection();
+    EXPECT_EQ(h().List4(), QStringList{QStringLiteral("ENGLISH")});
+    EXPECT_EQ(g().REC1RD, 3);
+    EXPECT_EQ(g().view().Label1.trimmed(), QStringLiteral("Select the controller family"));
 
     select(2); // SET-A brings SET-B only
-    EXPECT_EQ(s().List4.size(), 3);
-    backOneSelection(s());
-    EXPECT_EQ(s().List4.size(), 1);
+    EXPECT_EQ(h().List4().size(), 3);
+    g().backOneSelection();
+    EXPECT_EQ(h().List4().size(), 1);
 }
 
-TEST_F(Guide, AutoAddOnTheLastChoicesRecordsOnlyWhatExists)
+TEST_F(GuideTest, AutoAddOnTheLastChoicesRecordsOnlyWhatExists)
 {
     CatalogueBuilder catalogue;
     catalogue.addQuestion(2, QStringLiteral("Start"), {{.text = QStringLiteral("English"), .next = 3}});
@@ -156,99 +156,96 @@ TEST_F(Guide, AutoAddOnTheLastChoicesRecordsOnlyWhatExists)
                            {.text = QStringLiteral("Last"), .add = QStringLiteral("1"), .next = 3}});
     start(catalogue);
     select(2);
-    EXPECT_EQ(s().List4.size(), 2);
+    EXPECT_EQ(h().List4().size(), 2);
     select(1);
-    EXPECT_EQ(s().List4.size(), 4);
+    EXPECT_EQ(h().List4().size(), 4);
 }
 
-TEST_F(Guide, TerminalCodeShowsSummaryPageAndSelectsNoMore)
+TEST_F(GuideTest, TerminalCodeShowsSummaryPageAndSelectsNoMore)
 {
-    int summaries = 0;
     start();
-    s().hooks.SHOW_SUMMARY = [&] { ++summaries; };
     select(0);
-    EXPECT_EQ(s().REC1RD, 4);
+    EXPECT_EQ(g().REC1RD, 4);
     select(0);
-    EXPECT_EQ(s().REC1RD, 19955);
-    EXPECT_TRUE(s().view.Command3Visible);
-    EXPECT_EQ(s().view.Label1.trimmed(), QStringLiteral("Select the cable")) << "the last question stays on show";
-    EXPECT_EQ(s().List4.size(), 3);
-    EXPECT_EQ(s().List5[2], QStringLiteral("     .00")) << "NO STOCK";
-    doubleClickChoice(s());
-    EXPECT_TRUE(keyDownChoice(s(), KeyEnter));
-    EXPECT_EQ(s().List4.size(), 3) << "after the end no choice is selected";
+    EXPECT_EQ(g().REC1RD, 19955);
+    EXPECT_TRUE(g().view().Command3Visible);
+    EXPECT_EQ(g().view().Label1.trimmed(), QStringLiteral("Select the cable"))
+        << "the last question stays on show";
+    EXPECT_EQ(h().List4().size(), 3);
+    EXPECT_EQ(h().List5()[2], QStringLiteral("     .00")) << "NO STOCK";
+    EXPECT_EQ(g().doubleClickChoice(), GuideOutcome::None);
+    EXPECT_TRUE(g().keyDownChoice(KeyEnter).handled);
+    EXPECT_EQ(h().List4().size(), 3) << "after the end no choice is selected";
 
-    bool hidden = false;
-    s().hooks.hideSummary = [&] { hidden = true; };
-    backOneSelection(s());
-    EXPECT_TRUE(hidden);
-    EXPECT_FALSE(s().view.Command3Visible);
-    EXPECT_EQ(s().REC1RD, 4);
-    EXPECT_EQ(s().List4.size(), 2);
+    EXPECT_EQ(g().backOneSelection(), GuideOutcome::HideSummary) << "the summary window goes";
+    EXPECT_FALSE(g().view().Command3Visible);
+    EXPECT_EQ(g().REC1RD, 4);
+    EXPECT_EQ(h().List4().size(), 2);
 }
 
-TEST_F(Guide, KeysSelectGoBackAndStopAtTheEnds)
+TEST_F(GuideTest, KeysSelectGoBackAndStopAtTheEnds)
 {
     start();
-    EXPECT_FALSE(keyDownChoice(s(), KeyUp)) << "the list moves the focus itself";
-    EXPECT_FALSE(keyDownChoice(s(), KeyDown));
-    clickChoice(s(), 4);
-    EXPECT_TRUE(keyDownChoice(s(), KeyEnter)) << "Enter on a choice leading nowhere";
-    EXPECT_EQ(s().List4.size(), 1);
-    EXPECT_EQ(s().REC1RD, 3);
-    clickChoice(s(), 0);
-    EXPECT_TRUE(keyDownChoice(s(), KeyEnter));
-    EXPECT_EQ(s().REC1RD, 4);
-    EXPECT_EQ(s().List4.size(), 2);
-    EXPECT_TRUE(keyDownChoice(s(), KeyEscape));
-    EXPECT_EQ(s().REC1RD, 3);
-    EXPECT_EQ(s().List4.size(), 1);
+    EXPECT_FALSE(g().keyDownChoice(KeyUp).handled) << "the list moves the focus itself";
+    EXPECT_FALSE(g().keyDownChoice(KeyDown).handled);
+    g().clickChoice(4);
+    EXPECT_TRUE(g().keyDownChoice(KeyEnter).handled) << "Enter on a choice leading nowhere";
+    EXPECT_EQ(h().List4().size(), 1);
+    EXPECT_EQ(g().REC1RD, 3);
+    g().clickChoice(0);
+    EXPECT_TRUE(g().keyDownChoice(KeyEnter).handled);
+    EXPECT_EQ(g().REC1RD, 4);
+    EXPECT_EQ(h().List4().size(), 2);
+    EXPECT_TRUE(g().keyDownChoice(KeyEscape).handled);
+    EXPECT_EQ(g().REC1RD, 3);
+    EXPECT_EQ(h().List4().size(), 1);
 }
 
-TEST_F(Guide, BackToEmptyAndClear)
+TEST_F(GuideTest, BackToEmptyAndClear)
 {
     start();
-    backOneSelection(s());
-    EXPECT_TRUE(s().List4.isEmpty());
-    EXPECT_EQ(s().REC1RD, 2);
-    EXPECT_EQ(s().view.Label1.trimmed(), QStringLiteral("Please select Language"));
-    backOneSelection(s());
-    EXPECT_EQ(s().REC1RD, 2);
+    g().backOneSelection();
+    EXPECT_TRUE(h().List4().isEmpty());
+    EXPECT_EQ(g().REC1RD, 2);
+    EXPECT_EQ(g().view().Label1.trimmed(), QStringLiteral("Please select Language"));
+    g().backOneSelection();
+    EXPECT_EQ(g().REC1RD, 2);
     select(1); // recorded at position 0 with its own text
-    EXPECT_EQ(s().List4, QStringList{padded(QStringLiteral("Deutsch"), 53)});
+    EXPECT_EQ(h().List4(), QStringList{padded(QStringLiteral("Deutsch"), 53)});
     select(0);
     select(0);
-    clearAllSelections(s());
-    EXPECT_EQ(s().List4, QStringList{QStringLiteral("ENGLISH")});
-    EXPECT_EQ(s().REC1RD, 3);
-    EXPECT_FALSE(s().view.Command3Visible);
+    g().clearAllSelections();
+    EXPECT_EQ(h().List4(), QStringList{QStringLiteral("ENGLISH")});
+    EXPECT_EQ(g().REC1RD, 3);
+    EXPECT_FALSE(g().view().Command3Visible);
 }
 
-TEST_F(Guide, DocumentsQuestionOpensOnDoubleClickAndSelectsOnEnter)
+TEST_F(GuideTest, DocumentsQuestionOpensOnDoubleClickAndSelectsOnEnter)
 {
     CatalogueBuilder catalogue;
     catalogue.addQuestion(2, QStringLiteral("Start"), {{.text = QStringLiteral("English"), .next = 1847}});
-    catalogue.addQuestion(1847, QStringLiteral("Documents"),
-                          {{.text = QStringLiteral("Manual"), .picture = QStringLiteral("07"), .next = 19995}});
+    catalogue.addQuestion(
+        1847, QStringLiteral("Documents"),
+        {{.text = QStringLiteral("Manual"), .picture = QStringLiteral("07"), .next = 19995}});
     start(catalogue);
-    int opened = 0;
-    s().hooks.OPNDOC = [&] { ++opened; };
-    EXPECT_EQ(s().REC1RD, 1847);
-    doubleClickChoice(s());
-    EXPECT_EQ(opened, 1);
-    EXPECT_EQ(s().REC1RD, 1847);
-    EXPECT_TRUE(keyDownChoice(s(), KeyEnter));
-    EXPECT_EQ(opened, 1);
-    EXPECT_EQ(s().REC1RD, 19995);
-    EXPECT_TRUE(s().view.Command3Visible);
+    EXPECT_EQ(g().REC1RD, 1847);
+    EXPECT_EQ(g().doubleClickChoice(), GuideOutcome::OpenDocument);
+    EXPECT_EQ(g().REC1RD, 1847);
+    const Guide::KeyResult enter = g().keyDownChoice(KeyEnter);
+    EXPECT_TRUE(enter.handled);
+    EXPECT_EQ(enter.outcome, GuideOutcome::None) << "Enter selects";
+    EXPECT_EQ(g().REC1RD, 19995);
+    EXPECT_TRUE(g().view().Command3Visible);
 }
 
-TEST_F(Guide, BrokenLinksAndCyclesAreBounded)
+TEST_F(GuideTest, BrokenLinksAndCyclesAreBounded)
 {
     CatalogueBuilder catalogue = guideCatalogue();
     // Question 3's last choice points back to its first: the list never ends.
-    const int first = catalogue.addQuestion(5, QStringLiteral("Loop"),
-                                            {{.text = QStringLiteral("A"), .next = 5}, {.text = QStringLiteral("B"), .next = 9000}})
+    const int first = catalogue
+                          .addQuestion(5, QStringLiteral("Loop"),
+                                       {{.text = QStringLiteral("A"), .next = 5},
+                                        {.text = QStringLiteral("B"), .next = 9000}})
                           .first();
     catalogue.choice(first + 1).nextChoice.set(catalogue.number(first));
     // A description chain that leads back into itself.
@@ -258,25 +255,25 @@ TEST_F(Guide, BrokenLinksAndCyclesAreBounded)
     catalogue.choice(first).itemRecord.set(catalogue.number(30000));
     start(catalogue);
 
-    s().REC1RD = 5;
-    LOAD_NEW_TABLE(s());
-    EXPECT_EQ(s().List3.size(), MaxChoices);
-    EXPECT_EQ(s().List3[0], QString(53, QLatin1Char(' ')));
-    EXPECT_EQ(s().view.Label2.trimmed(), QStringLiteral("Round"));
-    EXPECT_EQ(s().view.Label4.trimmed(), QStringLiteral("Round"));
+    g().REC1RD = 5;
+    g().LOAD_NEW_TABLE();
+    EXPECT_EQ(g().List3().size(), MaxChoices);
+    EXPECT_EQ(g().List3()[0], QString(53, QLatin1Char(' ')));
+    EXPECT_EQ(g().view().Label2.trimmed(), QStringLiteral("Round"));
+    EXPECT_EQ(g().view().Label4.trimmed(), QStringLiteral("Round"));
 
     select(1); // question 9000 lies beyond the question file
-    EXPECT_EQ(s().REC1RD, 9000);
-    EXPECT_TRUE(s().List3.isEmpty());
-    EXPECT_EQ(s().view.currentChoice, -1);
-    doubleClickChoice(s());
-    EXPECT_TRUE(keyDownChoice(s(), KeyEnter));
-    EXPECT_FALSE(keyDownChoice(s(), KeyDown));
-    backOneSelection(s());
-    EXPECT_EQ(s().REC1RD, 3) << "back to the question the last recorded selection was made on";
+    EXPECT_EQ(g().REC1RD, 9000);
+    EXPECT_TRUE(g().List3().isEmpty());
+    EXPECT_EQ(g().view().currentChoice, -1);
+    g().doubleClickChoice();
+    EXPECT_TRUE(g().keyDownChoice(KeyEnter).handled);
+    EXPECT_FALSE(g().keyDownChoice(KeyDown).handled);
+    g().backOneSelection();
+    EXPECT_EQ(g().REC1RD, 3) << "back to the question the last recorded selection was made on";
 }
 
-TEST_F(Guide, FullHistoryRefusesTheSelection)
+TEST_F(GuideTest, FullHistoryRefusesTheSelection)
 {
     CatalogueBuilder catalogue;
     catalogue.addQuestion(2, QStringLiteral("Start"), {{.text = QStringLiteral("English"), .next = 3}});
@@ -285,13 +282,13 @@ TEST_F(Guide, FullHistoryRefusesTheSelection)
                            {.text = QStringLiteral("Pair"), .add = QStringLiteral("1"), .next = 3},
                            {.text = QStringLiteral("Tail"), .next = 3}});
     start(catalogue);
-    while (s().List4.size() < MaxHistory - 1)
+    while (h().List4().size() < MaxHistory - 1)
         select(0);
     select(1); // would need two entries, only one is free
-    EXPECT_EQ(s().List4.size(), MaxHistory - 1);
+    EXPECT_EQ(h().List4().size(), MaxHistory - 1);
     select(0);
-    EXPECT_EQ(s().List4.size(), MaxHistory);
+    EXPECT_EQ(h().List4().size(), MaxHistory);
     select(0);
-    EXPECT_EQ(s().List4.size(), MaxHistory);
-    EXPECT_EQ(s().REC1RD, 3);
+    EXPECT_EQ(h().List4().size(), MaxHistory);
+    EXPECT_EQ(g().REC1RD, 3);
 }

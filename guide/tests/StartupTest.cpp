@@ -1,5 +1,5 @@
-#include "guide/Navigation.h"
 #include "guide/Startup.h"
+#include "maintenance/Maintenance.h"
 #include "platform/SettingsStore.h"
 #include "testing/AppFixture.h"
 
@@ -30,23 +30,23 @@ TEST(Startup, ReadsHeadersAndLoadsEnglishCaptions)
     CatalogueBuilder catalogue = guideCatalogue();
     catalogue.setVersion(QStringLiteral("0311"));
     ASSERT_FALSE(app.start(catalogue));
-    AppState& s = app.state();
-    EXPECT_EQ(s.LAST_R_1, 4);
-    EXPECT_EQ(s.LAST_R_2, catalogue.nextChoiceRecord() - 1);
-    EXPECT_EQ(s.LAST_R_4, 204);
-    EXPECT_EQ(s.LAST_R_5, catalogue.nextItemRecord() - 1);
-    EXPECT_EQ(s.lang, QStringLiteral("A"));
-    EXPECT_EQ(s.DVER, QStringLiteral("0311"));
-    EXPECT_EQ(s.NDUP, QStringLiteral(" "));
-    EXPECT_EQ(s.nolist, 1);
-    EXPECT_EQ(s.view.label1FontSize, 14);
-    EXPECT_EQ(s.view.label1Height, 375);
-    EXPECT_EQ(s.mainCaptions.Command1, QStringLiteral("Back one selection"));
-    EXPECT_EQ(s.mainCaptions.mnuHelpAbout, QStringLiteral("&About")) << "captions are trimmed";
-    EXPECT_EQ(s.summaryCaptions.Label18, QStringLiteral("Total :"));
-    EXPECT_EQ(s.maintenanceCaptions.Label4, QStringLiteral("Total"));
-    EXPECT_EQ(s.mainCaptions.Label9, QStringLiteral("ENGLISH"));
-    EXPECT_TRUE(s.ACRORD.isEmpty());
+    EXPECT_EQ(app.catalogue().counts().LAST_R_1, 4);
+    EXPECT_EQ(app.catalogue().counts().LAST_R_2, catalogue.nextChoiceRecord() - 1);
+    EXPECT_EQ(app.catalogue().counts().LAST_R_4, 204);
+    EXPECT_EQ(app.catalogue().counts().LAST_R_5, catalogue.nextItemRecord() - 1);
+    EXPECT_EQ(app.catalogue().lang(), QStringLiteral("A"));
+    EXPECT_EQ(app.catalogue().DVER(), QStringLiteral("0311"));
+    EXPECT_EQ(app.catalogue().NDUP(), QStringLiteral(" "));
+    EXPECT_EQ(app.catalogue().nolist(), 1);
+    EXPECT_EQ(app.guide().view().label1FontSize, 14);
+    EXPECT_EQ(app.guide().view().label1Height, 375);
+    const Captions& main = app.guide().captions();
+    EXPECT_EQ(main.text(u"Command1"), QStringLiteral("Back one selection"));
+    EXPECT_EQ(main.text(u"mnuHelpAbout"), QStringLiteral("&About")) << "captions are trimmed";
+    EXPECT_EQ(app.summary().captions().text(u"Label18"), QStringLiteral("Total :"));
+    EXPECT_EQ(app.program().maintenance().captions().text(u"Label4"), QStringLiteral("Total"));
+    EXPECT_EQ(main.text(u"Label9"), QStringLiteral("ENGLISH"));
+    EXPECT_TRUE(app.catalogue().ACRORD().isEmpty());
     EXPECT_TRUE(app.dialogs.messages.isEmpty());
 }
 
@@ -62,18 +62,18 @@ TEST(Startup, WorkingLanguageFromTheMasterHeader)
     catalogue.addLanguage(QLatin1Char('B'), german);
     catalogue.setWorkingLanguage(QLatin1Char('B'));
     ASSERT_FALSE(app.start(catalogue));
-    AppState& s = app.state();
-    EXPECT_EQ(s.lang, QStringLiteral("B"));
-    EXPECT_EQ(s.files.name(4), QStringLiteral("SGDEC1B.DAT"));
-    EXPECT_EQ(s.files.name(5), QStringLiteral("SGDEC2B.DAT"));
-    EXPECT_EQ(s.files.name(6), QStringLiteral("SGDEC3B.DAT"));
-    EXPECT_EQ(s.view.label1FontSize, 10);
-    EXPECT_EQ(s.view.label1Height, 255);
-    EXPECT_EQ(s.mainCaptions.Command1, QStringLiteral("Eine Auswahl zurück"));
-    EXPECT_EQ(s.summaryCaptions.Label18, QStringLiteral("Summe :"));
-    EXPECT_EQ(s.dealerLines[0], QStringLiteral("Händler GmbH"));
-    EXPECT_EQ(s.mainCaptions.Label9, QStringLiteral("DEUTSCH - Deutschlan"));
-    EXPECT_EQ(s.List4, QStringList{QStringLiteral("DEUTSCH - Deutschlan")}) << "the start entry is the language name";
+    EXPECT_EQ(app.catalogue().lang(), QStringLiteral("B"));
+    EXPECT_EQ(app.catalogue().files().name(4), QStringLiteral("SGDEC1B.DAT"));
+    EXPECT_EQ(app.catalogue().files().name(5), QStringLiteral("SGDEC2B.DAT"));
+    EXPECT_EQ(app.catalogue().files().name(6), QStringLiteral("SGDEC3B.DAT"));
+    EXPECT_EQ(app.guide().view().label1FontSize, 10);
+    EXPECT_EQ(app.guide().view().label1Height, 255);
+    EXPECT_EQ(app.guide().captions().text(u"Command1"), QStringLiteral("Eine Auswahl zurück"));
+    EXPECT_EQ(app.summary().captions().text(u"Label18"), QStringLiteral("Summe :"));
+    EXPECT_EQ(app.program().dealerPanel().lines()[0], QStringLiteral("Händler GmbH"));
+    EXPECT_EQ(app.guide().captions().text(u"Label9"), QStringLiteral("DEUTSCH - Deutschlan"));
+    EXPECT_EQ(app.history().List4(), QStringList{QStringLiteral("DEUTSCH - Deutschlan")})
+        << "the start entry is the language name";
 }
 
 TEST(Startup, ReaderPathAndListPriceSwitch)
@@ -88,7 +88,8 @@ TEST(Startup, ReaderPathAndListPriceSwitch)
         {QStringLiteral("C:\\Program Files\\Reader\\AcroRd32.exe"), QString(), QStringLiteral("LISTPRIC"),
          QStringLiteral("C:\\Program Files\\Reader\\AcroRd32.exe"), 1},
         {QStringLiteral("C:\\A very long folder name for the reade"), QStringLiteral("r\\AcroRd32.exe"),
-         QStringLiteral("LOC1LOC2"), QStringLiteral("C:\\A very long folder name for the reader\\AcroRd32.exe"), 0},
+         QStringLiteral("LOC1LOC2"),
+         QStringLiteral("C:\\A very long folder name for the reader\\AcroRd32.exe"), 0},
         {QStringLiteral("AcroRd32.exe"), QString(), QStringLiteral("        "), QString(), 0},
         {QString(), QString(), QStringLiteral("listpric"), QString(), 0},
     };
@@ -99,9 +100,8 @@ TEST(Startup, ReaderPathAndListPriceSwitch)
         catalogue.setPrompt(200, c.record200);
         catalogue.setListSwitch(c.listSwitch);
         ASSERT_FALSE(app.start(catalogue));
-        EXPECT_EQ(app.state().ACRORD, c.acrord) << c.record199.toStdString();
-        EXPECT_EQ(app.state().GOTIT, c.acrord);
-        EXPECT_EQ(app.state().nolist, c.nolist) << c.listSwitch.toStdString();
+        EXPECT_EQ(app.catalogue().ACRORD(), c.acrord) << c.record199.toStdString();
+        EXPECT_EQ(app.catalogue().nolist(), c.nolist) << c.listSwitch.toStdString();
     }
 }
 
@@ -129,7 +129,7 @@ TEST(Startup, MissingWorkingLanguageFallsBackToEnglish)
     catalogue.write(app.folder());
     const auto before = snapshot(app.folder());
     ASSERT_FALSE(app.restart());
-    EXPECT_EQ(app.state().lang, QStringLiteral("A"));
+    EXPECT_EQ(app.catalogue().lang(), QStringLiteral("A"));
     ASSERT_EQ(app.dialogs.messages.size(), 1);
     EXPECT_TRUE(app.dialogs.messages[0].text.contains(QStringLiteral("SGDEC1C.DAT")));
     EXPECT_EQ(snapshot(app.folder()), before) << "the header keeps its letter";
@@ -143,8 +143,8 @@ TEST(Startup, NamesMatchWithoutRegardToCase)
     for (const QString& name : dir.entryList(QDir::Files))
         dir.rename(name, name.toLower());
     ASSERT_FALSE(app.restart());
-    EXPECT_EQ(app.state().files.diskPath(2), app.file(QStringLiteral("sgdec2.dat")));
-    EXPECT_EQ(app.state().REC1RD, 3);
+    EXPECT_EQ(app.catalogue().files().diskPath(2), app.file(QStringLiteral("sgdec2.dat")));
+    EXPECT_EQ(app.guide().REC1RD, 3);
 }
 
 TEST(Startup, ReadOnlyFolderStillStarts)
@@ -155,8 +155,8 @@ TEST(Startup, ReadOnlyFolderStillStarts)
     for (const QString& name : dir.entryList(QDir::Files))
         QFile::setPermissions(dir.filePath(name), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
     ASSERT_FALSE(app.restart());
-    EXPECT_EQ(app.state().REC1RD, 3);
-    EXPECT_EQ(app.state().List3.size(), 5);
+    EXPECT_EQ(app.guide().REC1RD, 3);
+    EXPECT_EQ(app.guide().List3().size(), 5);
 }
 
 TEST(WindowSettings, DefaultsAndMinimisedQuit)
@@ -177,6 +177,7 @@ TEST(WindowSettings, DefaultsAndMinimisedQuit)
     EXPECT_EQ(p.top, 1200);
     EXPECT_EQ(p.width, 9000);
     EXPECT_EQ(p.height, 7000);
-    EXPECT_EQ(reopened.value(QStringLiteral("VANTORA"), QStringLiteral("Settings"), QStringLiteral("MainWidth"), QString()),
+    EXPECT_EQ(reopened.value(QStringLiteral("VANTORA"), QStringLiteral("Settings"),
+                             QStringLiteral("MainWidth"), QString()),
               QStringLiteral("9000"));
 }

@@ -1,9 +1,9 @@
 #include "guide/ui/MainWindow.h"
 
-#include "guide/AppState.h"
-#include "guide/History.h"
-#include "guide/Navigation.h"
+#include "guide/Guide.h"
 #include "guide/Startup.h"
+#include "help/HelpMenu.h"
+#include "help/ProductDocuments.h"
 #include "platform/SettingsStore.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Logo.h"
@@ -51,17 +51,27 @@ protected:
 
 } // namespace
 
-MainWindow::MainWindow(AppState& state, SettingsStore& settings, QWidget* parent)
-    : QMainWindow(parent), m_state(state), m_settings(settings)
+MainWindow::MainWindow(Guide& guide, DealerPanel& dealerPanel, ProductDocuments& documents,
+                       SettingsStore& settings, QWidget* parent)
+    : QMainWindow(parent), m_guide(guide), m_dealerPanel(dealerPanel), m_documents(documents),
+      m_settings(settings)
 {
     setObjectName(QStringLiteral("frmSGDEM"));
     setWindowTitle(QStringLiteral("VANTORA INC.   /   Selection Guide"));
     setWindowIcon(programIcon());
     build();
-    connect(&m_state.events, &StateSignals::guideChanged, this, &MainWindow::render);
-    connect(&m_state.events, &StateSignals::captionsChanged, this, &MainWindow::renderCaptions);
+    connect(&m_guide, &Guide::changed, this, &MainWindow::render);
+    connect(&m_guide.captions(), &Captions::changed, this, &MainWindow::renderCaptions);
+    connect(&m_dealerPanel, &DealerPanel::changed, this, &MainWindow::renderCaptions);
+    connect(&m_documents, &ProductDocuments::noticeChanged, this, &MainWindow::renderNotice);
     renderCaptions();
     render();
+}
+
+void MainWindow::act(GuideOutcome result)
+{
+    if (result != GuideOutcome::None)
+        emit outcome(result);
 }
 
 void MainWindow::build()
@@ -162,7 +172,7 @@ void MainWindow::build()
         m_dealer[i] = named(new QLineEdit(m_Frame1), name.constData());
         placeTwips(m_dealer[i], 480, 1080 + 360 * i, 4335, 285);
         connect(m_dealer[i], &QLineEdit::textEdited, this,
-                [this, i](const QString& text) { m_state.dealerLines[std::size_t(i)] = text; });
+                [this, i](const QString& text) { m_dealerPanel.setLine(i, text); });
     }
     m_Command5 = named(new QPushButton(m_Frame1), "Command5");
     placeTwips(m_Command5, 2040, 3360, 1215, 375);
@@ -203,24 +213,21 @@ void MainWindow::build()
     // Clicks and keys become calls of the guide.
     connect(m_List3, &QListWidget::currentRowChanged, this, [this](int row) {
         if (!m_rendering && row >= 0)
-            clickChoice(m_state, row);
+            m_guide.clickChoice(row);
     });
     connect(m_List3, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         if (!m_rendering)
-            clickChoice(m_state, m_List3->row(item));
+            m_guide.clickChoice(m_List3->row(item));
     });
     connect(m_List3, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
         if (m_rendering)
             return;
-        clickChoice(m_state, m_List3->row(item));
-        doubleClickChoice(m_state);
+        m_guide.clickChoice(m_List3->row(item));
+        act(m_guide.doubleClickChoice());
     });
-    connect(m_Command1, &QPushButton::clicked, this, [this] { backOneSelection(m_state); });
-    connect(m_Command2, &QPushButton::clicked, this, [this] { clearAllSelections(m_state); });
-    connect(m_Command3, &QPushButton::clicked, this, [this] {
-        if (m_state.hooks.SHOW_SUMMARY)
-            m_state.hooks.SHOW_SUMMARY();
-    });
+    connect(m_Command1, &QPushButton::clicked, this, [this] { act(m_guide.backOneSelection()); });
+    connect(m_Command2, &QPushButton::clicked, this, [this] { act(m_guide.clearAllSelections()); });
+    connect(m_Command3, &QPushButton::clicked, this, &MainWindow::summaryRequested);
     connect(m_Command4, &QPushButton::clicked, this, &QWidget::close);
     connect(m_Command5, &QPushButton::clicked, this, &MainWindow::dealerCloseRequested);
     connect(m_Command6, &QPushButton::clicked, this, &MainWindow::dealerSaveRequested);
@@ -239,32 +246,27 @@ void MainWindow::updateClock()
 
 void MainWindow::renderCaptions()
 {
-    const MainCaptions& c = m_state.mainCaptions;
-    m_mnuHelp->setTitle(c.mnuHelp);
-    m_mnuHelpAbout->setText(c.mnuHelpAbout);
-    m_mnuHelpLang->setText(c.mnuHelpLang);
-    m_mnuHelpprc->setText(c.mnuHelpprc);
-    m_mnuHelpDeal->setText(c.mnuHelpDeal);
-    m_Command1->setText(c.Command1);
-    m_Command2->setText(c.Command2);
-    m_Command3->setText(c.Command3);
-    m_Command4->setText(c.Command4);
-    m_Command5->setText(c.Command5);
-    m_Command6->setText(c.Command6);
-    m_Frame1->setTitle(c.Frame1);
-    m_Label5->setText(c.Label5);
-    m_Label7->setText(c.Label7);
-    m_Label8->setText(c.Label8);
-    m_Label9->setText(c.Label9);
+    showCaptions(this, m_guide.captions().entries());
     for (int i = 0; i < 6; ++i)
-        m_dealer[i]->setText(m_state.dealerLines[std::size_t(i)]);
+        m_dealer[i]->setText(m_dealerPanel.lines()[std::size_t(i)]);
     render();
+}
+
+void MainWindow::renderNotice()
+{
+    m_Frame2->setVisible(m_documents.noticeVisible());
+    if (m_documents.noticeVisible())
+        m_Frame2->raise();
+    if (m_Text9->toPlainText() != m_documents.noticeText()) {
+        m_Text9->setPlainText(m_documents.noticeText());
+        m_Text9->setAlignment(Qt::AlignCenter);
+    }
 }
 
 void MainWindow::render()
 {
     m_rendering = true;
-    const MainView& v = m_state.view;
+    const MainView& v = m_guide.view();
 
     QFont f = m_Label1->font();
     f.setPointSize(v.label1FontSize);
@@ -276,17 +278,18 @@ void MainWindow::render()
     m_Label4->setText(v.Label4);
     m_Text2->setText(v.Text2);
 
-    setEntries(m_List3, m_state.List3);
+    setEntries(m_List3, m_guide.List3());
     for (int i = 0; i < m_List3->count(); ++i)
         m_List3->item(i)->setSelected(v.highlighted.contains(i));
     if (v.currentChoice >= 0 && v.currentChoice < m_List3->count())
         m_List3->setCurrentRow(v.currentChoice, QItemSelectionModel::NoUpdate);
-    setEntries(m_List2, m_state.List2);
-    setEntries(m_List7, m_state.List7);
-    setEntries(m_List8, m_state.List8);
-    setEntries(m_List4, m_state.List4);
-    setEntries(m_List5, m_state.List5);
-    setEntries(m_List6, m_state.List6);
+    setEntries(m_List2, m_guide.List2());
+    setEntries(m_List7, m_guide.List7());
+    setEntries(m_List8, m_guide.List8());
+    const History& history = m_guide.history();
+    setEntries(m_List4, history.List4());
+    setEntries(m_List5, history.List5());
+    setEntries(m_List6, history.List6());
 
     m_Label5->setVisible(v.Label5Visible);
     m_Label6->setText(v.Label6);
@@ -306,16 +309,10 @@ void MainWindow::render()
     m_List4->setVisible(!showPicture);
 
     m_Command3->setVisible(v.Command3Visible);
-    m_Frame1->setVisible(v.Frame1Visible);
-    if (v.Frame1Visible)
+    m_Frame1->setVisible(m_dealerPanel.visible());
+    if (m_dealerPanel.visible())
         m_Frame1->raise();
-    m_Frame2->setVisible(v.Frame2Visible);
-    if (v.Frame2Visible)
-        m_Frame2->raise();
-    if (m_Text9->toPlainText() != v.Text9) {
-        m_Text9->setPlainText(v.Text9);
-        m_Text9->setAlignment(Qt::AlignCenter);
-    }
+    renderNotice();
     m_rendering = false;
 }
 
@@ -343,13 +340,14 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
                 code = key->key() < 256 ? key->key() : 0;
                 break;
             }
-            if (code != 0 && keyDownChoice(m_state, code))
-                return true;
-            return false;
+            if (code == 0)
+                return false;
+            const Guide::KeyResult result = m_guide.keyDownChoice(code);
+            act(result.outcome);
+            return result.handled;
         }
         if (watched == m_Command3 && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
-            if (m_state.hooks.SHOW_SUMMARY)
-                m_state.hooks.SHOW_SUMMARY();
+            emit summaryRequested();
             return true;
         }
     }

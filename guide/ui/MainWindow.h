@@ -15,17 +15,22 @@ class QTimer;
 
 namespace vantora {
 
-struct AppState;
+class DealerPanel;
+class Guide;
+class ProductDocuments;
 class SettingsStore;
+enum class GuideOutcome;
 
-// The main window frmSGDEM: the selection guide. It shows the guide's state and
-// turns clicks and keys into calls of the guide; the other windows and the Help
-// menu's actions are wired by the program through its signals.
+// The main window frmSGDEM: the selection guide. It shows the guide's state,
+// the dealer panel and the notice of the product documents, and turns clicks
+// and keys into calls of the guide; the other windows and the Help menu's
+// actions are wired by the program through its signals.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
 public:
-    MainWindow(AppState& state, SettingsStore& settings, QWidget* parent = nullptr);
+    MainWindow(Guide& guide, DealerPanel& dealerPanel, ProductDocuments& documents, SettingsStore& settings,
+               QWidget* parent = nullptr);
 
     // Applies the saved place and size (before the window is first shown).
     void applySavedPlacement();
@@ -37,6 +42,10 @@ public:
     QListWidget* choices() const { return m_List3; }
 
 signals:
+    // A step of the guide leads on beyond the guide.
+    void outcome(GuideOutcome outcome);
+    // "Summary Page" (Command3).
+    void summaryRequested();
     void aboutRequested();
     void languagesRequested();
     void pricesRequested();
@@ -53,8 +62,12 @@ protected:
 private:
     void build();
     void updateClock();
+    void renderNotice();
+    void act(GuideOutcome result);
 
-    AppState& m_state;
+    Guide& m_guide;
+    DealerPanel& m_dealerPanel;
+    ProductDocuments& m_documents;
     SettingsStore& m_settings;
     bool m_rendering = false;
 

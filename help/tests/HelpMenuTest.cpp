@@ -1,6 +1,5 @@
 #include "help/HelpMenu.h"
 
-#include "guide/Navigation.h"
 #include "platform/SettingsStore.h"
 #include "testing/AppFixture.h"
 #include "testing/Privileges.h"
@@ -25,14 +24,13 @@ QByteArray withRecord(QByteArray file, int n, const QByteArray& bytes)
     return file.replace(qsizetype(n - 1) * bytes.size(), bytes.size(), bytes);
 }
 
-CatalogueBuilder germanCatalogue()
+// The German catalogue with a dealer line of its own.
+CatalogueBuilder withDealerLine()
 {
-    CatalogueBuilder catalogue = guideCatalogue();
-    LanguageTexts german;
-    german.name = QStringLiteral("DEUTSCH");
+    CatalogueBuilder catalogue = germanCatalogue();
+    LanguageTexts german = germanTexts();
     german.prompts[191] = QStringLiteral("Alte Zeile");
     catalogue.addLanguage(QLatin1Char('B'), german);
-    catalogue.setWorkingLanguage(QLatin1Char('B'));
     return catalogue;
 }
 
@@ -41,22 +39,24 @@ CatalogueBuilder germanCatalogue()
 TEST(DealerPanel, SavesTheSixLinesIntoTheWorkingLanguage)
 {
     AppFixture app;
-    ASSERT_FALSE(app.start(germanCatalogue()));
-    AppState& s = app.state();
-    EXPECT_EQ(s.dealerLines[0], QStringLiteral("Alte Zeile"));
+    ASSERT_FALSE(app.start(withDealerLine()));
+    DealerPanel& panel = app.program().dealerPanel();
+    EXPECT_EQ(panel.lines()[0], QStringLiteral("Alte Zeile"));
     const QByteArray master = readFile(app.file(QStringLiteral("SGDEC1A.DAT")));
     QByteArray expected = readFile(app.file(QStringLiteral("SGDEC1B.DAT")));
 
-    showDealerPanel(s);
-    EXPECT_TRUE(s.view.Frame1Visible);
+    panel.show();
+    EXPECT_TRUE(panel.visible());
     const QString exact45 = QStringLiteral("Irrigation Supply House, 12000 Lakeside Drive");
     ASSERT_EQ(exact45.size(), 45);
-    s.dealerLines = {QStringLiteral("Meyer Beregnung GmbH & Co. KG"),
-                     QString(),
-                     exact45,
-                     exact45 + QStringLiteral(" Nord"),
-                     QStringLiteral("Gartenstraße 5, Köln"),
-                     QStringLiteral("Tel.\r\n0221 555 01")};
+    const QString typed[] = {QStringLiteral("Meyer Beregnung GmbH & Co. KG"),
+                             QString(),
+                             exact45,
+                             exact45 + QStringLiteral(" Nord"),
+                             QStringLiteral("Gartenstraße 5, Köln"),
+                             QStringLiteral("Tel.\r\n0221 555 01")};
+    for (int i = 0; i < 6; ++i)
+        panel.setLine(i, typed[i]);
     const QByteArray texts[] = {"Meyer Beregnung GmbH & Co. KG",
                                 "",
                                 exact45.toLatin1(),
@@ -67,15 +67,15 @@ TEST(DealerPanel, SavesTheSixLinesIntoTheWorkingLanguage)
     for (int i = 0; i < 6; ++i)
         expected = withRecord(expected, 191 + i, record(QByteArray::number(191 + i), texts[i], 45));
 
-    EXPECT_TRUE(saveDealerLines(s));
+    EXPECT_TRUE(panel.save(app.catalogue(), app.dialogs));
     EXPECT_EQ(readFile(app.file(QStringLiteral("SGDEC1B.DAT"))), expected);
     EXPECT_EQ(readFile(app.file(QStringLiteral("SGDEC1A.DAT"))), master);
-    EXPECT_FALSE(s.view.Frame1Visible);
+    EXPECT_FALSE(panel.visible());
     EXPECT_TRUE(app.dialogs.messages.isEmpty());
 
     ASSERT_FALSE(app.restart());
-    EXPECT_EQ(app.state().dealerLines[3], exact45) << "cut to 45 characters";
-    EXPECT_EQ(app.state().dealerLines[4], QStringLiteral("Gartenstraße 5, Köln"));
+    EXPECT_EQ(app.program().dealerPanel().lines()[3], exact45) << "cut to 45 characters";
+    EXPECT_EQ(app.program().dealerPanel().lines()[4], QStringLiteral("Gartenstraße 5, Köln"));
 }
 
 TEST(DealerPanel, FailedSaveSaysSoAndKeepsThePanel)
@@ -83,23 +83,23 @@ TEST(DealerPanel, FailedSaveSaysSoAndKeepsThePanel)
     if (runningAsRoot())
         GTEST_SKIP() << "root writes read-only files";
     AppFixture app;
-    germanCatalogue().write(app.folder());
+    withDealerLine().write(app.folder());
     const QString german = app.file(QStringLiteral("SGDEC1B.DAT"));
     ASSERT_TRUE(QFile::setPermissions(german, QFile::ReadOwner));
     ASSERT_FALSE(app.restart());
     const QByteArray before = readFile(german);
 
-    AppState& s = app.state();
-    showDealerPanel(s);
-    s.dealerLines[0] = QStringLiteral("Neue Zeile");
-    closeDealerPanel(s);
-    EXPECT_FALSE(s.view.Frame1Visible);
-    showDealerPanel(s);
-    EXPECT_EQ(s.dealerLines[0], QStringLiteral("Neue Zeile")) << "closing keeps the typed lines";
+    DealerPanel& panel = app.program().dealerPanel();
+    panel.show();
+    panel.setLine(0, QStringLiteral("Neue Zeile"));
+    panel.close();
+    EXPECT_FALSE(panel.visible());
+    panel.show();
+    EXPECT_EQ(panel.lines()[0], QStringLiteral("Neue Zeile")) << "closing keeps the typed lines";
 
-    EXPECT_FALSE(saveDealerLines(s));
+    EXPECT_FALSE(panel.save(app.catalogue(), app.dialogs));
     EXPECT_EQ(readFile(german), before);
-    EXPECT_TRUE(s.view.Frame1Visible);
+    EXPECT_TRUE(panel.visible());
     ASSERT_EQ(app.dialogs.messages.size(), 1);
     EXPECT_TRUE(
         app.dialogs.messages[0].text.startsWith(QStringLiteral("The dealer information cannot be saved.")));
@@ -143,7 +143,7 @@ TEST(PricesEntry, AccessCodeTogglesTheSwitchInTheMasterItemHeader)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         AppFixture app;
-        CatalogueBuilder catalogue = germanCatalogue();
+        CatalogueBuilder catalogue = withDealerLine();
         catalogue.setListSwitch(c.start);
         ASSERT_FALSE(app.start(catalogue));
         QTemporaryDir dir;
@@ -151,28 +151,29 @@ TEST(PricesEntry, AccessCodeTogglesTheSwitchInTheMasterItemHeader)
         if (!c.setting.isEmpty())
             settings.setValue(QStringLiteral("VANTORA"), QStringLiteral("Prices"),
                               QStringLiteral("AccessCode"), c.setting);
-        AppState& s = app.state();
         const QByteArray items = readFile(app.file(QStringLiteral("SGDEC2A.DAT")));
 
         for (const Step& step : c.steps) {
             SCOPED_TRACE(step.answer.value_or(QStringLiteral("(cancelled)")).toStdString());
-            selectChoice(s, 0);
-            ASSERT_EQ(s.List4.size(), 2);
+            app.guide().selectChoice(0);
+            ASSERT_EQ(app.history().size(), 2);
             app.dialogs.inputs.clear();
             app.dialogs.answers.push_back(step.answer);
 
-            switchListPrices(s, accessCode(settings));
+            app.program().switchListPrices(accessCode(settings));
             ASSERT_EQ(app.dialogs.inputs.size(), 1);
             EXPECT_EQ(app.dialogs.inputs[0].text, QStringLiteral("Enter the access code"));
             EXPECT_EQ(app.dialogs.inputs[0].title, QStringLiteral("List Prices"));
             EXPECT_TRUE(app.dialogs.inputs[0].secret);
-            EXPECT_EQ(s.PRCPASS, step.answer.value_or(QString()));
             EXPECT_EQ(readFile(app.file(QStringLiteral("SGDEC2A.DAT"))),
                       QByteArray(items).replace(58, 8, step.switchAfter));
-            EXPECT_EQ(s.nolist, step.nolist);
-            EXPECT_EQ(s.files.name(5), QStringLiteral("SGDEC2B.DAT")) << "the working language's items again";
-            EXPECT_EQ(s.List4, QStringList{QStringLiteral("DEUTSCH")}) << "selections cleared";
-            EXPECT_EQ(s.view.Text1Visible, step.nolist == 0) << "the blank box in place of the price";
+            EXPECT_EQ(app.catalogue().nolist(), step.nolist);
+            EXPECT_EQ(app.catalogue().files().name(5), QStringLiteral("SGDEC2B.DAT"))
+                << "the working language's items again";
+            EXPECT_EQ(app.history().List4(), QStringList{QStringLiteral("DEUTSCH - Deutschlan")})
+                << "selections cleared";
+            EXPECT_EQ(app.guide().view().Text1Visible, step.nolist == 0)
+                << "the blank box in place of the price";
         }
         EXPECT_TRUE(app.dialogs.messages.isEmpty());
     }
@@ -184,15 +185,18 @@ TEST(AboutBox, VersionsMakerAndRecordOfTheCurrentChoice)
     CatalogueBuilder catalogue = guideCatalogue();
     catalogue.setVersion(QStringLiteral("0311"));
     ASSERT_FALSE(app.start(catalogue));
-    AppState& s = app.state();
     const QString head = QStringLiteral("Version 2.0.4\r\n\r\nE-mail: dealer.support@vantora-inc.com\r\n\r\n"
                                         "Phone: 1-800-555-0142 (toll free)\r\nPhone: (414) 555-0187\r\n"
                                         "Fax: (414) 555-0199\r\nData file Version: 0311\r\nRecord: ");
-    EXPECT_EQ(aboutText(s), head + s.List7[0]) << "the first choice is selected after loading";
-    clickChoice(s, 3);
-    showAbout(s);
+    app.program().showAbout();
     ASSERT_EQ(app.dialogs.messages.size(), 1);
-    EXPECT_EQ(app.dialogs.messages[0].text, head + s.List7[3]);
+    EXPECT_EQ(app.dialogs.messages[0].text, head + app.guide().List7()[0])
+        << "the first choice is selected after loading";
+    app.dialogs.messages.clear();
+    app.guide().clickChoice(3);
+    app.program().showAbout();
+    ASSERT_EQ(app.dialogs.messages.size(), 1);
+    EXPECT_EQ(app.dialogs.messages[0].text, head + app.guide().List7()[3]);
     EXPECT_EQ(app.dialogs.messages[0].title, QStringLiteral("VANTORA"));
     EXPECT_EQ(app.dialogs.messages[0].icon, MessageIcon::None);
 }

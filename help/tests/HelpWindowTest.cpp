@@ -1,5 +1,5 @@
+#include "app/Program.h"
 #include "app/VantoraApp.h"
-#include "guide/AppState.h"
 #include "guide/ui/MainWindow.h"
 #include "help/tests/DocumentsFixture.h"
 #include "platform/SettingsStore.h"
@@ -83,7 +83,7 @@ TEST_F(HelpWindowTest, DoubleClickInTheDocumentsQuestionOpensTheDocument)
 
     // What the window shows each time the notice panel changes.
     QStringList notices;
-    QObject::connect(&program->state().events, &StateSignals::guideChanged, [&] {
+    QObject::connect(&program->program().documents(), &ProductDocuments::noticeChanged, [&] {
         if (find<QWidget>("Frame2")->isVisible())
             notices << find<QTextEdit>("Text9")->toPlainText().trimmed();
     });
@@ -114,7 +114,7 @@ TEST_F(HelpWindowTest, DealerPanelKeepsTypedLinesAndSavesThem)
     EXPECT_FALSE(panel->isVisible());
     find<QAction>("mnuHelpDeal")->trigger();
     EXPECT_EQ(line1->text(), QStringLiteral("Meyer Irrigation"));
-    EXPECT_EQ(program->state().dealerLines[0], QStringLiteral("Meyer Irrigation"))
+    EXPECT_EQ(program->program().dealerPanel().lines()[0], QStringLiteral("Meyer Irrigation"))
         << "for the printed summary";
     EXPECT_EQ(fileRecord(QStringLiteral("SGDEC1A.DAT"), 191, 52),
               QByteArray("  191") + QByteArray(45, ' ') + "\r\n");
@@ -127,8 +127,8 @@ TEST_F(HelpWindowTest, DealerPanelKeepsTypedLinesAndSavesThem)
 
     find<QAction>("mnuHelpAbout")->trigger();
     ASSERT_EQ(dialogs.messages.size(), 1);
-    EXPECT_TRUE(
-        dialogs.messages[0].text.endsWith(QStringLiteral("\r\nRecord: ") + program->state().List7[0]));
+    EXPECT_TRUE(dialogs.messages[0].text.endsWith(QStringLiteral("\r\nRecord: ") +
+                                                  program->program().guide().List7()[0]));
 }
 
 TEST_F(HelpWindowTest, PricesBoxHidesTheListPrices)
@@ -158,7 +158,6 @@ TEST_F(HelpWindowTest, PricesBoxHidesTheListPrices)
     EXPECT_EQ(label, QStringLiteral("Enter the access code"));
     EXPECT_EQ(title, QStringLiteral("List Prices"));
     EXPECT_EQ(echo, QLineEdit::Password);
-    EXPECT_EQ(program->state().PRCPASS, QStringLiteral("HIVO"));
     EXPECT_EQ(fileRecord(QStringLiteral("SGDEC2A.DAT"), 1, 68).mid(58, 8), "LOC1LOC2");
     EXPECT_FALSE(find<QLabel>("Label6")->isVisible()) << "the price gives way to the blank box";
     EXPECT_TRUE(find<QLineEdit>("Text1")->isVisible());

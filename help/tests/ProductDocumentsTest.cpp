@@ -2,8 +2,7 @@
 
 #include "catalogue/WriteFaults.h"
 
-#include "guide/Navigation.h"
-#include "guide/Startup.h"
+#include "app/Program.h"
 #include "help/tests/DocumentsFixture.h"
 #include "platform/ProgramStarter.h"
 #include "platform/SystemFormat.h"
@@ -42,16 +41,19 @@ public:
     // A fresh start of the program over the files as they are.
     void restart()
     {
-        documents.reset();
-        state = std::make_unique<AppState>(DataFolder(data), CodePage::windows1252(), format, dialogs);
-        ASSERT_FALSE(MAIN_OPEN(*state));
-        START_GUIDE(*state);
-        documents = std::make_unique<ProductDocuments>(*state, DriveC(drive), starter);
-        QObject::connect(&state->events, &StateSignals::guideChanged, [this] {
-            if (state->view.Frame2Visible)
-                notices << state->view.Text9;
+        documents = nullptr;
+        program =
+            std::make_unique<Program>(data, CodePage::windows1252(), format, dialogs, DriveC(drive), starter);
+        ASSERT_FALSE(program->start().error);
+        documents = &program->documents();
+        QObject::connect(documents, &ProductDocuments::noticeChanged, [this] {
+            if (documents->noticeVisible())
+                notices << documents->noticeText();
         });
     }
+    // OPNDOC for the choice selected in the guide.
+    void open() { program->openDocument(); }
+    const QString& ACRORD() { return program->catalogue().ACRORD(); }
     QString onDrive(const QString& relative) const { return drive + QLatin1Char('/') + relative; }
     QString inData(const QString& relative) const { return data + QLatin1Char('/') + relative; }
     QByteArray started()
@@ -66,8 +68,8 @@ public:
     FixedSystemFormat format;
     ScriptedDialogs dialogs;
     ProgramStarter starter;
-    std::unique_ptr<AppState> state;
-    std::unique_ptr<ProductDocuments> documents;
+    std::unique_ptr<Program> program;
+    ProductDocuments* documents = nullptr;
     QStringList notices; // Text9 whenever the notice panel was shown
 };
 
@@ -119,10 +121,10 @@ TEST(ProductDocuments, SearchesDriveCBreadthFirstByName)
         p.start(documentsCatalogue());
         const QByteArray before = readFile(p.inData(QStringLiteral("SGDEC1A.DAT")));
 
-        p.documents->OPNDOC();
-        EXPECT_EQ(p.state->GOTIT, c.found);
-        EXPECT_EQ(p.state->ACRORD, c.found);
-        EXPECT_FALSE(p.state->view.Frame2Visible);
+        p.open();
+        EXPECT_EQ(p.documents->GOTIT, c.found);
+        EXPECT_EQ(p.ACRORD(), c.found);
+        EXPECT_FALSE(p.documents->noticeVisible());
         if (c.found.isEmpty()) {
             EXPECT_EQ(p.notices, QStringList{QStringLiteral("Finding Acrobat Reader\r\n")});
             ASSERT_EQ(p.dialogs.messages.size(), 1);
@@ -131,7 +133,7 @@ TEST(ProductDocuments, SearchesDriveCBreadthFirstByName)
             EXPECT_EQ(readFile(p.inData(QStringLiteral("SGDEC1A.DAT"))), before);
         } else {
             p.restart();
-            EXPECT_EQ(p.state->ACRORD, c.found) << "remembered for the next start";
+            EXPECT_EQ(p.ACRORD(), c.found) << "remembered for the next start";
         }
     }
 }
@@ -154,7 +156,7 @@ TEST(ProductDocuments, SearchSkipsUnreadableFoldersAndLinkLoops)
     p.documents->FNDACRO();
     QFile::setPermissions(p.onDrive(QStringLiteral("locked")),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    EXPECT_EQ(p.state->GOTIT, QStringLiteral("C:\\zz\\deep\\AcroRd32.exe"));
+    EXPECT_EQ(p.documents->GOTIT, QStringLiteral("C:\\zz\\deep\\AcroRd32.exe"));
     EXPECT_EQ(p.documents->List10, (QStringList{QStringLiteral("C:\\"), QStringLiteral("C:\\locked\\"),
                                                 QStringLiteral("C:\\loop\\"), QStringLiteral("C:\\zz\\"),
                                                 QStringLiteral("C:\\zz\\deep\\")}))
@@ -165,7 +167,7 @@ TEST(ProductDocuments, SearchSkipsUnreadableFoldersAndLinkLoops)
     QFile::remove(p.onDrive(QStringLiteral("locked/AcroRd32.exe")));
     p.restart();
     p.documents->FNDACRO();
-    EXPECT_EQ(p.state->GOTIT, QString());
+    EXPECT_EQ(p.documents->GOTIT, QString());
     EXPECT_EQ(p.documents->List10.size(), 5);
 }
 
@@ -204,7 +206,7 @@ TEST(ProductDocuments, PathKeptInRecords199And200OfTheMasterPromptFile)
         const QByteArray german1 = readFile(p.inData(QStringLiteral("SGDEC1B.DAT")));
 
         p.documents->FNDACRO();
-        EXPECT_EQ(p.state->ACRORD, path);
+        EXPECT_EQ(p.ACRORD(), path);
         EXPECT_EQ(readFile(p.inData(QStringLiteral("SGDEC1B.DAT"))), german1)
             << "the working language's file";
         if (c.firstPart == 0) {
@@ -221,8 +223,7 @@ TEST(ProductDocuments, PathKeptInRecords199And200OfTheMasterPromptFile)
                               52));
         EXPECT_TRUE(p.dialogs.messages.isEmpty());
         p.restart();
-        EXPECT_EQ(p.state->ACRORD, path) << "read back at the next start";
-        EXPECT_EQ(p.state->GOTIT, path);
+        EXPECT_EQ(p.ACRORD(), path) << "read back at the next start";
     }
 }
 
@@ -236,16 +237,16 @@ TEST(ProductDocuments, ReaderStartedWithTheDocumentAsOneArgument)
     placeReader(p.onDrive(readerFolder + QStringLiteral("/AcroRd32.exe")), p.record);
     p.start(documentsCatalogue());
     placeFile(p.inData(QStringLiteral("sgdebmp/sgde07.pdf")), "%PDF-1.4\n");
-    ASSERT_EQ(p.state->REC1RD, DocumentsQuestion);
+    ASSERT_EQ(p.program->guide().REC1RD, DocumentsQuestion);
 
-    clickChoice(*p.state, 0);
-    p.documents->OPNDOC();
+    p.program->guide().clickChoice(0);
+    p.open();
     const QString reader =
         QStringLiteral("C:\\Program Files\\Adobe & Co; $(touch INJECTED)\\Reader\\AcroRd32.exe");
-    EXPECT_EQ(p.state->ACRORD, reader);
+    EXPECT_EQ(p.ACRORD(), reader);
     EXPECT_EQ(p.notices, (QStringList{QStringLiteral("Finding Acrobat Reader\r\n"),
                                       QStringLiteral("Loading Acrobat Reader\r\n")}));
-    EXPECT_FALSE(p.state->view.Frame2Visible);
+    EXPECT_FALSE(p.documents->noticeVisible());
     EXPECT_TRUE(p.dialogs.messages.isEmpty());
     EXPECT_EQ(p.started(), "1\n" + p.inData(QStringLiteral("sgdebmp/sgde07.pdf")).toUtf8() + "\n" +
                                p.data.toUtf8() + "\n");
@@ -253,20 +254,20 @@ TEST(ProductDocuments, ReaderStartedWithTheDocumentAsOneArgument)
 
     // Known now: no second search. A choice without document does nothing.
     p.notices.clear();
-    clickChoice(*p.state, 1);
-    p.documents->OPNDOC();
+    p.program->guide().clickChoice(1);
+    p.open();
     EXPECT_TRUE(p.notices.isEmpty());
     EXPECT_TRUE(p.dialogs.messages.isEmpty());
 
     // A document that is missing is named.
-    clickChoice(*p.state, 2);
-    p.documents->OPNDOC();
+    p.program->guide().clickChoice(2);
+    p.open();
     EXPECT_EQ(p.notices, QStringList{QStringLiteral("Loading Acrobat Reader\r\n")});
     ASSERT_EQ(p.dialogs.messages.size(), 1);
     EXPECT_EQ(p.dialogs.messages[0].text, QStringLiteral("The product document cannot be found:\n\n"
                                                          ".\\SGDEBMP\\SGDE08.PDF\n\nin the data folder ") +
                                               p.data);
-    EXPECT_EQ(p.state->ACRORD, reader);
+    EXPECT_EQ(p.ACRORD(), reader);
     EXPECT_FALSE(QFile::exists(p.record));
 }
 
@@ -281,7 +282,7 @@ TEST(ProductDocuments, RememberedReaderThatIsGone)
     const QByteArray master = readFile(p.inData(QStringLiteral("SGDEC1A.DAT")));
 
     // Used as it is, without a search; the message names it, and it is forgotten.
-    p.documents->OPNDOC();
+    p.open();
     EXPECT_EQ(p.notices, QStringList{QStringLiteral("Loading Acrobat Reader\r\n")});
     ASSERT_EQ(p.dialogs.messages.size(), 1);
     EXPECT_EQ(p.dialogs.messages[0].text,
@@ -289,18 +290,18 @@ TEST(ProductDocuments, RememberedReaderThatIsGone)
                              "C:\\Old Reader\\AcroRd32.exe\n(") +
                   p.onDrive(QStringLiteral("Old Reader/AcroRd32.exe")) +
                   QStringLiteral(")\n\nThe next request searches drive C: for it again."));
-    EXPECT_EQ(p.state->ACRORD, QString());
+    EXPECT_EQ(p.ACRORD(), QString());
     EXPECT_EQ(readFile(p.inData(QStringLiteral("SGDEC1A.DAT"))),
               withRecords(master, {{199, promptRecord(199, {})}}, 52));
 
     // The next request finds the Reader where it is now.
     p.notices.clear();
-    p.documents->OPNDOC();
+    p.open();
     EXPECT_EQ(p.notices, (QStringList{QStringLiteral("Finding Acrobat Reader\r\n"),
                                       QStringLiteral("Loading Acrobat Reader\r\n")}));
     EXPECT_EQ(p.started(), "1\n" + p.inData(QStringLiteral("SGDEBMP/SGDE07.PDF")).toUtf8() + "\n" +
                                p.data.toUtf8() + "\n");
-    EXPECT_EQ(p.state->ACRORD, QStringLiteral("C:\\Reader 5\\AcroRd32.exe"));
+    EXPECT_EQ(p.ACRORD(), QStringLiteral("C:\\Reader 5\\AcroRd32.exe"));
     EXPECT_EQ(p.dialogs.messages.size(), 1);
 }
 
@@ -319,14 +320,16 @@ TEST(ProductDocuments, ReaderPathThatCannotBeWrittenLeavesTheFileAsItWas)
             WriteFaults::Scope fault(n);
             p.documents->FNDACRO();
         }
-        const QString path = QStringLiteral("C:\\Program Files\\Adobe\\Acrobat Reader 5.0\\Reader\\AcroRd32.exe");
-        EXPECT_EQ(p.state->ACRORD, path) << "used for this run all the same";
+        const QString path =
+            QStringLiteral("C:\\Program Files\\Adobe\\Acrobat Reader 5.0\\Reader\\AcroRd32.exe");
+        EXPECT_EQ(p.ACRORD(), path) << "used for this run all the same";
         EXPECT_EQ(readFile(p.inData(QStringLiteral("SGDEC1A.DAT"))), master);
         ASSERT_EQ(p.dialogs.messages.size(), 1);
-        EXPECT_EQ(p.dialogs.messages[0].text,
-                  QStringLiteral("Acrobat Reader was found at\n\n%1\n\nbut its place cannot be remembered:\n\n"
-                                 "The catalogue file \"SGDEC1A.DAT\" cannot be written: No space left on device\n\n"
-                                 "File: SGDEC1A.DAT\nFolder: %2")
-                      .arg(path, QDir::toNativeSeparators(p.data)));
+        EXPECT_EQ(
+            p.dialogs.messages[0].text,
+            QStringLiteral("Acrobat Reader was found at\n\n%1\n\nbut its place cannot be remembered:\n\n"
+                           "The catalogue file \"SGDEC1A.DAT\" cannot be written: No space left on device\n\n"
+                           "File: SGDEC1A.DAT\nFolder: %2")
+                .arg(path, QDir::toNativeSeparators(p.data)));
     }
 }

@@ -43,35 +43,39 @@ struct Writer
     const char* name;
     int cutPrompts; // German prompt records left after the start; 0 = all
     std::function<void(AppFixture&)> act;
-    QString file;          // the file written
-    QString messageStart;  // what the message says before the file's error
+    QString file;         // the file written
+    QString messageStart; // what the message says before the file's error
     std::function<void(AppFixture&)> afterFailure;
 };
 
 void saveLines(AppFixture& app)
 {
-    showDealerPanel(app.state());
-    app.state().dealerLines = {QStringLiteral("Meyer GmbH"), QStringLiteral("Gartenstraße 5"), QString(),
-                               QStringLiteral("50667 Köln"), QStringLiteral("Tel. 0221 555"), QStringLiteral("Ende")};
-    saveDealerLines(app.state());
+    DealerPanel& panel = app.program().dealerPanel();
+    panel.show();
+    const QString lines[] = {
+        QStringLiteral("Meyer GmbH"), QStringLiteral("Gartenstraße 5"), QString(),
+        QStringLiteral("50667 Köln"), QStringLiteral("Tel. 0221 555"),  QStringLiteral("Ende")};
+    for (int i = 0; i < 6; ++i)
+        panel.setLine(i, lines[i]);
+    panel.save(app.catalogue(), app.dialogs);
 }
 
 const Writer writers[] = {
     {"dealer lines", 0, saveLines, QStringLiteral("SGDEC1B.DAT"),
      QStringLiteral("The dealer information cannot be saved.\n\n"),
-     [](AppFixture& app) { EXPECT_TRUE(app.state().view.Frame1Visible) << "the panel stays open"; }},
+     [](AppFixture& app) { EXPECT_TRUE(app.program().dealerPanel().visible()) << "the panel stays open"; }},
     {"dealer lines that grow the prompt file", 190, saveLines, QStringLiteral("SGDEC1B.DAT"),
      QStringLiteral("The dealer information cannot be saved.\n\n"),
-     [](AppFixture& app) { EXPECT_TRUE(app.state().view.Frame1Visible) << "the panel stays open"; }},
+     [](AppFixture& app) { EXPECT_TRUE(app.program().dealerPanel().visible()) << "the panel stays open"; }},
     {"list-price switch", 0,
      [](AppFixture& app) {
          app.dialogs.answers = {QStringLiteral("hIvo")};
-         switchListPrices(app.state(), QStringLiteral("hIvo"));
+         app.program().switchListPrices(QStringLiteral("hIvo"));
      },
      QStringLiteral("SGDEC2A.DAT"), QStringLiteral("The list prices cannot be switched.\n\n"),
      [](AppFixture& app) {
-         EXPECT_EQ(app.state().nolist, 1) << "the prices stay shown";
-         EXPECT_EQ(app.state().files.name(5), QStringLiteral("SGDEC2B.DAT"));
+         EXPECT_EQ(app.catalogue().nolist(), 1) << "the prices stay shown";
+         EXPECT_EQ(app.catalogue().files().name(5), QStringLiteral("SGDEC2B.DAT"));
      }},
 };
 
@@ -111,7 +115,8 @@ TEST(HelpWriteFault, EveryWriteFailsInTurnAndLeavesTheFilesAsBefore)
             EXPECT_EQ(folderFiles(app.folder()), before);
             ASSERT_EQ(app.dialogs.messages.size(), 1);
             EXPECT_EQ(app.dialogs.messages[0].text,
-                      w.messageStart + writeFailed(w.file, QStringLiteral("No space left on device"), app.folder()));
+                      w.messageStart +
+                          writeFailed(w.file, QStringLiteral("No space left on device"), app.folder()));
             w.afterFailure(app);
         }
     }

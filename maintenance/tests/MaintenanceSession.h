@@ -21,12 +21,15 @@ struct MaintenanceSession
     {
         const auto error = app.start(catalogue);
         EXPECT_FALSE(error) << (error ? error->text().toStdString() : std::string());
-        core = std::make_unique<Maintenance>(app.state());
+        core = &app.program().maintenance();
         core->open();
     }
 
-    AppState& state() { return app.state(); }
     const MaintenanceView& view() const { return core->view(); }
+    const LanguageListView& list() const { return core->languages().view(); }
+    const TextEditorView& text() const { return core->textEditor().view(); }
+    const DescriptionEditorView& descriptions() const { return core->descriptionEditor().view(); }
+    const PriceConversionView& prices() const { return core->priceConversion().view(); }
     QByteArray file(const QString& name) const { return readFile(app.file(name)); }
     QStringList folderEntries() const { return QDir(app.folder()).entryList(QDir::Files, QDir::Name); }
 
@@ -38,7 +41,7 @@ struct MaintenanceSession
     }
 
     AppFixture app;
-    std::unique_ptr<Maintenance> core;
+    Maintenance* core = nullptr;
 };
 
 // The bytes of a file with one field of one record replaced.

@@ -45,13 +45,13 @@ TEST(LanguageList, EveryPresentLanguageWithTwentyCharactersOfItsName)
         QFile::rename(s.app.file(QString::fromLatin1(name)), s.app.file(QString::fromLatin1(name).toLower()));
 
     s.core->selectLanguage();
-    EXPECT_EQ(s.view().List1, (QStringList{QStringLiteral("A - ENGLISH             "),
+    EXPECT_EQ(s.list().List1, (QStringList{QStringLiteral("A - ENGLISH             "),
                                            QStringLiteral("B - DEUTSCH - Deutschlan"),
                                            QStringLiteral("D - Ita                 ")}));
-    EXPECT_TRUE(s.view().List1Visible);
+    EXPECT_TRUE(s.list().List1Visible);
     EXPECT_FALSE(s.view().Frame4Visible);
-    EXPECT_EQ(s.core->OPT, 0);
-    EXPECT_EQ(s.state().files.name(4), QStringLiteral("SGDEC1A.DAT"))
+    EXPECT_EQ(s.core->OPT(), 0);
+    EXPECT_EQ(s.app.catalogue().files().name(4), QStringLiteral("SGDEC1A.DAT"))
         << "slot 4 holds the working language again";
     EXPECT_TRUE(s.app.dialogs.messages.isEmpty());
 }
@@ -61,21 +61,21 @@ TEST(LanguageList, ChoosingALanguageRewritesOneByteAndLastsAcrossARestart)
     MaintenanceSession s(translated(QLatin1Char('A')));
     const QByteArray master = s.file(QStringLiteral("SGDEC1A.DAT"));
     int reloads = 0;
-    QObject::connect(&s.state().events, &StateSignals::captionsChanged, [&] { ++reloads; });
+    QObject::connect(&s.app.guide().captions(), &Captions::changed, [&] { ++reloads; });
 
     s.core->selectLanguage();
     s.core->chooseLanguage(1);
     QByteArray expected = master;
     expected[38] = 'B'; // text position 34 of the master prompt header
     EXPECT_EQ(s.file(QStringLiteral("SGDEC1A.DAT")), expected);
-    EXPECT_EQ(s.state().lang, QStringLiteral("B"));
+    EXPECT_EQ(s.app.catalogue().lang(), QStringLiteral("B"));
     EXPECT_EQ(reloads, 1);
-    EXPECT_EQ(s.state().mainCaptions.Command1, QStringLiteral("Eine Auswahl zurück"));
-    EXPECT_EQ(s.state().maintenanceCaptions.Command1, QStringLiteral("Sprache wählen"));
-    EXPECT_EQ(s.state().files.name(4), QStringLiteral("SGDEC1B.DAT"));
-    EXPECT_EQ(s.state().files.name(5), QStringLiteral("SGDEC2B.DAT"));
-    EXPECT_EQ(s.state().files.name(6), QStringLiteral("SGDEC3B.DAT"));
-    EXPECT_TRUE(s.view().List1Visible) << "another language may be chosen at once";
+    EXPECT_EQ(s.app.guide().captions().text(u"Command1"), QStringLiteral("Eine Auswahl zurück"));
+    EXPECT_EQ(s.core->captions().text(u"Command1"), QStringLiteral("Sprache wählen"));
+    EXPECT_EQ(s.app.catalogue().files().name(4), QStringLiteral("SGDEC1B.DAT"));
+    EXPECT_EQ(s.app.catalogue().files().name(5), QStringLiteral("SGDEC2B.DAT"));
+    EXPECT_EQ(s.app.catalogue().files().name(6), QStringLiteral("SGDEC3B.DAT"));
+    EXPECT_TRUE(s.list().List1Visible) << "another language may be chosen at once";
 
     s.core->chooseLanguage(1); // the language already working
     EXPECT_EQ(s.file(QStringLiteral("SGDEC1A.DAT")), expected);
@@ -83,8 +83,8 @@ TEST(LanguageList, ChoosingALanguageRewritesOneByteAndLastsAcrossARestart)
 
     s.core->back();
     ASSERT_FALSE(s.app.restart());
-    EXPECT_EQ(s.app.state().lang, QStringLiteral("B"));
-    EXPECT_EQ(s.app.state().mainCaptions.Command1, QStringLiteral("Eine Auswahl zurück"));
+    EXPECT_EQ(s.app.catalogue().lang(), QStringLiteral("B"));
+    EXPECT_EQ(s.app.guide().captions().text(u"Command1"), QStringLiteral("Eine Auswahl zurück"));
 }
 
 TEST(LanguageList, ALanguageMissingAFileIsNotChosen)
@@ -97,7 +97,7 @@ TEST(LanguageList, ALanguageMissingAFileIsNotChosen)
     ASSERT_EQ(s.app.dialogs.messages.size(), 1);
     EXPECT_TRUE(s.app.dialogs.messages[0].text.contains(QStringLiteral("\"SGDEC3B.DAT\"")));
     EXPECT_EQ(s.file(QStringLiteral("SGDEC1A.DAT")), master);
-    EXPECT_EQ(s.state().lang, QStringLiteral("A"));
+    EXPECT_EQ(s.app.catalogue().lang(), QStringLiteral("A"));
 }
 
 TEST(EditLanguage, EnglishCannotBeEdited)
@@ -110,7 +110,7 @@ TEST(EditLanguage, EnglishCannotBeEdited)
     ASSERT_EQ(s.app.dialogs.messages.size(), 1);
     EXPECT_EQ(s.app.dialogs.messages[0].text, QStringLiteral("Can not edit ENGLISH"));
     EXPECT_FALSE(s.view().Frame4Visible);
-    EXPECT_FALSE(s.view().List1Visible);
+    EXPECT_FALSE(s.list().List1Visible);
     EXPECT_EQ(s.core->OPN789SW, 0);
     EXPECT_EQ(s.folderEntries(), before);
     EXPECT_EQ(s.file(QStringLiteral("SGDEC1A.DAT")), prompts);
@@ -145,16 +145,16 @@ TEST(TextEditor, WritesOnlyTheEditedFieldOfTheRecordOnShow)
         const QString name = QString::fromLatin1(c.file);
         const QByteArray original = s.file(name);
         s.edit(c.option);
-        EXPECT_TRUE(s.view().Frame3Visible);
-        EXPECT_TRUE(s.view().Text2Enabled);
-        EXPECT_EQ(s.view().Label1, QStringLiteral("English"));
-        EXPECT_EQ(s.view().Label2, QStringLiteral("DEUTSCH - Deutschlan"));
-        EXPECT_EQ(s.view().Text3, QLatin1Char(' ') + QString::number(c.record));
-        EXPECT_EQ(s.view().Text2, c.firstShown);
+        EXPECT_TRUE(s.text().Frame3Visible);
+        EXPECT_TRUE(s.text().Text2Enabled);
+        EXPECT_EQ(s.text().Label1, QStringLiteral("English"));
+        EXPECT_EQ(s.text().Label2, QStringLiteral("DEUTSCH - Deutschlan"));
+        EXPECT_EQ(s.text().Text3, QLatin1Char(' ') + QString::number(c.record));
+        EXPECT_EQ(s.text().Text2, c.firstShown);
         QByteArray expected = withField(original, c.recordLength, c.record, 5, field(c.storedFirst, c.width));
         EXPECT_EQ(s.file(name), expected);
 
-        s.core->typeTranslation(c.typed);
+        s.core->textEditor().typeTranslation(c.typed);
         expected = withField(original, c.recordLength, c.record, 5, field(c.typed, c.width));
         EXPECT_EQ(s.file(name), expected) << "only the text field of the record on show changes";
         EXPECT_TRUE(s.app.dialogs.messages.isEmpty());
@@ -165,39 +165,40 @@ TEST(TextEditor, PreviousAndNextStopAtTheEndsOfTheKind)
 {
     MaintenanceSession s(translated());
     int reloads = 0;
-    QObject::connect(&s.state().events, &StateSignals::captionsChanged, [&] { ++reloads; });
+    QObject::connect(&s.app.guide().captions(), &Captions::changed, [&] { ++reloads; });
 
     s.edit(1);
-    s.core->next();
-    EXPECT_EQ(s.core->REC4CHG, 3);
-    EXPECT_EQ(s.view().HScroll1.value, 3);
+    s.core->textEditor().next();
+    EXPECT_EQ(s.core->textEditor().REC4CHG, 3);
+    EXPECT_EQ(s.text().HScroll1.value, 3);
     EXPECT_EQ(reloads, 1) << "Next reloads the captions";
-    s.core->moveRecordScroll(6);
+    s.core->textEditor().moveRecordScroll(6);
     EXPECT_EQ(reloads, 1) << "the scroll bar does not";
-    EXPECT_EQ(s.view().Text2, QStringLiteral("Eine Auswahl zurück").leftJustified(45));
-    s.core->typeTranslation(QStringLiteral("Zurück"));
-    s.core->next();
-    EXPECT_EQ(s.state().mainCaptions.Command1, QStringLiteral("Zurück")) << "an edited caption shows at once";
-    s.core->moveRecordScroll(190);
-    EXPECT_EQ(s.view().Text3, QStringLiteral(" 190"));
-    s.core->next();
-    EXPECT_EQ(s.core->REC4CHG, 190) << "Next on the last caption does nothing";
-    EXPECT_EQ(s.view().HScroll1.max, 190);
+    EXPECT_EQ(s.text().Text2, QStringLiteral("Eine Auswahl zurück").leftJustified(45));
+    s.core->textEditor().typeTranslation(QStringLiteral("Zurück"));
+    s.core->textEditor().next();
+    EXPECT_EQ(s.app.guide().captions().text(u"Command1"), QStringLiteral("Zurück"))
+        << "an edited caption shows at once";
+    s.core->textEditor().moveRecordScroll(190);
+    EXPECT_EQ(s.text().Text3, QStringLiteral(" 190"));
+    s.core->textEditor().next();
+    EXPECT_EQ(s.core->textEditor().REC4CHG, 190) << "Next on the last caption does nothing";
+    EXPECT_EQ(s.text().HScroll1.max, 190);
 
     s.edit(2);
-    EXPECT_EQ(s.view().HScroll1.min, 202);
-    EXPECT_EQ(s.view().HScroll1.max, 204);
-    s.core->previous();
-    EXPECT_EQ(s.core->REC4CHG, 202) << "Previous on the first heading does nothing";
-    s.core->moveRecordScroll(204);
-    EXPECT_EQ(s.view().Text2, QStringLiteral("Select the cable").leftJustified(45));
+    EXPECT_EQ(s.text().HScroll1.min, 202);
+    EXPECT_EQ(s.text().HScroll1.max, 204);
+    s.core->textEditor().previous();
+    EXPECT_EQ(s.core->textEditor().REC4CHG, 202) << "Previous on the first heading does nothing";
+    s.core->textEditor().moveRecordScroll(204);
+    EXPECT_EQ(s.text().Text2, QStringLiteral("Select the cable").leftJustified(45));
 
     s.edit(3);
-    s.core->moveRecordScroll(s.state().LAST_R_5);
-    EXPECT_EQ(s.core->REC4CHG, 13);
-    EXPECT_EQ(s.view().Text1, QStringLiteral("Spare fuse").leftJustified(53));
-    s.core->next();
-    EXPECT_EQ(s.core->REC4CHG, 13);
+    s.core->textEditor().moveRecordScroll(s.app.catalogue().counts().LAST_R_5);
+    EXPECT_EQ(s.core->textEditor().REC4CHG, 13);
+    EXPECT_EQ(s.text().Text1, QStringLiteral("Spare fuse").leftJustified(53));
+    s.core->textEditor().next();
+    EXPECT_EQ(s.core->textEditor().REC4CHG, 13);
 }
 
 TEST(TextEditor, PartCodeOfAChoiceThatShowsTheItem)
@@ -216,9 +217,9 @@ TEST(TextEditor, PartCodeOfAChoiceThatShowsTheItem)
         {5, QStringLiteral("MODEL          "), true},
     };
     for (const auto& c : cases) {
-        s.core->moveRecordScroll(c.item);
-        EXPECT_EQ(s.view().Text6, c.Text6) << c.item;
-        EXPECT_EQ(s.view().Text6Visible, c.shown) << c.item;
+        s.core->textEditor().moveRecordScroll(c.item);
+        EXPECT_EQ(s.text().Text6, c.Text6) << c.item;
+        EXPECT_EQ(s.text().Text6Visible, c.shown) << c.item;
     }
 }
 
@@ -229,16 +230,16 @@ TEST(TextEditor, ItemPriceOnACommaSystem)
         MaintenanceSession s(translated(), QLatin1Char(','));
         const QByteArray original = s.file(QStringLiteral("SGDEC2B.DAT"));
         s.edit(3);
-        s.core->moveRecordScroll(6);
-        EXPECT_EQ(s.view().Text5, QStringLiteral("  123,45"));
-        EXPECT_EQ(s.view().Text4, QStringLiteral("  125.50"));
-        EXPECT_TRUE(s.view().Text5Visible);
-        s.core->next();
-        s.core->previous();
+        s.core->textEditor().moveRecordScroll(6);
+        EXPECT_EQ(s.text().Text5, QStringLiteral("  123,45"));
+        EXPECT_EQ(s.text().Text4, QStringLiteral("  125.50"));
+        EXPECT_TRUE(s.text().Text5Visible);
+        s.core->textEditor().next();
+        s.core->textEditor().previous();
         EXPECT_EQ(s.file(QStringLiteral("SGDEC2B.DAT")), original) << "leaving the item keeps 123.45";
 
-        s.core->typePrice(typed);
-        s.core->next();
+        s.core->textEditor().typePrice(typed);
+        s.core->textEditor().next();
         EXPECT_EQ(s.file(QStringLiteral("SGDEC2B.DAT")),
                   withField(original, 68, 6, 58, field(FN_LISTL(u"   99.50", 1), 8)));
     }
@@ -256,13 +257,13 @@ TEST(TextEditor, NoPriceIsWrittenWhereNoneIsShown)
         const QByteArray original = s.file(QStringLiteral("SGDEC2B.DAT"));
         s.edit(3);
         const int item = listPrices ? 10 : 6; // "Leads nowhere" is NO STOCK in the master
-        s.core->moveRecordScroll(item);
-        EXPECT_FALSE(s.view().Text5Visible);
-        EXPECT_FALSE(s.view().Text4Visible);
-        EXPECT_FALSE(s.view().Label3Visible);
-        s.core->typePrice(QStringLiteral("55.00"));
-        s.core->next();
-        s.core->moveRecordScroll(item);
+        s.core->textEditor().moveRecordScroll(item);
+        EXPECT_FALSE(s.text().Text5Visible);
+        EXPECT_FALSE(s.text().Text4Visible);
+        EXPECT_FALSE(s.text().Label3Visible);
+        s.core->textEditor().typePrice(QStringLiteral("55.00"));
+        s.core->textEditor().next();
+        s.core->textEditor().moveRecordScroll(item);
         EXPECT_EQ(s.file(QStringLiteral("SGDEC2B.DAT")), original);
     }
 }
@@ -272,20 +273,20 @@ TEST(DescriptionEditor, BlocksOfThreeWithAHundredLinkRecords)
     CatalogueBuilder catalogue = translated();
     catalogue.setMinimumCounts(0, 0, 100);
     MaintenanceSession s(catalogue);
-    ASSERT_EQ(s.state().LAST_R_3, 100);
+    ASSERT_EQ(s.app.catalogue().counts().LAST_R_3, 100);
     const QByteArray original = s.file(QStringLiteral("SGDEC3B.DAT"));
 
     s.edit(3);
-    s.core->moveRecordScroll(12); // REC4CHG from another kind of text
+    s.core->textEditor().moveRecordScroll(12); // REC4CHG from another kind of text
     s.edit(5);
     EXPECT_EQ(s.file(QStringLiteral("SGDEC3B.DAT")), original) << "opening writes nothing";
-    EXPECT_EQ(s.core->OPT, 50);
-    EXPECT_EQ(s.core->REC4CHG, 2);
-    EXPECT_EQ(s.view().Label8, QStringLiteral("DEUTSCH - Deutschlan"));
-    EXPECT_EQ(s.view().lines[0], QStringLiteral("Zeile eins").leftJustified(80));
-    EXPECT_EQ(s.view().masterLines[0], QStringLiteral("Line one").leftJustified(80));
-    EXPECT_EQ(s.view().HScroll2.min, 2);
-    EXPECT_EQ(s.view().HScroll2.max, 98);
+    EXPECT_EQ(s.core->OPT(), 50);
+    EXPECT_EQ(s.core->descriptionEditor().REC4CHG, 2);
+    EXPECT_EQ(s.descriptions().Label8, QStringLiteral("DEUTSCH - Deutschlan"));
+    EXPECT_EQ(s.descriptions().lines[0], QStringLiteral("Zeile eins").leftJustified(80));
+    EXPECT_EQ(s.descriptions().masterLines[0], QStringLiteral("Line one").leftJustified(80));
+    EXPECT_EQ(s.descriptions().HScroll2.min, 2);
+    EXPECT_EQ(s.descriptions().HScroll2.max, 98);
 
     // Every block whose three records lie in the files is offered, 98 to 100 too.
     const struct
@@ -294,10 +295,10 @@ TEST(DescriptionEditor, BlocksOfThreeWithAHundredLinkRecords)
         int start;
     } cases[] = {{3, 5}, {4, 5}, {7, 8}, {2, 2}, {95, 95}, {96, 98}, {98, 98}, {97, 98}};
     for (const auto& c : cases) {
-        s.core->moveBlockScroll(c.moved);
-        EXPECT_EQ(s.core->REC4CHG, c.start) << c.moved;
-        EXPECT_EQ(s.view().HScroll2.value, c.start) << c.moved;
-        EXPECT_EQ(s.view().Text17, QLatin1Char(' ') + QString::number(c.start)) << c.moved;
+        s.core->descriptionEditor().moveBlockScroll(c.moved);
+        EXPECT_EQ(s.core->descriptionEditor().REC4CHG, c.start) << c.moved;
+        EXPECT_EQ(s.descriptions().HScroll2.value, c.start) << c.moved;
+        EXPECT_EQ(s.descriptions().Text17, QLatin1Char(' ') + QString::number(c.start)) << c.moved;
     }
     EXPECT_EQ(s.file(QStringLiteral("SGDEC3B.DAT")), original) << "blocks shown unchanged are not written";
 }
@@ -307,22 +308,22 @@ TEST(DescriptionEditor, TheBlockOnShowIsSavedWhenAnotherIsShownAndOnBack)
     MaintenanceSession s(translated());
     const QByteArray original = s.file(QStringLiteral("SGDEC3B.DAT"));
     s.edit(5);
-    s.core->typeLine(2, QStringLiteral("Zeile drei"));
-    s.core->moveBlockScroll(5);
+    s.core->descriptionEditor().typeLine(2, QStringLiteral("Zeile drei"));
+    s.core->descriptionEditor().moveBlockScroll(5);
     QByteArray expected = withField(original, 87, 4, 5, field(QStringLiteral("Zeile drei"), 80));
     EXPECT_EQ(s.file(QStringLiteral("SGDEC3B.DAT")), expected);
-    EXPECT_EQ(s.view().lines[0], QStringLiteral("Line four").leftJustified(80));
+    EXPECT_EQ(s.descriptions().lines[0], QStringLiteral("Line four").leftJustified(80));
 
-    s.core->typeLine(0, QStringLiteral("Zeile vier"));
-    s.core->typeLine(2, QStringLiteral("Satz mit zwei Teilen"));
+    s.core->descriptionEditor().typeLine(0, QStringLiteral("Zeile vier"));
+    s.core->descriptionEditor().typeLine(2, QStringLiteral("Satz mit zwei Teilen"));
     s.core->back();
     expected = withField(expected, 87, 5, 5, field(QStringLiteral("Zeile vier"), 80));
     expected = withField(expected, 87, 7, 5, field(QStringLiteral("Satz mit zwei Teilen"), 80));
     EXPECT_EQ(s.file(QStringLiteral("SGDEC3B.DAT")), expected) << "Back saves the block on show and only it";
-    EXPECT_EQ(s.core->OPT, 0);
+    EXPECT_EQ(s.core->OPT(), 0);
     EXPECT_EQ(s.core->OPN789SW, 0);
-    EXPECT_FALSE(s.state().files.isOpen(7));
-    EXPECT_FALSE(s.state().files.isOpen(9));
+    EXPECT_FALSE(s.app.catalogue().files().isOpen(7));
+    EXPECT_FALSE(s.app.catalogue().files().isOpen(9));
     EXPECT_FALSE(s.view().visible);
 }
 
@@ -371,12 +372,12 @@ TEST(NewLanguage, TakesTheFirstFreeLetterAndCopiesTheMaster)
         expectedFiles.sort();
         EXPECT_EQ(s.folderEntries(), expectedFiles) << "no temporary file is left behind";
 
-        EXPECT_EQ(s.view().List1.value(c.row),
+        EXPECT_EQ(s.list().List1.value(c.row),
                   c.letter + QStringLiteral(" - ") + c.name.leftJustified(20).left(20));
-        EXPECT_EQ(s.state().lang, QStringLiteral("A")) << "the working language is unchanged";
-        EXPECT_EQ(s.state().files.name(4), QStringLiteral("SGDEC1A.DAT"));
-        EXPECT_EQ(s.state().files.name(5), QStringLiteral("SGDEC2A.DAT"));
-        EXPECT_EQ(s.state().files.name(6), QStringLiteral("SGDEC3A.DAT"));
+        EXPECT_EQ(s.app.catalogue().lang(), QStringLiteral("A")) << "the working language is unchanged";
+        EXPECT_EQ(s.app.catalogue().files().name(4), QStringLiteral("SGDEC1A.DAT"));
+        EXPECT_EQ(s.app.catalogue().files().name(5), QStringLiteral("SGDEC2A.DAT"));
+        EXPECT_EQ(s.app.catalogue().files().name(6), QStringLiteral("SGDEC3A.DAT"));
     }
 }
 
@@ -392,7 +393,7 @@ TEST(NewLanguage, NothingIsMadeWithoutANameOrAFreeLetter)
     s.core->createNewLanguage();
     s.core->createNewLanguage();
     EXPECT_TRUE(s.app.dialogs.messages.isEmpty());
-    EXPECT_FALSE(s.view().List1Visible);
+    EXPECT_FALSE(s.list().List1Visible);
 
     s.app.dialogs.answers = {QStringLiteral("Svenska")};
     s.core->createNewLanguage();
@@ -438,7 +439,7 @@ TEST(ReadOnlyFolder, EveryWriteIsRefusedWithTheFileNamed)
     if (runningAsRoot())
         GTEST_SKIP() << "root writes read-only files; this test program runs unprivileged in the suite";
     ASSERT_FALSE(s.app.restart()) << "a read-only folder still starts";
-    s.core = std::make_unique<Maintenance>(s.app.state());
+    s.core = &s.app.program().maintenance();
     s.core->open();
     QMap<QString, QByteArray> before;
     for (const QString& name : dir.entryList(QDir::Files))
@@ -452,20 +453,20 @@ TEST(ReadOnlyFolder, EveryWriteIsRefusedWithTheFileNamed)
     s.core->selectLanguage();
     s.core->chooseLanguage(0);
     EXPECT_TRUE(lastMessageNames("SGDEC1A.DAT"));
-    EXPECT_EQ(s.state().lang, QStringLiteral("B"));
-    EXPECT_EQ(s.state().files.name(4), QStringLiteral("SGDEC1B.DAT"));
+    EXPECT_EQ(s.app.catalogue().lang(), QStringLiteral("B"));
+    EXPECT_EQ(s.app.catalogue().files().name(4), QStringLiteral("SGDEC1B.DAT"));
 
     s.edit(1);
     EXPECT_TRUE(lastMessageNames("SGDEC1B.DAT"));
-    EXPECT_FALSE(s.view().Text2Enabled);
+    EXPECT_FALSE(s.text().Text2Enabled);
     const qsizetype shown = s.app.dialogs.messages.size();
-    s.core->typeTranslation(QStringLiteral("Hilfe!"));
-    s.core->next();
+    s.core->textEditor().typeTranslation(QStringLiteral("Hilfe!"));
+    s.core->textEditor().next();
     EXPECT_EQ(s.app.dialogs.messages.size(), shown) << "one message, not one per keystroke";
 
     s.edit(4);
     EXPECT_TRUE(lastMessageNames("SGDEC2B.DAT"));
-    EXPECT_FALSE(s.view().Frame1Visible);
+    EXPECT_FALSE(s.prices().Frame1Visible);
     EXPECT_TRUE(s.view().topRowEnabled);
 
     s.app.dialogs.answers = {QStringLiteral("Dansk")};

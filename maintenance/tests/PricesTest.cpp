@@ -78,23 +78,24 @@ TEST(PriceTable, DistinctMasterPricesInAscendingOrder)
     MaintenanceSession s(priced());
     const QByteArray original = s.file(QStringLiteral("SGDEC2B.DAT"));
     QList<std::pair<bool, bool>> busy; // hourglass, top row enabled
-    QObject::connect(s.core.get(), &Maintenance::busyChanged, [&](bool on) {
+    QObject::connect(s.core, &Maintenance::busyChanged, [&](bool on) {
         busy.append({on, s.view().topRowEnabled});
     });
 
     s.edit(4);
     EXPECT_EQ(busy, (QList<std::pair<bool, bool>>{{true, false}, {false, false}}));
-    EXPECT_EQ(s.core->PRCMAX, 3);
-    EXPECT_EQ(table(s.core->PRCUSA), MasterTable) << "duplicates once, \"NO STOCK\" and 0.00 as .00";
-    EXPECT_EQ(table(s.core->PRCNEW), MasterTable);
-    EXPECT_EQ(s.view().List2, MasterTable);
-    EXPECT_EQ(s.core->OPT, 4);
+    EXPECT_EQ(s.core->priceConversion().PRCMAX, 3);
+    EXPECT_EQ(table(s.core->priceConversion().PRCUSA), MasterTable)
+        << "duplicates once, \"NO STOCK\" and 0.00 as .00";
+    EXPECT_EQ(table(s.core->priceConversion().PRCNEW), MasterTable);
+    EXPECT_EQ(s.prices().List2, MasterTable);
+    EXPECT_EQ(s.core->OPT(), 4);
     EXPECT_FALSE(s.view().topRowEnabled);
-    EXPECT_TRUE(s.view().Frame1Visible);
+    EXPECT_TRUE(s.prices().Frame1Visible);
     EXPECT_FALSE(s.view().Frame4Visible);
-    EXPECT_EQ(s.view().VScroll1.max, 3);
-    EXPECT_EQ(s.view().VScroll1.largeChange, 10);
-    EXPECT_GT(s.view().middleRowFocus, 0);
+    EXPECT_EQ(s.prices().VScroll1.max, 3);
+    EXPECT_EQ(s.prices().VScroll1.largeChange, 10);
+    EXPECT_GT(s.prices().middleRowFocus, 0);
 
     const struct
     {
@@ -104,10 +105,10 @@ TEST(PriceTable, DistinctMasterPricesInAscendingOrder)
                 {1, {false, true, true, true, true}},
                 {3, {true, true, true, false, false}}};
     for (const auto& r : rows) {
-        s.core->moveTableScroll(r.position);
-        EXPECT_EQ(s.view().Text7Visible, r.shown) << r.position;
-        EXPECT_EQ(s.view().Text8Visible, r.shown) << r.position;
-        EXPECT_EQ(s.view().Text7[2], MasterTable[r.position]);
+        s.core->priceConversion().moveTableScroll(r.position);
+        EXPECT_EQ(s.prices().Text7Visible, r.shown) << r.position;
+        EXPECT_EQ(s.prices().Text8Visible, r.shown) << r.position;
+        EXPECT_EQ(s.prices().Text7[2], MasterTable[r.position]);
     }
     EXPECT_EQ(s.file(QStringLiteral("SGDEC2B.DAT")), original);
 }
@@ -146,25 +147,26 @@ TEST(PriceTable, ExchangeRatesCutTheConvertedPrices)
         SCOPED_TRACE(c.rate.toStdString());
         MaintenanceSession s(priced(), c.separator);
         s.edit(4);
-        s.core->moveTableScroll(1);
-        s.core->typeRate(c.rate);
-        s.core->enterExchangeRate();
-        EXPECT_EQ(s.view().Text12, c.shown);
-        EXPECT_EQ(table(s.core->PRCNEW), c.converted);
-        EXPECT_EQ(s.view().Text8[2], c.converted[1]);
-        EXPECT_EQ(s.view().Text8[3], c.converted[2]);
-        s.core->enterExchangeRate();
-        EXPECT_EQ(table(s.core->PRCNEW), c.converted) << "the rate as shown gives the same again";
+        s.core->priceConversion().moveTableScroll(1);
+        s.core->priceConversion().typeRate(c.rate);
+        s.core->priceConversion().enterExchangeRate();
+        EXPECT_EQ(s.prices().Text12, c.shown);
+        EXPECT_EQ(table(s.core->priceConversion().PRCNEW), c.converted);
+        EXPECT_EQ(s.prices().Text8[2], c.converted[1]);
+        EXPECT_EQ(s.prices().Text8[3], c.converted[2]);
+        s.core->priceConversion().enterExchangeRate();
+        EXPECT_EQ(table(s.core->priceConversion().PRCNEW), c.converted)
+            << "the rate as shown gives the same again";
     }
 
     MaintenanceSession s(priced());
     s.edit(4);
     for (const QString& ignored :
          {QStringLiteral("0.001"), QStringLiteral("abc"), QString(), QStringLiteral("-2")}) {
-        s.core->typeRate(ignored);
-        s.core->enterExchangeRate();
-        EXPECT_EQ(s.view().Text12, ignored);
-        EXPECT_EQ(table(s.core->PRCNEW), MasterTable) << ignored.toStdString();
+        s.core->priceConversion().typeRate(ignored);
+        s.core->priceConversion().enterExchangeRate();
+        EXPECT_EQ(s.prices().Text12, ignored);
+        EXPECT_EQ(table(s.core->priceConversion().PRCNEW), MasterTable) << ignored.toStdString();
     }
     EXPECT_TRUE(s.app.dialogs.messages.isEmpty());
 }
@@ -173,17 +175,17 @@ TEST(PriceTable, UpdateWithoutARateWritesTheMasterPrices)
 {
     MaintenanceSession s(priced());
     const QByteArray original = s.file(QStringLiteral("SGDEC2B.DAT"));
-    EXPECT_EQ(s.state().view.Label6, QStringLiteral("   11.00"));
+    EXPECT_EQ(s.app.guide().view().Label6, QStringLiteral("   11.00"));
     s.edit(4);
     s.core->updatePrices();
     // Item 8 has no master price and keeps its own; 0.00 is stored as .00.
     EXPECT_EQ(s.file(QStringLiteral("SGDEC2B.DAT")),
               withPrices(original, {{5, "   10.00"}, {7, "   25.50"}, {9, "     .00"}}));
-    EXPECT_EQ(s.state().view.Label6, QStringLiteral("   10.00")) << "the guide shows the new prices";
+    EXPECT_EQ(s.app.guide().view().Label6, QStringLiteral("   10.00")) << "the guide shows the new prices";
     EXPECT_TRUE(s.view().topRowEnabled);
-    EXPECT_FALSE(s.view().Frame1Visible);
+    EXPECT_FALSE(s.prices().Frame1Visible);
     EXPECT_FALSE(s.view().hourglass);
-    EXPECT_EQ(s.core->OPT, 4);
+    EXPECT_EQ(s.core->OPT(), 4);
     EXPECT_TRUE(s.app.dialogs.messages.isEmpty());
 }
 
@@ -192,17 +194,17 @@ TEST(PriceTable, TypedPricesReachEveryItemWithThatMasterPrice)
     MaintenanceSession s(priced(), QLatin1Char(','));
     const QByteArray original = s.file(QStringLiteral("SGDEC2B.DAT"));
     s.edit(4);
-    s.core->typeRate(QStringLiteral("1,5"));
-    s.core->enterExchangeRate();
-    s.core->moveTableScroll(1);
-    s.core->typeConvertedPrice(QStringLiteral("12.34"));
-    s.core->moveTableScroll(2);
-    EXPECT_EQ(s.core->PRCNEW[1], QStringLiteral("   12,34"));
+    s.core->priceConversion().typeRate(QStringLiteral("1,5"));
+    s.core->priceConversion().enterExchangeRate();
+    s.core->priceConversion().moveTableScroll(1);
+    s.core->priceConversion().typeConvertedPrice(QStringLiteral("12.34"));
+    s.core->priceConversion().moveTableScroll(2);
+    EXPECT_EQ(s.core->priceConversion().PRCNEW[1], QStringLiteral("   12,34"));
     // Position 0 takes a typed price too.
-    s.core->moveTableScroll(0);
-    s.core->typeConvertedPrice(QStringLiteral("1,5"));
+    s.core->priceConversion().moveTableScroll(0);
+    s.core->priceConversion().typeConvertedPrice(QStringLiteral("1,5"));
     s.core->updatePrices();
-    EXPECT_EQ(s.core->PRCNEW[0], QStringLiteral("    1,50"));
+    EXPECT_EQ(s.core->priceConversion().PRCNEW[0], QStringLiteral("    1,50"));
     EXPECT_EQ(
         s.file(QStringLiteral("SGDEC2B.DAT")),
         withPrices(original,
@@ -214,20 +216,21 @@ TEST(PriceTable, CancelAndTheCloseBoxWriteNothing)
     MaintenanceSession s(priced());
     const QByteArray original = s.file(QStringLiteral("SGDEC2B.DAT"));
     s.edit(4);
-    s.core->typeRate(QStringLiteral("2"));
-    s.core->enterExchangeRate();
+    s.core->priceConversion().typeRate(QStringLiteral("2"));
+    s.core->priceConversion().enterExchangeRate();
     s.core->cancelPrices();
     EXPECT_TRUE(s.view().topRowEnabled);
-    EXPECT_FALSE(s.view().Frame1Visible);
+    EXPECT_FALSE(s.prices().Frame1Visible);
     EXPECT_TRUE(s.view().visible);
 
     s.edit(4);
-    EXPECT_EQ(table(s.core->PRCNEW), MasterTable) << "the conversion of the last visit is dropped";
-    s.core->typeRate(QStringLiteral("2"));
-    s.core->enterExchangeRate();
+    EXPECT_EQ(table(s.core->priceConversion().PRCNEW), MasterTable)
+        << "the conversion of the last visit is dropped";
+    s.core->priceConversion().typeRate(QStringLiteral("2"));
+    s.core->priceConversion().enterExchangeRate();
     s.core->closeBox();
     EXPECT_FALSE(s.view().visible);
     EXPECT_TRUE(s.view().topRowEnabled);
-    EXPECT_FALSE(s.state().files.isOpen(8));
+    EXPECT_FALSE(s.app.catalogue().files().isOpen(8));
     EXPECT_EQ(s.file(QStringLiteral("SGDEC2B.DAT")), original);
 }

@@ -33,12 +33,15 @@ const QString NoSpace = QStringLiteral("No space left on device");
 
 QString fileMessage(const QString& file, const QString& reason, const QString& folder)
 {
-    return reason + QStringLiteral("\n\nFile: ") + file + QStringLiteral("\nFolder: ") + QDir::toNativeSeparators(folder);
+    return reason + QStringLiteral("\n\nFile: ") + file + QStringLiteral("\nFolder: ") +
+           QDir::toNativeSeparators(folder);
 }
 
 QString recordWriteFailed(const QString& file, const QString& folder)
 {
-    return fileMessage(file, QStringLiteral("The catalogue file \"") + file + QStringLiteral("\" cannot be written: ") + NoSpace,
+    return fileMessage(file,
+                       QStringLiteral("The catalogue file \"") + file +
+                           QStringLiteral("\" cannot be written: ") + NoSpace,
                        folder);
 }
 
@@ -64,41 +67,52 @@ struct Writer
 TEST(MaintenanceWriteFault, EveryWriteFailsInTurnAndLeavesTheFilesAsBefore)
 {
     const Writer writers[] = {
-        {"language choice", QLatin1Char('A'),
-         [](MaintenanceSession& s) { s.core->selectLanguage(); },
+        {"language choice", QLatin1Char('A'), [](MaintenanceSession& s) { s.core->selectLanguage(); },
          [](MaintenanceSession& s) { s.core->chooseLanguage(1); },
          [](int, const QString& folder) { return recordWriteFailed(QStringLiteral("SGDEC1A.DAT"), folder); },
          [](MaintenanceSession& s) {
-             EXPECT_EQ(s.state().lang, QStringLiteral("A"));
-             EXPECT_EQ(s.state().files.name(4), QStringLiteral("SGDEC1A.DAT"));
+             EXPECT_EQ(s.app.catalogue().lang(), QStringLiteral("A"));
+             EXPECT_EQ(s.app.catalogue().files().name(4), QStringLiteral("SGDEC1A.DAT"));
          }},
         {"prompt text", QLatin1Char('B'), [](MaintenanceSession& s) { s.edit(1); },
-         [](MaintenanceSession& s) { s.core->typeTranslation(QStringLiteral("Hilfe & Größe")); },
+         [](MaintenanceSession& s) { s.core->textEditor().typeTranslation(QStringLiteral("Hilfe & Größe")); },
          [](int, const QString& folder) { return recordWriteFailed(QStringLiteral("SGDEC1B.DAT"), folder); },
-         [](MaintenanceSession& s) { EXPECT_FALSE(s.view().Text2Enabled) << "the editor stops writing"; }},
-        {"item text", QLatin1Char('B'), [](MaintenanceSession& s) { s.edit(3); s.core->moveRecordScroll(6); },
-         [](MaintenanceSession& s) { s.core->typeTranslation(QStringLiteral("Steuergerät, 12 Stationen")); },
-         [](int, const QString& folder) { return recordWriteFailed(QStringLiteral("SGDEC2B.DAT"), folder); }},
-        {"item price", QLatin1Char('B'), [](MaintenanceSession& s) { s.edit(3); s.core->moveRecordScroll(6); },
+         [](MaintenanceSession& s) { EXPECT_FALSE(s.text().Text2Enabled) << "the editor stops writing"; }},
+        {"item text", QLatin1Char('B'),
          [](MaintenanceSession& s) {
-             s.core->typePrice(QStringLiteral("99.5"));
-             s.core->next();
+             s.edit(3);
+             s.core->textEditor().moveRecordScroll(6);
+         },
+         [](MaintenanceSession& s) {
+             s.core->textEditor().typeTranslation(QStringLiteral("Steuergerät, 12 Stationen"));
+         },
+         [](int, const QString& folder) { return recordWriteFailed(QStringLiteral("SGDEC2B.DAT"), folder); }},
+        {"item price", QLatin1Char('B'),
+         [](MaintenanceSession& s) {
+             s.edit(3);
+             s.core->textEditor().moveRecordScroll(6);
+         },
+         [](MaintenanceSession& s) {
+             s.core->textEditor().typePrice(QStringLiteral("99.5"));
+             s.core->textEditor().next();
          },
          [](int, const QString& folder) { return recordWriteFailed(QStringLiteral("SGDEC2B.DAT"), folder); },
-         [](MaintenanceSession& s) { EXPECT_FALSE(s.view().Text5Enabled) << "the editor stops writing"; }},
+         [](MaintenanceSession& s) { EXPECT_FALSE(s.text().Text5Enabled) << "the editor stops writing"; }},
         {"description block", QLatin1Char('B'),
          [](MaintenanceSession& s) {
              s.edit(5);
-             s.core->typeLine(0, QStringLiteral("Erste Zeile"));
-             s.core->typeLine(1, QStringLiteral("Zweite Zeile"));
-             s.core->typeLine(2, QStringLiteral("Dritte Zeile"));
+             s.core->descriptionEditor().typeLine(0, QStringLiteral("Erste Zeile"));
+             s.core->descriptionEditor().typeLine(1, QStringLiteral("Zweite Zeile"));
+             s.core->descriptionEditor().typeLine(2, QStringLiteral("Dritte Zeile"));
          },
-         [](MaintenanceSession& s) { s.core->moveBlockScroll(5); },
+         [](MaintenanceSession& s) { s.core->descriptionEditor().moveBlockScroll(5); },
          [](int, const QString& folder) {
              return recordWriteFailed(QStringLiteral("SGDEC3B.DAT"), folder) +
                     QStringLiteral("\n\nThe lines of this block were not saved.");
          },
-         [](MaintenanceSession& s) { EXPECT_FALSE(s.view().linesEnabled) << "the editor stops writing"; }},
+         [](MaintenanceSession& s) {
+             EXPECT_FALSE(s.descriptions().linesEnabled) << "the editor stops writing";
+         }},
         {"price update", QLatin1Char('B'), [](MaintenanceSession& s) { s.edit(4); },
          [](MaintenanceSession& s) { s.core->updatePrices(); },
          [](int, const QString& folder) {
@@ -120,16 +134,18 @@ TEST(MaintenanceWriteFault, EveryWriteFailsInTurnAndLeavesTheFilesAsBefore)
                  reason = QStringLiteral("The new file \"%1\" cannot be written: %2").arg(file, NoSpace);
              } else if (n == 4) { // the name in record 201
                  file = names[0];
-                 reason = QStringLiteral("The language's name cannot be written into \"%1\": The catalogue file "
-                                         "\"%1\" cannot be written: %2")
-                              .arg(file, NoSpace);
+                 reason =
+                     QStringLiteral("The language's name cannot be written into \"%1\": The catalogue file "
+                                    "\"%1\" cannot be written: %2")
+                         .arg(file, NoSpace);
              } else { // into place, the prompt file last
                  file = names[n == 5 ? 1 : n == 6 ? 2 : 0];
-                 reason = QStringLiteral("The new file \"%1\" cannot be put in place in the data folder.").arg(file);
+                 reason = QStringLiteral("The new file \"%1\" cannot be put in place in the data folder.")
+                              .arg(file);
              }
              return fileMessage(file, reason, folder) + QStringLiteral("\n\nNo language was created.");
          },
-         [](MaintenanceSession& s) { EXPECT_FALSE(s.view().List1Visible) << "no language list is shown"; }},
+         [](MaintenanceSession& s) { EXPECT_FALSE(s.list().List1Visible) << "no language list is shown"; }},
     };
 
     for (const Writer& w : writers) {

@@ -1,6 +1,5 @@
 #include "maintenance/ui/MaintenanceWindow.h"
 
-#include "guide/AppState.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Twips.h"
 
@@ -87,8 +86,7 @@ QScrollBar* scrollBar(QWidget* parent, const char* name, Qt::Orientation orienta
 
 } // namespace
 
-MaintenanceWindow::MaintenanceWindow(AppState& state, QWidget* parent)
-    : QDialog(parent), m_state(state), m_core(state)
+MaintenanceWindow::MaintenanceWindow(Maintenance& core, QWidget* parent) : QDialog(parent), m_core(core)
 {
     setObjectName(QStringLiteral("frmSGDE2"));
     setWindowTitle(QStringLiteral("Vantora inc. "));
@@ -98,7 +96,7 @@ MaintenanceWindow::MaintenanceWindow(AppState& state, QWidget* parent)
     build();
     setFixedSize(twips(9165), twips(5865));
     move(twips(60), twips(345));
-    connect(&m_state.events, &StateSignals::captionsChanged, this, &MaintenanceWindow::renderCaptions);
+    connect(&m_core.captions(), &Captions::changed, this, &MaintenanceWindow::renderCaptions);
     connect(&m_core, &Maintenance::busyChanged, this, [this](bool busy) {
         if (busy)
             setCursor(Qt::WaitCursor);
@@ -257,28 +255,33 @@ void MaintenanceWindow::build()
         connect(m_options[std::size_t(i)], &QRadioButton::clicked, this,
                 [this, i] { act([this, i] { m_core.clickOption(i + 1); }); });
 
-    connect(m_Text2, &QLineEdit::textEdited, this,
-            [this](const QString& text) { act([this, text] { m_core.typeTranslation(text); }); });
+    connect(m_Text2, &QLineEdit::textEdited, this, [this](const QString& text) {
+        act([this, text] { m_core.textEditor().typeTranslation(text); });
+    });
     connect(m_Text5, &QLineEdit::textEdited, this,
-            [this](const QString& text) { act([this, text] { m_core.typePrice(text); }); });
-    connect(m_Command5, &QPushButton::clicked, this, [this] { act([this] { m_core.previous(); }); });
-    connect(m_Command6, &QPushButton::clicked, this, [this] { act([this] { m_core.next(); }); });
+            [this](const QString& text) { act([this, text] { m_core.textEditor().typePrice(text); }); });
+    connect(m_Command5, &QPushButton::clicked, this,
+            [this] { act([this] { m_core.textEditor().previous(); }); });
+    connect(m_Command6, &QPushButton::clicked, this, [this] { act([this] { m_core.textEditor().next(); }); });
     connect(m_HScroll1, &QScrollBar::valueChanged, this,
-            [this](int value) { act([this, value] { m_core.moveRecordScroll(value); }); });
+            [this](int value) { act([this, value] { m_core.textEditor().moveRecordScroll(value); }); });
 
     for (int i = 0; i < 3; ++i)
-        connect(m_lines[std::size_t(i)], &QLineEdit::textEdited, this,
-                [this, i](const QString& text) { act([this, i, text] { m_core.typeLine(i, text); }); });
+        connect(m_lines[std::size_t(i)], &QLineEdit::textEdited, this, [this, i](const QString& text) {
+            act([this, i, text] { m_core.descriptionEditor().typeLine(i, text); });
+        });
     connect(m_HScroll2, &QScrollBar::valueChanged, this,
-            [this](int value) { act([this, value] { m_core.moveBlockScroll(value); }); });
+            [this](int value) { act([this, value] { m_core.descriptionEditor().moveBlockScroll(value); }); });
 
-    connect(m_Text8[2], &QLineEdit::textEdited, this,
-            [this](const QString& text) { act([this, text] { m_core.typeConvertedPrice(text); }); });
+    connect(m_Text8[2], &QLineEdit::textEdited, this, [this](const QString& text) {
+        act([this, text] { m_core.priceConversion().typeConvertedPrice(text); });
+    });
     connect(m_Text12, &QLineEdit::textEdited, this,
-            [this](const QString& text) { act([this, text] { m_core.typeRate(text); }); });
+            [this](const QString& text) { act([this, text] { m_core.priceConversion().typeRate(text); }); });
     connect(m_VScroll1, &QScrollBar::valueChanged, this,
-            [this](int value) { act([this, value] { m_core.moveTableScroll(value); }); });
-    connect(m_Command9, &QPushButton::clicked, this, [this] { act([this] { m_core.enterExchangeRate(); }); });
+            [this](int value) { act([this, value] { m_core.priceConversion().moveTableScroll(value); }); });
+    connect(m_Command9, &QPushButton::clicked, this,
+            [this] { act([this] { m_core.priceConversion().enterExchangeRate(); }); });
     connect(m_Command7, &QPushButton::clicked, this, [this] { act([this] { m_core.updatePrices(); }); });
     connect(m_Command8, &QPushButton::clicked, this, [this] { act([this] { m_core.cancelPrices(); }); });
 }
@@ -295,19 +298,7 @@ void MaintenanceWindow::reject()
 
 void MaintenanceWindow::renderCaptions()
 {
-    const MaintenanceCaptions& c = m_state.maintenanceCaptions;
-    m_top[0]->setText(c.Command1);
-    m_top[1]->setText(c.Command2);
-    m_top[2]->setText(c.Command3);
-    m_top[3]->setText(c.Command4);
-    m_Command5->setText(c.Command5);
-    m_Command6->setText(c.Command6);
-    m_Label4->setText(c.Label4);
-    m_Label6->setText(c.Label6);
-    m_Label12->setText(c.Label12);
-    const QString* options[] = {&c.Option1, &c.Option2, &c.Option3, &c.Option4, &c.Option5};
-    for (int i = 0; i < 5; ++i)
-        m_options[std::size_t(i)]->setText(*options[i]);
+    showCaptions(this, m_core.captions().entries());
 }
 
 void MaintenanceWindow::render()
@@ -318,8 +309,9 @@ void MaintenanceWindow::render()
     for (QPushButton* button : m_top)
         button->setEnabled(v.topRowEnabled);
 
-    setEntries(m_List1, v.List1);
-    m_List1->setVisible(v.List1Visible);
+    const LanguageListView& list = m_core.languages().view();
+    setEntries(m_List1, list.List1);
+    m_List1->setVisible(list.List1Visible);
 
     m_Frame4->setVisible(v.Frame4Visible);
     for (int i = 0; i < 5; ++i) {
@@ -331,58 +323,61 @@ void MaintenanceWindow::render()
         option->setAutoExclusive(true);
     }
 
-    m_Frame3->setVisible(v.Frame3Visible);
-    m_Label1->setText(v.Label1);
-    m_Label1->setVisible(v.Label1Visible);
-    setText(m_Text1, v.Text1);
-    m_Text1->setVisible(v.Text1Visible);
-    m_Label2->setText(v.Label2);
-    m_Label2->setVisible(v.Label2Visible);
-    setText(m_Text2, v.Text2);
-    m_Text2->setVisible(v.Text2Visible);
-    m_Text2->setEnabled(v.Text2Enabled);
-    setText(m_Text3, v.Text3);
-    m_Text3->setVisible(v.Text3Visible);
-    m_Command5->setVisible(v.Command5Visible);
-    m_Command6->setVisible(v.Command6Visible);
-    setBar(m_HScroll1, v.HScroll1);
-    setText(m_Text6, v.Text6);
-    m_Text6->setVisible(v.Text6Visible);
-    m_Label3->setVisible(v.Label3Visible);
-    setText(m_Text4, v.Text4);
-    m_Text4->setVisible(v.Text4Visible);
-    m_Label4->setVisible(v.Label4Visible);
-    setText(m_Text5, v.Text5);
-    m_Text5->setVisible(v.Text5Visible);
-    m_Text5->setEnabled(v.Text5Enabled);
-    setEntries(m_List2, v.List2);
+    const TextEditorView& t = m_core.textEditor().view();
+    m_Frame3->setVisible(t.Frame3Visible);
+    m_Label1->setText(t.Label1);
+    m_Label1->setVisible(t.Label1Visible);
+    setText(m_Text1, t.Text1);
+    m_Text1->setVisible(t.Text1Visible);
+    m_Label2->setText(t.Label2);
+    m_Label2->setVisible(t.Label2Visible);
+    setText(m_Text2, t.Text2);
+    m_Text2->setVisible(t.Text2Visible);
+    m_Text2->setEnabled(t.Text2Enabled);
+    setText(m_Text3, t.Text3);
+    m_Text3->setVisible(t.Text3Visible);
+    m_Command5->setVisible(t.Command5Visible);
+    m_Command6->setVisible(t.Command6Visible);
+    setBar(m_HScroll1, t.HScroll1);
+    setText(m_Text6, t.Text6);
+    m_Text6->setVisible(t.Text6Visible);
+    m_Label3->setVisible(t.Label3Visible);
+    setText(m_Text4, t.Text4);
+    m_Text4->setVisible(t.Text4Visible);
+    m_Label4->setVisible(t.Label4Visible);
+    setText(m_Text5, t.Text5);
+    m_Text5->setVisible(t.Text5Visible);
+    m_Text5->setEnabled(t.Text5Enabled);
+    const PriceConversionView& p = m_core.priceConversion().view();
+    setEntries(m_List2, p.List2);
 
-    m_Frame2->setVisible(v.Frame2Visible);
-    m_Label8->setText(v.Label8);
+    const DescriptionEditorView& d = m_core.descriptionEditor().view();
+    m_Frame2->setVisible(d.Frame2Visible);
+    m_Label8->setText(d.Label8);
     for (int i = 0; i < 3; ++i) {
-        setText(m_masterLines[std::size_t(i)], v.masterLines[std::size_t(i)]);
-        setText(m_lines[std::size_t(i)], v.lines[std::size_t(i)]);
-        m_lines[std::size_t(i)]->setEnabled(v.linesEnabled);
+        setText(m_masterLines[std::size_t(i)], d.masterLines[std::size_t(i)]);
+        setText(m_lines[std::size_t(i)], d.lines[std::size_t(i)]);
+        m_lines[std::size_t(i)]->setEnabled(d.linesEnabled);
     }
-    setText(m_Text17, v.Text17);
-    setBar(m_HScroll2, v.HScroll2);
+    setText(m_Text17, d.Text17);
+    setBar(m_HScroll2, d.HScroll2);
 
-    m_Frame1->setVisible(v.Frame1Visible);
-    m_Label5->setVisible(v.Label5Visible);
-    m_Label6->setVisible(v.Label6Visible);
+    m_Frame1->setVisible(p.Frame1Visible);
+    m_Label5->setVisible(p.Label5Visible);
+    m_Label6->setVisible(p.Label6Visible);
     for (int k = 0; k < 5; ++k) {
         const auto row = std::size_t(k);
-        setText(m_Text7[row], v.Text7[row]);
-        m_Text7[row]->setVisible(v.Text7Visible[row]);
-        setText(m_Text8[row], v.Text8[row]);
-        m_Text8[row]->setVisible(v.Text8Visible[row]);
+        setText(m_Text7[row], p.Text7[row]);
+        m_Text7[row]->setVisible(p.Text7Visible[row]);
+        setText(m_Text8[row], p.Text8[row]);
+        m_Text8[row]->setVisible(p.Text8Visible[row]);
     }
-    setBar(m_VScroll1, v.VScroll1);
-    setText(m_Text12, v.Text12);
-    m_Text12->setVisible(v.Text12Visible);
-    m_Command7->setVisible(v.Command7Visible);
-    m_Command8->setVisible(v.Command8Visible);
-    m_Command9->setVisible(v.Command9Visible);
+    setBar(m_VScroll1, p.VScroll1);
+    setText(m_Text12, p.Text12);
+    m_Text12->setVisible(p.Text12Visible);
+    m_Command7->setVisible(p.Command7Visible);
+    m_Command8->setVisible(p.Command8Visible);
+    m_Command9->setVisible(p.Command9Visible);
 
     if (v.hourglass)
         setCursor(Qt::WaitCursor);
@@ -390,8 +385,8 @@ void MaintenanceWindow::render()
         unsetCursor();
 
     setVisible(v.visible);
-    if (v.middleRowFocus != m_focusShown && v.visible && m_Text8[2]->isVisible()) {
-        m_focusShown = v.middleRowFocus;
+    if (p.middleRowFocus != m_focusShown && v.visible && m_Text8[2]->isVisible()) {
+        m_focusShown = p.middleRowFocus;
         m_Text8[2]->setFocus();
     }
     m_rendering = false;

@@ -18,8 +18,6 @@ class QScrollBar;
 
 namespace vantora {
 
-struct AppState;
-
 // The maintenance window frmSGDE2, shown modally from the main window's
 // "&Languages". It shows the state of its core and turns every click, keystroke
 // and scroll into one call of it. Its close box acts as "Back".
@@ -27,7 +25,7 @@ class MaintenanceWindow : public QDialog
 {
     Q_OBJECT
 public:
-    explicit MaintenanceWindow(AppState& state, QWidget* parent = nullptr);
+    explicit MaintenanceWindow(Maintenance& core, QWidget* parent = nullptr);
 
     Maintenance& core() { return m_core; }
 
@@ -47,8 +45,7 @@ private:
     // Runs one call of the core, then shows the result.
     template <class Call> void act(Call call);
 
-    AppState& m_state;
-    Maintenance m_core;
+    Maintenance& m_core;
     bool m_rendering = false;
     int m_focusShown = 0;
 

@@ -1,5 +1,12 @@
 #include "platform/ui/Controls.h"
 
+#include <QAbstractButton>
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+
 namespace vantora {
 
 QListWidget* hiddenList(QWidget* parent, const char* name)
@@ -21,6 +28,25 @@ void setEntries(QListWidget* list, const QStringList& entries, int rowHeight)
         auto* item = new QListWidgetItem(entry, list);
         if (rowHeight > 0)
             item->setSizeHint(QSize(list->width(), rowHeight));
+    }
+}
+
+void showCaptions(QWidget* window, const QList<std::pair<QString, QString>>& captions)
+{
+    for (const auto& [control, text] : captions) {
+        QObject* object = window->objectName() == control ? window : window->findChild<QObject*>(control);
+        if (auto* button = qobject_cast<QAbstractButton*>(object))
+            button->setText(text);
+        else if (auto* label = qobject_cast<QLabel*>(object))
+            label->setText(text);
+        else if (auto* frame = qobject_cast<QGroupBox*>(object))
+            frame->setTitle(text);
+        else if (auto* menu = qobject_cast<QMenu*>(object))
+            menu->setTitle(text);
+        else if (auto* action = qobject_cast<QAction*>(object))
+            action->setText(text);
+        else if (auto* box = qobject_cast<QLineEdit*>(object))
+            box->setText(text);
     }
 }
 

@@ -1,5 +1,4 @@
 #include "catalogue/Numbers.h"
-#include "summary/Quantities.h"
 #include "summary/tests/PageFixture.h"
 
 #include <functional>
@@ -63,17 +62,24 @@ TEST_F(PageTest, SingleOptionCodesTakeTheirPositionsCaptionsAndHeaders)
     for (const SingleOptionCase& row : SingleOptionCases) {
         for (const bool keepLast : {true, false}) {
             for (const bool flag3 : {false, true}) {
-                SCOPED_TRACE(QStringLiteral("code %1, keep last %2, flag %3").arg(row.code).arg(keepLast).arg(flag3).toStdString());
+                SCOPED_TRACE(QStringLiteral("code %1, keep last %2, flag %3")
+                                 .arg(row.code)
+                                 .arg(keepLast)
+                                 .arg(flag3)
+                                 .toStdString());
                 const int first = row.start + (row.shifted && flag3 ? 1 : 0);
                 const int testPosition = first + row.n - 2;
                 auto textAt = [&](int p) {
                     if (p == testPosition)
-                        return (keepLast ? QStringLiteral("KSM-5805 item %1") : QStringLiteral("ksm-5805 item %1")).arg(p);
+                        return (keepLast ? QStringLiteral("KSM-5805 item %1")
+                                         : QStringLiteral("ksm-5805 item %1"))
+                            .arg(p);
                     return QStringLiteral("Item %1").arg(p);
                 };
                 QList<HistoryEntry> history;
                 for (int p = 0; p < 16; ++p)
-                    history.append({textAt(p), priceAt(p, 8), p == 3 && flag3 ? QStringLiteral("1") : QStringLiteral("0")});
+                    history.append({textAt(p), priceAt(p, 8),
+                                    p == 3 && flag3 ? QStringLiteral("1") : QStringLiteral("0")});
                 setHistory(history);
                 show(row.code);
 
@@ -91,27 +97,27 @@ TEST_F(PageTest, SingleOptionCodesTakeTheirPositionsCaptionsAndHeaders)
                     captions << (k < kept ? row.captions[k] : QString());
                     label50 << list1.value(k);
                 }
-                EXPECT_EQ(page.List1, list1);
-                EXPECT_EQ(page.List2, list2);
-                EXPECT_EQ(page.List3, repeated(QStringLiteral("  1"), kept));
-                EXPECT_EQ(page.List4, list4);
-                EXPECT_EQ(QStringList(page.lineCaptions.begin(), page.lineCaptions.end()), captions);
-                EXPECT_EQ(QStringList(page.Label50.begin(), page.Label50.end()), label50);
+                EXPECT_EQ(page().List1, list1);
+                EXPECT_EQ(page().List2, list2);
+                EXPECT_EQ(page().List3, repeated(QStringLiteral("  1"), kept));
+                EXPECT_EQ(page().List4, list4);
+                EXPECT_EQ(QStringList(page().lineCaptions.begin(), page().lineCaptions.end()), captions);
+                EXPECT_EQ(QStringList(page().Label50.begin(), page().Label50.end()), label50);
                 QList<bool> shown;
                 for (int k = 0; k < 8; ++k)
                     shown << (k < kept);
                 EXPECT_EQ(boxesShown(), shown);
-                EXPECT_EQ(page.Label2, row.headers[0] < 0 ? QString() : textAt(row.headers[0]));
-                EXPECT_EQ(page.Label3, row.headers[1] < 0 ? QString() : textAt(row.headers[1]));
-                EXPECT_EQ(page.Label4, row.headers[2] < 0 ? QString() : textAt(row.headers[2]));
-                EXPECT_EQ(page.Label26, moneyOf(total, 10)) << "the total counts the lines on the page";
-                EXPECT_DOUBLE_EQ(s().SUBTOT1, total);
-                EXPECT_EQ(s().SUBTOT2, 0.0);
-                EXPECT_EQ(s().OP2, 0);
-                EXPECT_FALSE(page.secondOptionVisible);
-                EXPECT_EQ(page.Label29, QString::number(row.code));
-                EXPECT_TRUE(page.Label29Visible);
-                EXPECT_TRUE(page.visible);
+                EXPECT_EQ(page().Label2, row.headers[0] < 0 ? QString() : textAt(row.headers[0]));
+                EXPECT_EQ(page().Label3, row.headers[1] < 0 ? QString() : textAt(row.headers[1]));
+                EXPECT_EQ(page().Label4, row.headers[2] < 0 ? QString() : textAt(row.headers[2]));
+                EXPECT_EQ(page().Label26, moneyOf(total, 10)) << "the total counts the lines on the page()";
+                EXPECT_DOUBLE_EQ(q().SUBTOT1, total);
+                EXPECT_EQ(q().SUBTOT2, 0.0);
+                EXPECT_EQ(q().OP2, 0);
+                EXPECT_FALSE(page().secondOptionVisible);
+                EXPECT_EQ(page().Label29, QString::number(row.code));
+                EXPECT_TRUE(page().Label29Visible);
+                EXPECT_TRUE(page().visible);
             }
         }
     }
@@ -126,22 +132,23 @@ TEST_F(PageTest, ShortHistoryGivesEmptyLinesWithZeroPrices)
     setHistory(history);
 
     show(19959); // lines at positions 6 to 11
-    EXPECT_EQ(page.List1, (QStringList{QStringLiteral("Item 6"), QStringLiteral("Item 7"), QString(), QString(),
-                                       QString(), QString()}));
-    EXPECT_EQ(page.List2, (QStringList{QStringLiteral("   61.25"), QStringLiteral("   71.25"), QStringLiteral("     .00"),
-                                       QStringLiteral("     .00"), QStringLiteral("     .00")}))
+    EXPECT_EQ(page().List1, (QStringList{QStringLiteral("Item 6"), QStringLiteral("Item 7"), QString(),
+                                         QString(), QString(), QString()}));
+    EXPECT_EQ(page().List2,
+              (QStringList{QStringLiteral("   61.25"), QStringLiteral("   71.25"), QStringLiteral("     .00"),
+                           QStringLiteral("     .00"), QStringLiteral("     .00")}))
         << "the empty test line drops line 6";
-    EXPECT_EQ(page.Label26, QStringLiteral("    132.50"));
-    EXPECT_EQ(page.Label4, QStringLiteral("Item 4"));
+    EXPECT_EQ(page().Label26, QStringLiteral("    132.50"));
+    EXPECT_EQ(page().Label4, QStringLiteral("Item 4"));
 
     show(19952); // lines at 8 to 10, headers at 4, 7, 5
-    EXPECT_EQ(page.List1, (QStringList{QString(), QString(), QString()}));
-    EXPECT_EQ(page.List4, (QStringList{QStringLiteral("      .00"), QStringLiteral("      .00")}));
-    EXPECT_EQ(page.Label26, QStringLiteral("       .00"));
-    EXPECT_EQ(page.Label2, QStringLiteral("Item 4"));
-    EXPECT_EQ(page.Label3, QStringLiteral("Item 7"));
-    EXPECT_EQ(page.Label4, QStringLiteral("Item 5"));
-    EXPECT_EQ(page.Label50[0], QString()) << "descriptions of an earlier page do not stay";
+    EXPECT_EQ(page().List1, (QStringList{QString(), QString(), QString()}));
+    EXPECT_EQ(page().List4, (QStringList{QStringLiteral("      .00"), QStringLiteral("      .00")}));
+    EXPECT_EQ(page().Label26, QStringLiteral("       .00"));
+    EXPECT_EQ(page().Label2, QStringLiteral("Item 4"));
+    EXPECT_EQ(page().Label3, QStringLiteral("Item 7"));
+    EXPECT_EQ(page().Label4, QStringLiteral("Item 5"));
+    EXPECT_EQ(page().Label50[0], QString()) << "descriptions of an earlier page() do not stay";
 }
 
 namespace {
@@ -151,9 +158,12 @@ namespace {
 QList<HistoryEntry> lines19951(const QString& line1, const QString& kit, const QString& model,
                                const QString& testLine = QStringLiteral("KSM-5805 Cable"))
 {
-    return {{line1, QStringLiteral("  125.50")},      {kit, QStringLiteral("   60.00")},
-            {model, QStringLiteral("   30.25")},      {QStringLiteral("KSM-444 Actuator"), QStringLiteral("   10.00")},
-            {testLine, QStringLiteral("    5.00")}, {QStringLiteral("ACC-1 Accessory"), QStringLiteral("    2.50")}};
+    return {{line1, QStringLiteral("  125.50")},
+            {kit, QStringLiteral("   60.00")},
+            {model, QStringLiteral("   30.25")},
+            {QStringLiteral("KSM-444 Actuator"), QStringLiteral("   10.00")},
+            {testLine, QStringLiteral("    5.00")},
+            {QStringLiteral("ACC-1 Accessory"), QStringLiteral("    2.50")}};
 }
 
 } // namespace
@@ -181,13 +191,13 @@ TEST_F(PageTest, SecondOptionStateFollowsTheModelsOfTheLines)
         // The test line is no optional-line model: line 6 goes whatever the option.
         setLines(8, lines19951(c.line1, c.kit, c.model, QStringLiteral("CBL-10 Cable")));
         show(19951);
-        EXPECT_EQ(s().OP2, c.op2);
-        EXPECT_EQ(page.secondOptionVisible, c.op2 > 2);
-        EXPECT_EQ(page.List1.size(), 6);
-        EXPECT_EQ(page.List2.size(), 5);
-        EXPECT_FALSE(page.quantityBoxes[5].visible);
-        EXPECT_EQ(page.List6.size(), c.op2 > 2 ? 4 : 0);
-        EXPECT_EQ(page.List9.size(), c.op2 > 2 ? 3 : 0);
+        EXPECT_EQ(q().OP2, c.op2);
+        EXPECT_EQ(page().secondOptionVisible, c.op2 > 2);
+        EXPECT_EQ(page().List1.size(), 6);
+        EXPECT_EQ(page().List2.size(), 5);
+        EXPECT_FALSE(page().quantityBoxes[5].visible);
+        EXPECT_EQ(page().List6.size(), c.op2 > 2 ? 4 : 0);
+        EXPECT_EQ(page().List9.size(), c.op2 > 2 ? 3 : 0);
     }
 }
 
@@ -209,8 +219,8 @@ TEST_F(PageTest, KitVariantsMakeTheWholeSecondOption)
          {" 1500.00", "   45.50", "    5.00", "    2.50"},
          {"  1500.00", "    45.50", "     5.00", "     2.50"},
          "   1553.00",
-         {"KSM-600", "Base controller", "KSM-300QS", "Quick-set module 300", "KSM-392", "Valve body", "RCD352",
-          "Remote display"}},
+         {"KSM-600", "Base controller", "KSM-300QS", "Quick-set module 300", "KSM-392", "Valve body",
+          "RCD352", "Remote display"}},
         {"KSM-600-1200AB Controller",
          "KSM-310QS Quick-set",
          4,
@@ -218,26 +228,26 @@ TEST_F(PageTest, KitVariantsMakeTheWholeSecondOption)
          {" 1700.00", "   61.00", "    5.00", "    2.50"},
          {"  1700.00", "    61.00", "     5.00", "     2.50"},
          "   1768.50",
-         {"KSM-600", "Base controller", "KSM-310QS", "Quick-set module 310", "KSM-392", "Valve body", "RCD352",
-          "Remote display"}},
+         {"KSM-600", "Base controller", "KSM-310QS", "Quick-set module 310", "KSM-392", "Valve body",
+          "RCD352", "Remote display"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.op2);
         setLines(8, lines19951(c.line1, c.kit, QStringLiteral("KSM-382 Valve")));
         show(19951);
-        EXPECT_EQ(s().OP2, c.op2);
-        EXPECT_EQ(page.List2.size(), 6) << "a KSM-5805 test line keeps line 6";
-        EXPECT_EQ(page.Label26, QStringLiteral("    233.25"));
-        EXPECT_EQ(page.List6, c.List6);
-        EXPECT_EQ(page.List7, c.List7);
-        EXPECT_EQ(page.List8, repeated(QStringLiteral("  1"), 4));
-        EXPECT_EQ(page.List9, c.List9);
-        EXPECT_EQ(page.Label27, c.Label27);
-        EXPECT_DOUBLE_EQ(s().SUBTOT2, textValue(c.Label27));
-        EXPECT_EQ(QStringList(page.Label51.begin(), page.Label51.end()), c.List6);
-        EXPECT_EQ(QStringList(page.kitLabels.begin(), page.kitLabels.end()), c.kitLabels);
-        EXPECT_TRUE(page.secondOptionVisible);
-        EXPECT_FALSE(page.List6Visible);
+        EXPECT_EQ(q().OP2, c.op2);
+        EXPECT_EQ(page().List2.size(), 6) << "a KSM-5805 test line keeps line 6";
+        EXPECT_EQ(page().Label26, QStringLiteral("    233.25"));
+        EXPECT_EQ(page().List6, c.List6);
+        EXPECT_EQ(page().List7, c.List7);
+        EXPECT_EQ(page().List8, repeated(QStringLiteral("  1"), 4));
+        EXPECT_EQ(page().List9, c.List9);
+        EXPECT_EQ(page().Label27, c.Label27);
+        EXPECT_DOUBLE_EQ(q().SUBTOT2, textValue(c.Label27));
+        EXPECT_EQ(QStringList(page().Label51.begin(), page().Label51.end()), c.List6);
+        EXPECT_EQ(QStringList(page().kitLabels.begin(), page().kitLabels.end()), c.kitLabels);
+        EXPECT_TRUE(page().secondOptionVisible);
+        EXPECT_FALSE(page().List6Visible);
     }
 }
 
@@ -255,7 +265,8 @@ TEST_F(PageTest, PartLineTakesThePriceOfTheLastMatchingChoice)
         {"two matches: the later wins", "KSM-318-2400AB Controller",
          [](CatalogueBuilder& b) {
              b.addQuestion(61, QStringLiteral("More parts"),
-                           {{.part = QStringLiteral("KSM-000-2400AB"), .text = QStringLiteral("Part"),
+                           {{.part = QStringLiteral("KSM-000-2400AB"),
+                             .text = QStringLiteral("Part"),
                              .price = QStringLiteral("47.00")}});
          },
          "   47.00"},
@@ -264,7 +275,8 @@ TEST_F(PageTest, PartLineTakesThePriceOfTheLastMatchingChoice)
     {
         const char* name;
         QByteArray itemRecord;
-    } invalid[] = {{"blank", "     "}, {"zero", "    0"}, {"the header", "    1"}, {"beyond the file", "30000"}};
+    } invalid[] = {
+        {"blank", "     "}, {"zero", "    0"}, {"the header", "    1"}, {"beyond the file", "30000"}};
 
     auto run = [](const QString& line1, const std::function<void(CatalogueBuilder&)>& change) {
         AppFixture app;
@@ -274,34 +286,28 @@ TEST_F(PageTest, PartLineTakesThePriceOfTheLastMatchingChoice)
         QList<HistoryEntry> history;
         for (int p = 0; p < 8; ++p)
             history.append({QStringLiteral("Header %1").arg(p)});
-        history.append(lines19951(line1, QStringLiteral("KSM-300QS Quick-set"), QStringLiteral("KSM-382 Valve")));
-        app.state().List4.clear();
-        app.state().List5.clear();
-        app.state().List6.clear();
-        for (const HistoryEntry& e : history) {
-            app.state().List4.append(e.text);
-            app.state().List5.append(e.price);
-            app.state().List6.append(e.flag);
-        }
-        app.state().REC1RD = 19951;
-        SummaryPage page;
-        SHOW_SUMMARY(app.state(), page);
-        EXPECT_EQ(app.state().OP2, 3);
-        return page;
+        history.append(
+            lines19951(line1, QStringLiteral("KSM-300QS Quick-set"), QStringLiteral("KSM-382 Valve")));
+        vantora::testing::setHistory(app.guide(), history);
+        app.summary().SHOW_SUMMARY(19951, app.history());
+        EXPECT_EQ(app.summary().quotation().OP2, 3);
+        return app.summary().page();
     };
 
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const SummaryPage page = run(c.line1, c.change);
-        EXPECT_EQ(page.List6.value(1), QStringLiteral("KSM-000-") + c.line1.mid(8, 6) + QStringLiteral(" Mounting part"));
+        EXPECT_EQ(page.List6.value(1),
+                  QStringLiteral("KSM-000-") + c.line1.mid(8, 6) + QStringLiteral(" Mounting part"));
         EXPECT_EQ(page.List7.value(1), c.price);
     }
     for (const auto& c : invalid) {
         SCOPED_TRACE(std::string("a later match whose item record is ") + c.name);
         const SummaryPage page = run(QStringLiteral("KSM-318-2400AB Controller"), [&](CatalogueBuilder& b) {
-            const QList<int> records = b.addQuestion(
-                61, QStringLiteral("More parts"),
-                {{.part = QStringLiteral("KSM-000-2400AB"), .text = QStringLiteral("Part"), .price = QStringLiteral("47.00")}});
+            const QList<int> records = b.addQuestion(61, QStringLiteral("More parts"),
+                                                     {{.part = QStringLiteral("KSM-000-2400AB"),
+                                                       .text = QStringLiteral("Part"),
+                                                       .price = QStringLiteral("47.00")}});
             b.choice(records[0]).itemRecord.set(c.itemRecord);
         });
         EXPECT_EQ(page.List7.value(1), QStringLiteral("   45.50")) << "it does not count as a match";
@@ -327,20 +333,20 @@ TEST_F(PageTest, ShiftedSecondOptionCodeLooksAtTheLinesOfThePage)
         setHistory(history);
         show(19957); // lines at 5 to 10, or 6 to 11 when shifted; model line 4, kit line 3
         if (flag3) {
-            EXPECT_EQ(s().OP2, 3);
-            EXPECT_EQ(page.List6, (QStringList{QStringLiteral("KSM-3000 Duo-Kit Combo"),
-                                               QStringLiteral("KSM-000-2400AB Mounting part"),
-                                               QStringLiteral("ACC-1 Accessory")}));
-            EXPECT_EQ(page.List9, (QStringList{QStringLiteral("  1500.00"), QStringLiteral("    45.50"),
-                                               QStringLiteral("     2.50")}));
-            EXPECT_EQ(page.Label27, QStringLiteral("   1548.00"));
-            EXPECT_EQ(page.Label51[3], QString());
+            EXPECT_EQ(q().OP2, 3);
+            EXPECT_EQ(page().List6, (QStringList{QStringLiteral("KSM-3000 Duo-Kit Combo"),
+                                                 QStringLiteral("KSM-000-2400AB Mounting part"),
+                                                 QStringLiteral("ACC-1 Accessory")}));
+            EXPECT_EQ(page().List9, (QStringList{QStringLiteral("  1500.00"), QStringLiteral("    45.50"),
+                                                 QStringLiteral("     2.50")}));
+            EXPECT_EQ(page().Label27, QStringLiteral("   1548.00"));
+            EXPECT_EQ(page().Label51[3], QString());
         } else {
-            EXPECT_EQ(s().OP2, 0);
-            EXPECT_EQ(page.List1.value(0), QStringLiteral("Position 5"));
+            EXPECT_EQ(q().OP2, 0);
+            EXPECT_EQ(page().List1.value(0), QStringLiteral("Position 5"));
         }
-        EXPECT_EQ(page.Label2, QStringLiteral("Header 2"));
-        EXPECT_EQ(page.Label4, QStringLiteral("Header 4"));
+        EXPECT_EQ(page().Label2, QStringLiteral("Header 2"));
+        EXPECT_EQ(page().Label4, QStringLiteral("Header 4"));
     }
 }
 
@@ -357,27 +363,30 @@ TEST_F(PageTest, DroppedLineLeavesBothOptionsAndTheirTotals)
                  {QStringLiteral("CBL-10 Cable"), QStringLiteral("    5.00")},
                  {QStringLiteral("ACC-1 Accessory"), QStringLiteral("    2.50")}});
     show(19955);
-    EXPECT_EQ(s().OP2, 3);
-    EXPECT_EQ(page.List1.size(), 7);
-    EXPECT_EQ(page.List2.size(), 6);
-    EXPECT_EQ(page.lineCaptions[1], QString()) << "line 2 has no caption";
-    EXPECT_EQ(page.lineCaptions[5], QStringLiteral("Cable"));
-    EXPECT_EQ(page.lineCaptions[6], QString());
+    EXPECT_EQ(q().OP2, 3);
+    EXPECT_EQ(page().List1.size(), 7);
+    EXPECT_EQ(page().List2.size(), 6);
+    EXPECT_EQ(page().lineCaptions[1], QString()) << "line 2 has no caption";
+    EXPECT_EQ(page().lineCaptions[5], QStringLiteral("Cable"));
+    EXPECT_EQ(page().lineCaptions[6], QString());
     EXPECT_EQ(boxesShown(), (QList<bool>{true, true, true, true, true, true, false, false}));
-    EXPECT_EQ(page.Label50[6], QStringLiteral("ACC-1 Accessory"));
-    EXPECT_EQ(page.Label26, QStringLiteral("    250.75"));
+    EXPECT_EQ(page().Label50[6], QStringLiteral("ACC-1 Accessory"));
+    EXPECT_EQ(page().Label26, QStringLiteral("    250.75"));
 
-    EXPECT_EQ(page.List6.size(), 4);
-    EXPECT_EQ(page.Label51[3], QStringLiteral("ACC-1 Accessory"));
-    EXPECT_EQ(page.List7, (QStringList{QStringLiteral(" 1500.00"), QStringLiteral("   45.50"), QStringLiteral("    5.00")}));
-    EXPECT_EQ(page.List8, repeated(QStringLiteral("  1"), 3));
-    EXPECT_EQ(page.Label27, QStringLiteral("   1550.50"));
-    EXPECT_DOUBLE_EQ(s().SUBTOT2, 1550.50);
+    EXPECT_EQ(page().List6.size(), 4);
+    EXPECT_EQ(page().Label51[3], QStringLiteral("ACC-1 Accessory"));
+    EXPECT_EQ(page().List7, (QStringList{QStringLiteral(" 1500.00"), QStringLiteral("   45.50"),
+                                         QStringLiteral("    5.00")}));
+    EXPECT_EQ(page().List8, repeated(QStringLiteral("  1"), 3));
+    EXPECT_EQ(page().Label27, QStringLiteral("   1550.50"));
+    EXPECT_DOUBLE_EQ(q().SUBTOT2, 1550.50);
 
     // A new quantity on line 6 reaches the copied line 6, and nothing else.
-    setQuantityText(s(), page, 5, QStringLiteral("  2"));
-    EXPECT_EQ(page.List8, (QStringList{QStringLiteral("  1"), QStringLiteral("  1"), QStringLiteral("  2")}));
-    EXPECT_EQ(page.List9, (QStringList{QStringLiteral("  1500.00"), QStringLiteral("    45.50"), QStringLiteral("    10.00")}));
-    EXPECT_EQ(page.Label27, QStringLiteral("   1555.50"));
-    EXPECT_EQ(page.Label26, QStringLiteral("    255.75"));
+    sum().setQuantityText(5, QStringLiteral("  2"));
+    EXPECT_EQ(page().List8,
+              (QStringList{QStringLiteral("  1"), QStringLiteral("  1"), QStringLiteral("  2")}));
+    EXPECT_EQ(page().List9, (QStringList{QStringLiteral("  1500.00"), QStringLiteral("    45.50"),
+                                         QStringLiteral("    10.00")}));
+    EXPECT_EQ(page().Label27, QStringLiteral("   1555.50"));
+    EXPECT_EQ(page().Label26, QStringLiteral("    255.75"));
 }

@@ -8,14 +8,6 @@
 
 namespace vantora::testing {
 
-// One selection of a history built directly: item text, price text, auto-add flag.
-struct HistoryEntry
-{
-    QString text;
-    QString price = QStringLiteral("     .00");
-    QString flag = QStringLiteral("0");
-};
-
 // The guide's catalogue with what the second purchase option reads: the kit
 // prices in item records 725 and 726, and choices of parts whose codes the part
 // line looks for.
@@ -25,9 +17,11 @@ inline CatalogueBuilder summaryCatalogue()
     b.setItem(725, QStringLiteral("Duo-Kit 3000"), QStringLiteral("1500.00"));
     b.setItem(726, QStringLiteral("Duo-Kit 3010"), QStringLiteral("1700.00"));
     b.addQuestion(60, QStringLiteral("Parts"),
-                  {{.part = QStringLiteral("KSM-000-2400AB"), .text = QStringLiteral("Mounting part"),
+                  {{.part = QStringLiteral("KSM-000-2400AB"),
+                    .text = QStringLiteral("Mounting part"),
                     .price = QStringLiteral("45.50")},
-                   {.part = QStringLiteral("KSM-000-1200AB"), .text = QStringLiteral("Mounting part"),
+                   {.part = QStringLiteral("KSM-000-1200AB"),
+                    .text = QStringLiteral("Mounting part"),
                     .price = QStringLiteral("61.00")}});
     return b;
 }
@@ -37,23 +31,15 @@ inline CatalogueBuilder summaryCatalogue()
 class PageTest : public ::testing::Test
 {
 protected:
-    void start(const CatalogueBuilder& catalogue = summaryCatalogue())
-    {
-        ASSERT_FALSE(app.start(catalogue));
-    }
-    AppState& s() { return app.state(); }
+    void start(const CatalogueBuilder& catalogue = summaryCatalogue()) { ASSERT_FALSE(app.start(catalogue)); }
+    Guide& g() { return app.guide(); }
+    const History& h() { return app.history(); }
+    Catalogue& catalogue() { return app.catalogue(); }
+    Summary& sum() { return app.summary(); }
+    Quotation& q() { return app.summary().quotation(); }
+    SummaryPage& page() { return app.summary().page(); }
 
-    void setHistory(const QList<HistoryEntry>& entries)
-    {
-        s().List4.clear();
-        s().List5.clear();
-        s().List6.clear();
-        for (const HistoryEntry& e : entries) {
-            s().List4.append(e.text);
-            s().List5.append(e.price);
-            s().List6.append(e.flag);
-        }
-    }
+    void setHistory(const QList<HistoryEntry>& entries) { vantora::testing::setHistory(g(), entries); }
     // A history whose positions from `first` on hold the given lines; the
     // positions before them hold "Header p" without price.
     void setLines(int first, const QList<HistoryEntry>& lines)
@@ -66,26 +52,25 @@ protected:
     }
     void show(int code)
     {
-        s().REC1RD = code;
-        SHOW_SUMMARY(s(), page);
+        g().REC1RD = code;
+        sum().SHOW_SUMMARY(code, h());
     }
-    QStringList boxTexts() const
+    QStringList boxTexts()
     {
         QStringList texts;
-        for (const QuantityBox& b : page.quantityBoxes)
+        for (const QuantityBox& b : page().quantityBoxes)
             texts << b.text;
         return texts;
     }
-    QList<bool> boxesShown() const
+    QList<bool> boxesShown()
     {
         QList<bool> shown;
-        for (const QuantityBox& b : page.quantityBoxes)
+        for (const QuantityBox& b : page().quantityBoxes)
             shown << b.visible;
         return shown;
     }
 
     AppFixture app;
-    SummaryPage page;
 };
 
 // A list of n texts.

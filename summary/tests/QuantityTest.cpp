@@ -1,4 +1,3 @@
-#include "summary/Quantities.h"
 #include "summary/tests/PageFixture.h"
 
 using namespace vantora;
@@ -28,9 +27,9 @@ TEST(QuantityForm, WholeNumbersRightAlignedInThree)
     {
         double x;
         const char* form;
-    } cases[] = {{1, "  1"},     {12, " 12"},    {0, "   "},      {1234, "234"}, {-5, " -5"},  {1.5, "  2"},
-                 {2.5, "  3"},   {-2.5, " -3"},  {0.4, "   "},    {-0.4, "   "}, {999, "999"}, {-123, "123"},
-                 {1e20, "000"}};
+    } cases[] = {{1, "  1"},   {12, " 12"},   {0, "   "},    {1234, "234"}, {-5, " -5"},
+                 {1.5, "  2"}, {2.5, "  3"},  {-2.5, " -3"}, {0.4, "   "},  {-0.4, "   "},
+                 {999, "999"}, {-123, "123"}, {1e20, "000"}};
     for (const auto& c : cases)
         EXPECT_EQ(quantityForm(c.x), QString::fromLatin1(c.form)) << c.x;
 }
@@ -45,33 +44,30 @@ TEST_F(Quantities, TypedTextBecomesTheQuantityOfItsLine)
         const char* extended;
         const char* total;
     } cases[] = {
-        {"  12", " 12", "   239.88", "    250.38"},   // "2" typed behind "  1"
-        {"1234", "234", "  4677.66", "   4688.16"},   // a fourth digit: only the last three stay
-        {"", "   ", "      .00", "     10.50"},       // deleted
-        {"  1a", "  1", "    19.99", "     30.49"},   // a letter disappears
-        {"  1.", "  1", "    19.99", "     30.49"},
-        {"  1-", "  1", "    19.99", "     30.49"},
-        {"abc", "   ", "      .00", "     10.50"},
-        {"1.5", "  2", "    39.98", "     50.48"},    // pasted
-        {"2.5", "  3", "    59.97", "     70.47"},    // halves away from zero
-        {"-5", " -5", "   -99.95", "    -89.45"},
-        {"  3", "  3", "    59.97", "     70.47"},
+        {"  12", " 12", "   239.88", "    250.38"}, // "2" typed behind "  1"
+        {"1234", "234", "  4677.66", "   4688.16"}, // a fourth digit: only the last three stay
+        {"", "   ", "      .00", "     10.50"},     // deleted
+        {"  1a", "  1", "    19.99", "     30.49"}, // a letter disappears
+        {"  1.", "  1", "    19.99", "     30.49"}, {"  1-", "  1", "    19.99", "     30.49"},
+        {"abc", "   ", "      .00", "     10.50"},  {"1.5", "  2", "    39.98", "     50.48"}, // pasted
+        {"2.5", "  3", "    59.97", "     70.47"}, // halves away from zero
+        {"-5", " -5", "   -99.95", "    -89.45"},   {"  3", "  3", "    59.97", "     70.47"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         showThreeLines();
-        setQuantityText(s(), page, 0, QString::fromLatin1(c.typed));
+        sum().setQuantityText(0, QString::fromLatin1(c.typed));
         const QString box = QString::fromLatin1(c.box);
         EXPECT_EQ(boxTexts(), (QStringList{box, "  1", "  1", "  1", "  1", "  1", "  1", "  1"}));
-        EXPECT_EQ(page.quantityBoxes[0].caret, 3) << "the caret stands behind the text";
-        EXPECT_EQ(page.List3, (QStringList{box, "  1", "  1"}));
-        EXPECT_EQ(page.List4, (QStringList{QString::fromLatin1(c.extended), "    10.00", "      .50"}));
-        EXPECT_EQ(page.Label26, QString::fromLatin1(c.total));
-        EXPECT_EQ(page.CALCSW, 0);
+        EXPECT_EQ(page().quantityBoxes[0].caret, 3) << "the caret stands behind the text";
+        EXPECT_EQ(page().List3, (QStringList{box, "  1", "  1"}));
+        EXPECT_EQ(page().List4, (QStringList{QString::fromLatin1(c.extended), "    10.00", "      .50"}));
+        EXPECT_EQ(page().Label26, QString::fromLatin1(c.total));
+        EXPECT_EQ(page().CALCSW, 0);
     }
 }
 
-// Amounts go to text in the system's form and come back from the page's money
+// Amounts go to text in the system's form and come back from the page()'s money
 // texts: a "." system and a "," system, each in English and in a translation.
 TEST_F(Quantities, PriceTimesQuantityOnBothSeparators)
 {
@@ -92,14 +88,14 @@ TEST_F(Quantities, PriceTimesQuantityOnBothSeparators)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(1, char(c.separator.unicode())) + c.lang);
         app.format.setDecimalSeparator(c.separator);
-        s().lang = QString::fromLatin1(c.lang);
+        catalogue().setLang(QString::fromLatin1(c.lang));
         showThreeLines();
-        EXPECT_EQ(page.List2.value(0), QString::fromLatin1(c.each));
-        setQuantityText(s(), page, 0, QStringLiteral("  13"));
-        setQuantityText(s(), page, 0, QStringLiteral("  3"));
-        EXPECT_EQ(page.List4.value(0), QString::fromLatin1(c.extended));
-        EXPECT_EQ(page.Label26, QString::fromLatin1(c.total));
-        EXPECT_DOUBLE_EQ(s().SUBTOT1, 70.47);
+        EXPECT_EQ(page().List2.value(0), QString::fromLatin1(c.each));
+        sum().setQuantityText(0, QStringLiteral("  13"));
+        sum().setQuantityText(0, QStringLiteral("  3"));
+        EXPECT_EQ(page().List4.value(0), QString::fromLatin1(c.extended));
+        EXPECT_EQ(page().Label26, QString::fromLatin1(c.total));
+        EXPECT_DOUBLE_EQ(q().SUBTOT1, 70.47);
     }
 }
 
@@ -113,36 +109,36 @@ TEST_F(Quantities, SecondOptionFollowsTheFirst)
                  {QStringLiteral("KSM-5805 Cable"), QStringLiteral("    5.00")},
                  {QStringLiteral("ACC-1 Accessory"), QStringLiteral("    2.50")}});
     show(19951);
-    ASSERT_EQ(s().OP2, 3);
+    ASSERT_EQ(q().OP2, 3);
 
-    setQuantityText(s(), page, 0, QStringLiteral("  12"));
-    setQuantityText(s(), page, 0, QStringLiteral("  2"));
-    EXPECT_EQ(page.List4.value(0), QStringLiteral("   251.00"));
-    EXPECT_EQ(page.Label26, QStringLiteral("    358.75"));
-    EXPECT_EQ(page.List8, (QStringList{"  2", "  2", "  1", "  1"})) << "kit and part follow line 1";
-    EXPECT_EQ(page.List9, (QStringList{"  3000.00", "    91.00", "     5.00", "     2.50"}));
-    EXPECT_EQ(page.Label27, QStringLiteral("   3098.50"));
-    EXPECT_DOUBLE_EQ(page.PAGETOT2, 3098.50);
-    EXPECT_DOUBLE_EQ(s().SUBTOT2, 1553.00) << "the layout's total stays for the print to recompute";
+    sum().setQuantityText(0, QStringLiteral("  12"));
+    sum().setQuantityText(0, QStringLiteral("  2"));
+    EXPECT_EQ(page().List4.value(0), QStringLiteral("   251.00"));
+    EXPECT_EQ(page().Label26, QStringLiteral("    358.75"));
+    EXPECT_EQ(page().List8, (QStringList{"  2", "  2", "  1", "  1"})) << "kit and part follow line 1";
+    EXPECT_EQ(page().List9, (QStringList{"  3000.00", "    91.00", "     5.00", "     2.50"}));
+    EXPECT_EQ(page().Label27, QStringLiteral("   3098.50"));
+    EXPECT_DOUBLE_EQ(page().PAGETOT2, 3098.50);
+    EXPECT_DOUBLE_EQ(q().SUBTOT2, 1553.00) << "the layout's total stays for the print to recompute";
 
-    setQuantityText(s(), page, 4, QString());
-    setQuantityText(s(), page, 5, QStringLiteral("  4"));
-    EXPECT_EQ(page.List8, (QStringList{"  2", "  2", "   ", "  4"})) << "copied lines follow lines 5 and 6";
-    EXPECT_EQ(page.List9, (QStringList{"  3000.00", "    91.00", "      .00", "    10.00"}));
-    EXPECT_EQ(page.Label27, QStringLiteral("   3101.00"));
+    sum().setQuantityText(4, QString());
+    sum().setQuantityText(5, QStringLiteral("  4"));
+    EXPECT_EQ(page().List8, (QStringList{"  2", "  2", "   ", "  4"})) << "copied lines follow lines 5 and 6";
+    EXPECT_EQ(page().List9, (QStringList{"  3000.00", "    91.00", "      .00", "    10.00"}));
+    EXPECT_EQ(page().Label27, QStringLiteral("   3101.00"));
 }
 
-// While the page rewrites its own boxes, their Change events only move the caret.
+// While the page() rewrites its own boxes, their Change events only move the caret.
 TEST_F(Quantities, ChangesUnderTheGuardOnlyMoveTheCaret)
 {
     start();
     showThreeLines();
-    page.CALCSW = 1;
-    setQuantityText(s(), page, 1, QStringLiteral("  7"));
-    page.CALCSW = 0;
-    EXPECT_EQ(page.quantityBoxes[1].caret, 3);
-    EXPECT_EQ(page.List3, (QStringList{"  1", "  1", "  1"}));
-    EXPECT_EQ(page.List4.value(1), QStringLiteral("    10.00"));
-    setQuantityText(s(), page, 0, QStringLiteral("  2"));
-    EXPECT_EQ(page.List4.value(1), QStringLiteral("    70.00")) << "the next change reads every box";
+    page().CALCSW = 1;
+    sum().setQuantityText(1, QStringLiteral("  7"));
+    page().CALCSW = 0;
+    EXPECT_EQ(page().quantityBoxes[1].caret, 3);
+    EXPECT_EQ(page().List3, (QStringList{"  1", "  1", "  1"}));
+    EXPECT_EQ(page().List4.value(1), QStringLiteral("    10.00"));
+    sum().setQuantityText(0, QStringLiteral("  2"));
+    EXPECT_EQ(page().List4.value(1), QStringLiteral("    70.00")) << "the next change reads every box";
 }

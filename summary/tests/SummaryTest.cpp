@@ -1,5 +1,3 @@
-#include "guide/Navigation.h"
-#include "summary/Quantities.h"
 #include "summary/tests/PageFixture.h"
 
 using namespace vantora;
@@ -11,12 +9,13 @@ const QList<HistoryEntry> ThreeLines = {{QStringLiteral("PNL-1 Panel"), QStringL
                                         {QStringLiteral("KSM-5805 Cable"), QStringLiteral("   10.00")},
                                         {QStringLiteral("ACC-1 Accessory"), QStringLiteral("     .50")}};
 
-const QList<HistoryEntry> KitLines = {{QStringLiteral("KSM-318-2400AB Controller"), QStringLiteral("  125.50")},
-                                      {QStringLiteral("KSM-300QS Quick-set"), QStringLiteral("   60.00")},
-                                      {QStringLiteral("KSM-382 Valve"), QStringLiteral("   30.25")},
-                                      {QStringLiteral("KSM-444 Actuator"), QStringLiteral("   10.00")},
-                                      {QStringLiteral("KSM-5805 Cable"), QStringLiteral("    5.00")},
-                                      {QStringLiteral("ACC-1 Accessory"), QStringLiteral("    2.50")}};
+const QList<HistoryEntry> KitLines = {
+    {QStringLiteral("KSM-318-2400AB Controller"), QStringLiteral("  125.50")},
+    {QStringLiteral("KSM-300QS Quick-set"), QStringLiteral("   60.00")},
+    {QStringLiteral("KSM-382 Valve"), QStringLiteral("   30.25")},
+    {QStringLiteral("KSM-444 Actuator"), QStringLiteral("   10.00")},
+    {QStringLiteral("KSM-5805 Cable"), QStringLiteral("    5.00")},
+    {QStringLiteral("ACC-1 Accessory"), QStringLiteral("    2.50")}};
 
 } // namespace
 
@@ -25,21 +24,21 @@ TEST_F(PageTest, ShowingAgainStartsAFreshPage)
     start();
     setLines(4, ThreeLines);
     show(19964);
-    SummaryPage first = page;
-    setQuantityText(s(), page, 1, QStringLiteral("  15"));
-    ASSERT_EQ(page.List4.value(1), QStringLiteral("   150.00"));
+    SummaryPage first = page();
+    sum().setQuantityText(1, QStringLiteral("  15"));
+    ASSERT_EQ(page().List4.value(1), QStringLiteral("   150.00"));
 
     show(19964);
     EXPECT_EQ(boxTexts(), repeated(QStringLiteral("  1"), 8));
-    for (SummaryPage* p : {&first, &page})
+    for (SummaryPage* p : {&first, &page()})
         for (QuantityBox& box : p->quantityBoxes)
             box.caret = 0;
-    EXPECT_EQ(page, first);
-    EXPECT_DOUBLE_EQ(s().SUBTOT1, 30.49);
+    EXPECT_EQ(page(), first);
+    EXPECT_DOUBLE_EQ(q().SUBTOT1, 30.49);
 }
 
 // Putting "  1" into a box that held another quantity raises its Change event on
-// the emptied page, with OP2 still that of the page before.
+// the emptied page(), with OP2 still that of the page() before.
 TEST_F(PageTest, ResetQuantitiesRecomputeTheEmptiedPage)
 {
     start();
@@ -47,50 +46,48 @@ TEST_F(PageTest, ResetQuantitiesRecomputeTheEmptiedPage)
         SCOPED_TRACE(edited);
         setLines(8, KitLines);
         show(19951);
-        ASSERT_EQ(page.Label27, QStringLiteral("   1553.00"));
+        ASSERT_EQ(page().Label27, QStringLiteral("   1553.00"));
         if (edited)
-            setQuantityText(s(), page, 2, QStringLiteral("  3"));
+            sum().setQuantityText(2, QStringLiteral("  3"));
 
         setLines(4, ThreeLines);
         show(19964);
-        EXPECT_EQ(s().OP2, 0);
-        EXPECT_TRUE(page.List8.isEmpty());
-        EXPECT_TRUE(page.List9.isEmpty());
-        EXPECT_EQ(page.List4.size(), 3);
-        EXPECT_EQ(page.Label26, QStringLiteral("     30.49"));
-        EXPECT_EQ(page.Label27, edited ? QStringLiteral("       .00") : QStringLiteral("   1553.00"));
-        EXPECT_FALSE(page.secondOptionVisible);
+        EXPECT_EQ(q().OP2, 0);
+        EXPECT_TRUE(page().List8.isEmpty());
+        EXPECT_TRUE(page().List9.isEmpty());
+        EXPECT_EQ(page().List4.size(), 3);
+        EXPECT_EQ(page().Label26, QStringLiteral("     30.49"));
+        EXPECT_EQ(page().Label27, edited ? QStringLiteral("       .00") : QStringLiteral("   1553.00"));
+        EXPECT_FALSE(page().secondOptionVisible);
     }
 }
 
 TEST_F(PageTest, CodesWithoutLinesShowAnEmptiedPage)
 {
     start();
-    int documents = 0;
-    s().hooks.OPNDOC = [&] { ++documents; };
     for (const int code : {19995, 19966, 19994}) {
         SCOPED_TRACE(code);
         setLines(4, ThreeLines);
         show(19964);
-        setQuantityText(s(), page, 1, QStringLiteral("  2"));
-        setQuantityText(s(), page, 1, QStringLiteral("  1"));
-        const SummaryPage before = page;
-        documents = 0;
+        sum().setQuantityText(1, QStringLiteral("  2"));
+        sum().setQuantityText(1, QStringLiteral("  1"));
+        const SummaryPage before = page();
 
-        show(code);
-        EXPECT_EQ(documents, code == 19995 ? 1 : 0);
-        for (const QStringList* list : {&page.List1, &page.List2, &page.List3, &page.List4, &page.List6, &page.List7,
-                                        &page.List8, &page.List9})
+        g().REC1RD = code;
+        EXPECT_EQ(sum().SHOW_SUMMARY(code, h()),
+                  code == 19995 ? SummaryOutcome::OpenDocument : SummaryOutcome::None);
+        for (const QStringList* list : {&page().List1, &page().List2, &page().List3, &page().List4,
+                                        &page().List6, &page().List7, &page().List8, &page().List9})
             EXPECT_TRUE(list->isEmpty());
         EXPECT_EQ(boxTexts(), repeated(QStringLiteral("  1"), 8));
         EXPECT_EQ(boxesShown(), QList<bool>(8, true));
-        EXPECT_EQ(page.Label29, QString::number(code));
-        EXPECT_TRUE(page.visible);
-        EXPECT_FALSE(page.secondOptionVisible);
-        EXPECT_EQ(page.Label26, before.Label26) << "no layout sets the total";
-        EXPECT_EQ(page.Label2, before.Label2);
-        EXPECT_EQ(page.lineCaptions, before.lineCaptions);
-        EXPECT_EQ(page.Label50, before.Label50);
+        EXPECT_EQ(page().Label29, QString::number(code));
+        EXPECT_TRUE(page().visible);
+        EXPECT_FALSE(page().secondOptionVisible);
+        EXPECT_EQ(page().Label26, before.Label26) << "no layout sets the total";
+        EXPECT_EQ(page().Label2, before.Label2);
+        EXPECT_EQ(page().lineCaptions, before.lineCaptions);
+        EXPECT_EQ(page().Label50, before.Label50);
     }
 }
 
@@ -99,19 +96,19 @@ TEST_F(PageTest, BackEmptiesTheExtendedPricesAndHides)
     start();
     setLines(4, ThreeLines);
     show(19964);
-    SummaryPage shown = page;
+    SummaryPage shown = page();
 
-    hideSummary(page);
-    EXPECT_FALSE(page.visible);
+    sum().hide();
+    EXPECT_FALSE(page().visible);
     shown.visible = false;
-    EXPECT_EQ(page, shown) << "going back in the guide only hides the page";
+    EXPECT_EQ(page(), shown) << "going back in the guide only hides the page()";
 
-    page.visible = true;
-    summaryBack(page);
-    EXPECT_FALSE(page.visible);
-    EXPECT_TRUE(page.List4.isEmpty());
-    EXPECT_EQ(page.List2, shown.List2);
-    EXPECT_EQ(page.Label26, shown.Label26);
+    page().visible = true;
+    sum().back();
+    EXPECT_FALSE(page().visible);
+    EXPECT_TRUE(page().List4.isEmpty());
+    EXPECT_EQ(page().List2, shown.List2);
+    EXPECT_EQ(page().Label26, shown.Label26);
 }
 
 namespace {
@@ -124,7 +121,8 @@ CatalogueBuilder walkCatalogue(bool listPrices)
     b.setListPrices(listPrices);
     for (int q = 3; q <= 15; ++q) {
         const int p = q - 2;
-        ChoiceFields choice{.text = QStringLiteral("Selection %1").arg(p), .flag = QStringLiteral("L"), .next = q + 1};
+        ChoiceFields choice{
+            .text = QStringLiteral("Selection %1").arg(p), .flag = QStringLiteral("L"), .next = q + 1};
         if (p >= 8) {
             choice.text = KitLines[p - 8].text;
             choice.price = KitLines[p - 8].price.trimmed();
@@ -144,26 +142,27 @@ TEST_F(PageTest, WalkedSelectionWithListPricesShownAndHidden)
         SCOPED_TRACE(listPrices);
         start(walkCatalogue(listPrices));
         for (int i = 0; i < 13; ++i)
-            selectChoice(s(), 0);
-        ASSERT_EQ(s().REC1RD, 19951);
-        ASSERT_TRUE(s().view.Command3Visible);
-        SHOW_SUMMARY(s(), page);
+            g().selectChoice(0);
+        ASSERT_EQ(g().REC1RD, 19951);
+        ASSERT_TRUE(g().view().Command3Visible);
+        sum().SHOW_SUMMARY(g().REC1RD, h());
 
-        EXPECT_EQ(s().OP2, 3);
-        EXPECT_EQ(page.List1.value(0), QStringLiteral("KSM-318-2400AB Controller").leftJustified(53));
-        EXPECT_EQ(page.Label2, QStringLiteral("Selection 4").leftJustified(53));
+        EXPECT_EQ(q().OP2, 3);
+        EXPECT_EQ(page().List1.value(0), QStringLiteral("KSM-318-2400AB Controller").leftJustified(53));
+        EXPECT_EQ(page().Label2, QStringLiteral("Selection 4").leftJustified(53));
         if (listPrices) {
-            EXPECT_EQ(page.List2, (QStringList{"  125.50", "   60.00", "   30.25", "   10.00", "    5.00", "    2.50"}));
-            EXPECT_EQ(page.Label26, QStringLiteral("    233.25"));
-            EXPECT_EQ(page.List7, (QStringList{" 1500.00", "   45.50", "    5.00", "    2.50"}));
-            EXPECT_EQ(page.Label27, QStringLiteral("   1553.00"));
+            EXPECT_EQ(page().List2,
+                      (QStringList{"  125.50", "   60.00", "   30.25", "   10.00", "    5.00", "    2.50"}));
+            EXPECT_EQ(page().Label26, QStringLiteral("    233.25"));
+            EXPECT_EQ(page().List7, (QStringList{" 1500.00", "   45.50", "    5.00", "    2.50"}));
+            EXPECT_EQ(page().Label27, QStringLiteral("   1553.00"));
         } else {
-            EXPECT_EQ(page.List2, repeated(QStringLiteral("     .00"), 6));
-            EXPECT_EQ(page.List4, repeated(QStringLiteral("      .00"), 6));
-            EXPECT_EQ(page.Label26, QStringLiteral("       .00"));
-            EXPECT_EQ(page.List7, repeated(QStringLiteral("     .00"), 4));
-            EXPECT_EQ(page.List9, repeated(QStringLiteral("      .00"), 4));
-            EXPECT_EQ(page.Label27, QStringLiteral("       .00"));
+            EXPECT_EQ(page().List2, repeated(QStringLiteral("     .00"), 6));
+            EXPECT_EQ(page().List4, repeated(QStringLiteral("      .00"), 6));
+            EXPECT_EQ(page().Label26, QStringLiteral("       .00"));
+            EXPECT_EQ(page().List7, repeated(QStringLiteral("     .00"), 4));
+            EXPECT_EQ(page().List9, repeated(QStringLiteral("      .00"), 4));
+            EXPECT_EQ(page().Label27, QStringLiteral("       .00"));
         }
     }
 }

@@ -1,12 +1,10 @@
 #include "summary/ui/SummaryWindow.h"
 
-#include "guide/AppState.h"
+#include "help/HelpMenu.h"
 #include "platform/Dialogs.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Logo.h"
 #include "platform/ui/Twips.h"
-#include "summary/Print.h"
-#include "summary/Quantities.h"
 #include "summary/Summary.h"
 #include "summary/SummaryPage.h"
 
@@ -52,8 +50,9 @@ QListWidget* pageList(QWidget* parent, const char* name, double x, double y, dou
 
 } // namespace
 
-SummaryWindow::SummaryWindow(AppState& state, SummaryPage& page, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_state(state), m_page(page)
+SummaryWindow::SummaryWindow(Summary& summary, const DealerPanel& dealerPanel, Dialogs& dialogs,
+                             QWidget* parent)
+    : QWidget(parent, Qt::Window), m_summary(summary), m_dealerPanel(dealerPanel), m_dialogs(dialogs)
 {
     setObjectName(QStringLiteral("frmSGDE1"));
     setWindowTitle(QStringLiteral("VANTORA INC.   /    Summary Page"));
@@ -61,7 +60,7 @@ SummaryWindow::SummaryWindow(AppState& state, SummaryPage& page, QWidget* parent
     resize(twips(9720), twips(6600));
     setWindowState(Qt::WindowMaximized);
     build();
-    connect(&m_state.events, &StateSignals::captionsChanged, this, &SummaryWindow::renderCaptions);
+    connect(&m_summary.captions(), &Captions::changed, this, &SummaryWindow::renderCaptions);
     renderCaptions();
     render();
 }
@@ -87,7 +86,8 @@ void SummaryWindow::build()
     // First purchase option.
     for (int k = 0; k < 8; ++k) {
         const double y = 1560 + RowPitch * k;
-        label(this, QStringLiteral("LineNumber_%1").arg(k + 1), 0, y, 360, RowPitch)->setText(QStringLiteral("%1>").arg(k + 1));
+        label(this, QStringLiteral("LineNumber_%1").arg(k + 1), 0, y, 360, RowPitch)
+            ->setText(QStringLiteral("%1>").arg(k + 1));
         m_Label50[std::size_t(k)] = label(this, QStringLiteral("Label50_%1").arg(k), 360, y, 6135, RowPitch);
         auto* box = named(new QLineEdit(this), QString::fromLatin1(quantityBoxName(k)));
         placeTwips(box, 7800, y, 435, RowPitch);
@@ -96,7 +96,7 @@ void SummaryWindow::build()
         box->setTextMargins(0, 0, 0, 0);
         m_quantity[std::size_t(k)] = box;
         connect(box, &QLineEdit::textEdited, this, [this, k](const QString& text) {
-            setQuantityText(m_state, m_page, k, text);
+            m_summary.setQuantityText(k, text);
             render();
         });
     }
@@ -104,33 +104,41 @@ void SummaryWindow::build()
     m_List2 = pageList(this, "List2", 6660, 1560, 1095, 8 * RowPitch);
     m_List3 = hiddenList(this, "List3");
     m_List4 = pageList(this, "List4", 8250, 1560, 1215, 8 * RowPitch);
-    m_Label18 = label(this, QStringLiteral("Label18"), 6360, 3240, 1680, 240, Qt::AlignRight | Qt::AlignVCenter);
-    m_Label26 = label(this, QStringLiteral("Label26"), 8070, 3240, 1290, 240, Qt::AlignRight | Qt::AlignVCenter);
+    m_Label18 =
+        label(this, QStringLiteral("Label18"), 6360, 3240, 1680, 240, Qt::AlignRight | Qt::AlignVCenter);
+    m_Label26 =
+        label(this, QStringLiteral("Label26"), 8070, 3240, 1290, 240, Qt::AlignRight | Qt::AlignVCenter);
     m_Label26->setFont(courierFont());
 
     // Lower block: the captions of the lines and the second purchase option.
     for (int k = 0; k < 8; ++k) {
         const double y = 3360 + RowPitch * k;
-        label(this, QStringLiteral("CaptionNumber_%1").arg(k + 1), 0, y, 240, RowPitch)->setText(QStringLiteral("%1>").arg(k + 1));
+        label(this, QStringLiteral("CaptionNumber_%1").arg(k + 1), 0, y, 240, RowPitch)
+            ->setText(QStringLiteral("%1>").arg(k + 1));
         m_captions[std::size_t(k)] =
             label(this, QString::fromLatin1(lineCaptionName(k)), 240, y, 1680, RowPitch, Qt::AlignCenter);
     }
     m_Label8 = label(this, QStringLiteral("Label8"), 1920, 3360, 4455, 240);
     for (int i = 0; i < 4; ++i)
-        m_Label51[std::size_t(i)] = label(this, QStringLiteral("Label51_%1").arg(i), 2040, 3600 + RowPitch * i, 4455, RowPitch);
+        m_Label51[std::size_t(i)] =
+            label(this, QStringLiteral("Label51_%1").arg(i), 2040, 3600 + RowPitch * i, 4455, RowPitch);
     m_List6 = hiddenList(this, "List6");
     m_List7 = pageList(this, "List7", 6660, 3600, 1095, 4 * RowPitch);
     m_List8 = pageList(this, "List8", 7800, 3600, 480, 4 * RowPitch);
     m_List9 = pageList(this, "List9", 8280, 3600, 1215, 4 * RowPitch);
-    m_Label25 = label(this, QStringLiteral("Label25"), 6360, 4440, 1680, 240, Qt::AlignRight | Qt::AlignVCenter);
-    m_Label27 = label(this, QStringLiteral("Label27"), 8100, 4440, 1290, 240, Qt::AlignRight | Qt::AlignVCenter);
+    m_Label25 =
+        label(this, QStringLiteral("Label25"), 6360, 4440, 1680, 240, Qt::AlignRight | Qt::AlignVCenter);
+    m_Label27 =
+        label(this, QStringLiteral("Label27"), 8100, 4440, 1290, 240, Qt::AlignRight | Qt::AlignVCenter);
     m_Label27->setFont(courierFont());
     m_Label9 = label(this, QStringLiteral("Label9"), 1920, 4680, 4935, 255);
     setColours(m_Label9, QColor(), Qt::red);
     for (int row = 0; row < 4; ++row) {
         const double y = 5040 + 240 * row;
-        m_kit[std::size_t(2 * row)] = label(this, QStringLiteral("Label%1").arg(10 + 2 * row), 1920, y, 1095, 240);
-        m_kit[std::size_t(2 * row + 1)] = label(this, QStringLiteral("Label%1").arg(11 + 2 * row), 3120, y, 3375, 240);
+        m_kit[std::size_t(2 * row)] =
+            label(this, QStringLiteral("Label%1").arg(10 + 2 * row), 1920, y, 1095, 240);
+        m_kit[std::size_t(2 * row + 1)] =
+            label(this, QStringLiteral("Label%1").arg(11 + 2 * row), 3120, y, 3375, 240);
     }
 
     m_Command2 = named(new QPushButton(this), QStringLiteral("Command2"));
@@ -157,38 +165,14 @@ void SummaryWindow::build()
         print();
     });
     connect(m_Command3, &QPushButton::clicked, this, [this] {
-        summaryBack(m_page);
+        m_summary.back();
         render();
     });
 }
 
-void SummaryWindow::showSummary()
-{
-    SHOW_SUMMARY(m_state, m_page);
-    render();
-}
-
-void SummaryWindow::hideSummary()
-{
-    vantora::hideSummary(m_page);
-    render();
-}
-
 void SummaryWindow::renderCaptions()
 {
-    const SummaryCaptions& c = m_state.summaryCaptions;
-    m_Command2->setText(c.Command2);
-    m_Command3->setText(c.Command3);
-    m_Label1->setText(c.Label1);
-    m_Label40->setText(c.Label40);
-    m_Label6->setText(c.Label6);
-    m_Label7->setText(c.Label7);
-    m_Label8->setText(c.Label8);
-    m_Label9->setText(c.Label9);
-    m_Label18->setText(c.Label18);
-    m_Label25->setText(c.Label25);
-    m_Label28->setText(c.Label28);
-    m_Text8->setText(c.Text8);
+    showCaptions(this, m_summary.captions().entries());
 }
 
 void SummaryWindow::print()
@@ -198,12 +182,12 @@ void SummaryWindow::print()
     showPrintingBanner(true);
     setEnabled(false); // the window takes no input while it prints
     QCoreApplication::processEvents();
-    const PrintResult result = printSummary(m_state, m_page, *m_printer);
+    const PrintResult result = m_summary.print(m_dealerPanel.lines(), *m_printer);
     setEnabled(true);
     showPrintingBanner(false);
     if (!result.printed)
-        m_state.dialogs.message(result.message(QStringLiteral("The summary page")), QStringLiteral("Print"),
-                                MessageIcon::Warning);
+        m_dialogs.message(result.message(QStringLiteral("The summary page")), QStringLiteral("Print"),
+                          MessageIcon::Warning);
 }
 
 void SummaryWindow::showPrintingBanner(bool shown)
@@ -215,7 +199,7 @@ void SummaryWindow::showPrintingBanner(bool shown)
 
 void SummaryWindow::render()
 {
-    const SummaryPage& p = m_page;
+    const SummaryPage& p = m_summary.page();
     setEntries(m_List1, p.List1, twips(RowPitch));
     setEntries(m_List2, p.List2, twips(RowPitch));
     setEntries(m_List3, p.List3, twips(RowPitch));
@@ -270,7 +254,7 @@ void SummaryWindow::closeEvent(QCloseEvent* event)
 {
     // The close box does what "Back" does: the window is hidden, not destroyed,
     // and keeps its captions for the next page.
-    summaryBack(m_page);
+    m_summary.back();
     render();
     event->accept();
 }

@@ -11,9 +11,10 @@ class QPushButton;
 
 namespace vantora {
 
-struct AppState;
+class DealerPanel;
+class Dialogs;
 class PagePrinter;
-struct SummaryPage;
+class Summary;
 
 // The summary window frmSGDE1: shows the summary page and turns typed
 // quantities and button clicks into calls of the summary procedures.
@@ -21,13 +22,12 @@ class SummaryWindow : public QWidget
 {
     Q_OBJECT
 public:
-    SummaryWindow(AppState& state, SummaryPage& page, QWidget* parent = nullptr);
+    // The dealer lines print at the foot of the page; a page that was not
+    // printed is reported through the dialogs.
+    SummaryWindow(Summary& summary, const DealerPanel& dealerPanel, Dialogs& dialogs,
+                  QWidget* parent = nullptr);
 
-    // "Summary Page" of the guide: lays out a fresh page and shows it.
-    void showSummary();
-    // Hides the window, leaving the page as it is (the guide going back).
-    void hideSummary();
-    // Shows what the page holds.
+    // Shows what the page holds, and shows or hides the window with it.
     void render();
     // Shows the captions of the working language.
     void renderCaptions();
@@ -49,8 +49,9 @@ protected:
 private:
     void build();
 
-    AppState& m_state;
-    SummaryPage& m_page;
+    Summary& m_summary;
+    const DealerPanel& m_dealerPanel;
+    Dialogs& m_dialogs;
     PagePrinter* m_printer = nullptr;
 
     QLabel* m_Label1 = nullptr;

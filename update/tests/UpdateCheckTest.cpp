@@ -54,15 +54,18 @@ QMap<QString, QByteArray> snapshot(const QString& folder)
 struct Start
 {
     explicit Start(const QString& folder)
-        : state(DataFolder(folder), CodePage::windows1252(), format, dialogs)
+        : program(folder, CodePage::windows1252(), format, dialogs, DriveC(folder), starter)
     {
-        state.hooks.CKUPDATE = [this] { log = CKUPDATE(state); };
-        state.hooks.showUpdateLog = [this] { ++shown; };
-        error = MAIN_OPEN(state);
+        const StartupResult result = program.open();
+        error = result.error;
+        shown = result.showUpdateLog ? 1 : 0;
+        log = program.updateLog();
     }
+    Catalogue& catalogue() { return program.catalogue(); }
     FixedSystemFormat format;
     ScriptedDialogs dialogs;
-    AppState state;
+    ProgramStarter starter;
+    Program program;
     std::optional<FileError> error;
     QStringList log;
     int shown = 0;
@@ -274,8 +277,8 @@ TEST_P(UpdateCheckCase, LogFilesAndMarker)
     Start start(dir.path());
     ASSERT_FALSE(start.error) << start.error->text().toStdString();
     EXPECT_EQ(start.log, c.log);
-    EXPECT_EQ(start.state.NDUP, c.NDUP);
-    EXPECT_EQ(start.state.lang, c.lang);
+    EXPECT_EQ(start.catalogue().NDUP(), c.NDUP);
+    EXPECT_EQ(start.catalogue().lang(), c.lang);
     const bool report = c.NDUP == QLatin1String("U") || c.NDUP == QLatin1String("u");
     EXPECT_EQ(start.shown, report ? 1 : 0);
     EXPECT_TRUE(start.dialogs.messages.isEmpty());
@@ -321,14 +324,14 @@ TEST(UpdateCheck, ExtendedRecordsAreTheMastersAndTheLastOldOneIsOverwritten)
 
     Start start(dir.path());
     ASSERT_FALSE(start.error);
-    EXPECT_EQ(start.state.LAST_R_7, Prompts - 2);
-    EXPECT_EQ(start.state.LAST_R_8, Items);
-    EXPECT_EQ(start.state.LAST_R_9, Descriptions);
+    EXPECT_EQ(start.program.updateCheck().LAST_R_7, Prompts - 2);
+    EXPECT_EQ(start.program.updateCheck().LAST_R_8, Items);
+    EXPECT_EQ(start.program.updateCheck().LAST_R_9, Descriptions);
     // The guide works on the extended file: its question texts are there.
-    EXPECT_EQ(start.state.prompt(203).trimmed(), QStringLiteral("Select the controller family"));
-    EXPECT_EQ(start.state.prompt(202).trimmed(), QStringLiteral("Please select Language"))
+    EXPECT_EQ(start.catalogue().prompt(203).trimmed(), QStringLiteral("Select the controller family"));
+    EXPECT_EQ(start.catalogue().prompt(202).trimmed(), QStringLiteral("Please select Language"))
         << "the last old record comes from the master too";
-    EXPECT_EQ(start.state.prompt(6).trimmed(), QStringLiteral("Eine Auswahl zurück"));
+    EXPECT_EQ(start.catalogue().prompt(6).trimmed(), QStringLiteral("Eine Auswahl zurück"));
 }
 
 TEST(UpdateCheck, LineCountReadInBlocks)

@@ -40,12 +40,11 @@ QStringList startUp(const QString& folder)
 {
     FixedSystemFormat format;
     ScriptedDialogs dialogs;
-    AppState state(DataFolder(folder), CodePage::windows1252(), format, dialogs);
-    QStringList log;
-    state.hooks.CKUPDATE = [&] { log = CKUPDATE(state); };
-    EXPECT_FALSE(MAIN_OPEN(state));
+    ProgramStarter starter;
+    Program program(folder, CodePage::windows1252(), format, dialogs, DriveC(folder), starter);
+    EXPECT_FALSE(program.open().error);
     EXPECT_TRUE(dialogs.messages.isEmpty());
-    return log;
+    return program.updateLog();
 }
 
 QString cannotWrite(const char* file, const char* reason)
@@ -70,7 +69,8 @@ TEST(UpdateCheckWriteFault, EachWriteFailsInTurnAndTheNextStartCompletes)
         B1 + QStringLiteral(" was extended to record 203 only. ") + cannotWrite("SGDEC1B.DAT", noSpace),
         B2 + QStringLiteral(" was not extended. ") + cannotWrite("SGDEC2B.DAT", noSpace),
         B2 + QStringLiteral(" was extended to record 19 only. ") + cannotWrite("SGDEC2B.DAT", noSpace),
-        QStringLiteral("The update marker in SGDEC1A.DAT could not be cleared. ") + cannotWrite("SGDEC1A.DAT", noSpace),
+        QStringLiteral("The update marker in SGDEC1A.DAT could not be cleared. ") +
+            cannotWrite("SGDEC1A.DAT", noSpace),
     };
     FolderFiles before, after;
     {

@@ -1,5 +1,5 @@
-#include "guide/Navigation.h"
 #include "guide/ui/MainWindow.h"
+#include "guide/Guide.h"
 #include "platform/SettingsStore.h"
 #include "testing/AppFixture.h"
 
@@ -29,15 +29,16 @@ protected:
     {
         ASSERT_FALSE(app.start(guideCatalogue()));
         settings = std::make_unique<SettingsStore>(settingsDir.filePath(QStringLiteral("settings.ini")));
-        window = std::make_unique<MainWindow>(app.state(), *settings);
+        Program& program = app.program();
+        window = std::make_unique<MainWindow>(program.guide(), program.dealerPanel(), program.documents(),
+                                              *settings);
         window->applySavedPlacement();
         window->resize(700, 480);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
 
-    template <class W>
-    W* find(const char* name)
+    template <class W> W* find(const char* name)
     {
         W* widget = window->findChild<W*>(QString::fromLatin1(name));
         EXPECT_NE(widget, nullptr) << name;
@@ -80,10 +81,12 @@ TEST_F(MainWindowTest, NamesPlacesAndCaptions)
 {
     EXPECT_EQ(window->objectName(), QStringLiteral("frmSGDEM"));
     EXPECT_EQ(window->windowTitle(), QStringLiteral("VANTORA INC.   /   Selection Guide"));
-    for (const char* name : {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8", "Label9",
-                             "Text1", "Text2", "Text3", "Text8", "Text9", "List2", "List3", "List4", "List5", "List6",
-                             "List7", "List8", "List10", "Image1", "Command1", "Command2", "Command3", "Command4",
-                             "Command5", "Command6", "Picture1", "Shape1", "Frame1", "Frame2", "sbStatusBar"})
+    for (const char* name :
+         {"Label1",   "Label2",   "Label3",   "Label4",   "Label5",   "Label6",     "Label7",
+          "Label8",   "Label9",   "Text1",    "Text2",    "Text3",    "Text8",      "Text9",
+          "List2",    "List3",    "List4",    "List5",    "List6",    "List7",      "List8",
+          "List10",   "Image1",   "Command1", "Command2", "Command3", "Command4",   "Command5",
+          "Command6", "Picture1", "Shape1",   "Frame1",   "Frame2",   "sbStatusBar"})
         EXPECT_NE(window->findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << name;
     EXPECT_EQ(find<QPushButton>("Command1")->text(), QStringLiteral("Back one selection"));
     EXPECT_EQ(find<QPushButton>("Command4")->text(), QStringLiteral("QUIT"));
@@ -97,9 +100,10 @@ TEST_F(MainWindowTest, NamesPlacesAndCaptions)
     QStringList actions;
     for (QAction* a : menu->actions())
         actions << a->objectName() + QLatin1Char('=') + a->text();
-    EXPECT_EQ(actions, (QStringList{QStringLiteral("mnuHelpAbout=&About"), QStringLiteral("mnuHelpLang=&Languages"),
-                                    QStringLiteral("mnuHelpprc=&Prices"),
-                                    QStringLiteral("mnuHelpDeal=&Dealer Information")}));
+    EXPECT_EQ(actions,
+              (QStringList{QStringLiteral("mnuHelpAbout=&About"), QStringLiteral("mnuHelpLang=&Languages"),
+                           QStringLiteral("mnuHelpprc=&Prices"),
+                           QStringLiteral("mnuHelpDeal=&Dealer Information")}));
     EXPECT_EQ(find<QLabel>("sbStatusBar_1")->text(), QStringLiteral("Status"));
     // For a look at the window: VANTORA_SCREENSHOTS=<folder> keeps a picture of it.
     if (const QString shots = qEnvironmentVariable("VANTORA_SCREENSHOTS"); !shots.isEmpty()) {
@@ -134,7 +138,7 @@ TEST_F(MainWindowTest, ClickShowsDetailsAndDoubleClickSelects)
     EXPECT_EQ(entries("List4").size(), 5) << "nothing more is selected after the end";
 
     int summaries = 0;
-    app.state().hooks.SHOW_SUMMARY = [&] { ++summaries; };
+    QObject::connect(window.get(), &MainWindow::summaryRequested, [&] { ++summaries; });
     QTest::mouseClick(find<QPushButton>("Command3"), Qt::LeftButton);
     find<QPushButton>("Command3")->setFocus();
     QTest::keyClick(find<QPushButton>("Command3"), Qt::Key_Return);
@@ -199,15 +203,18 @@ TEST_F(MainWindowTest, QuittingStoresThePlacementUnlessMinimised)
     window->resize(640, 480);
     find<QPushButton>("Command4")->click();
     EXPECT_FALSE(window->isVisible());
-    EXPECT_EQ(settings->value(QStringLiteral("VANTORA"), QStringLiteral("Settings"), QStringLiteral("MainWidth"), QString()),
+    EXPECT_EQ(settings->value(QStringLiteral("VANTORA"), QStringLiteral("Settings"),
+                              QStringLiteral("MainWidth"), QString()),
               QStringLiteral("9600"));
-    EXPECT_EQ(settings->value(QStringLiteral("VANTORA"), QStringLiteral("Settings"), QStringLiteral("MainHeight"), QString()),
+    EXPECT_EQ(settings->value(QStringLiteral("VANTORA"), QStringLiteral("Settings"),
+                              QStringLiteral("MainHeight"), QString()),
               QStringLiteral("7200"));
 
     window->show();
     window->resize(100, 100);
     window->showMinimized();
     window->close();
-    EXPECT_EQ(settings->value(QStringLiteral("VANTORA"), QStringLiteral("Settings"), QStringLiteral("MainWidth"), QString()),
+    EXPECT_EQ(settings->value(QStringLiteral("VANTORA"), QStringLiteral("Settings"),
+                              QStringLiteral("MainWidth"), QString()),
               QStringLiteral("9600"));
 }

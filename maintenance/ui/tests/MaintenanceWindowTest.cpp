@@ -1,7 +1,7 @@
 #include "maintenance/ui/MaintenanceWindow.h"
+#include "app/Program.h"
 #include "app/VantoraApp.h"
 #include "catalogue/PriceCoding.h"
-#include "guide/AppState.h"
 #include "guide/ui/MainWindow.h"
 #include "platform/SettingsStore.h"
 #include "platform/SystemFormat.h"
@@ -134,7 +134,7 @@ TEST_F(MaintenanceWindowTest, ChoosingALanguageChangesEveryCaption)
     ASSERT_EQ(list->count(), 2);
     EXPECT_EQ(list->item(1)->text(), QStringLiteral("B - DEUTSCH             "));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
-    EXPECT_EQ(program->state().lang, QStringLiteral("B"));
+    EXPECT_EQ(program->program().catalogue().lang(), QStringLiteral("B"));
     EXPECT_EQ(find<QPushButton>("Command1")->text(), QStringLiteral("Sprache wählen"));
     EXPECT_EQ(program->mainWindow().findChild<QPushButton*>(QStringLiteral("Command1"))->text(),
               QStringLiteral("Eine Auswahl zurück"));

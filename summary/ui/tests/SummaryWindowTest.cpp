@@ -1,8 +1,10 @@
-#include "guide/Startup.h"
-#include "summary/SummaryPage.h"
 #include "summary/ui/SummaryWindow.h"
+#include "catalogue/CodePage.h"
+#include "help/HelpMenu.h"
+#include "summary/SummaryPage.h"
 #include "testing/AppFixture.h"
 
+#include <QFile>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,21 +32,23 @@ protected:
         const QStringList texts = {"KSM-318-2400AB Controller", "KSM-300QS Quick-set", "KSM-382 Valve",
                                    "KSM-444 Actuator",          "KSM-5805 Cable",      "ACC-1 Accessory"};
         const QStringList prices = {"  125.50", "   60.00", "   30.25", "   10.00", "    5.00", "    2.50"};
-        AppState& s = app.state();
-        s.List4.clear();
-        s.List5.clear();
-        s.List6.clear();
-        for (int p = 0; p < 14; ++p) {
-            s.List4 << (p < 8 ? QStringLiteral("Header %1").arg(p) : texts[p - 8]);
-            s.List5 << (p < 8 ? QStringLiteral("     .00") : prices[p - 8]);
-            s.List6 << QStringLiteral("0");
-        }
-        s.REC1RD = 19951;
-        window = std::make_unique<SummaryWindow>(s, page);
+        QList<HistoryEntry> history;
+        for (int p = 0; p < 14; ++p)
+            history.append({p < 8 ? QStringLiteral("Header %1").arg(p) : texts[p - 8],
+                            p < 8 ? QStringLiteral("     .00") : prices[p - 8]});
+        setHistory(app.guide(), history);
+        app.guide().REC1RD = 19951;
+        window = std::make_unique<SummaryWindow>(app.summary(), app.program().dealerPanel(), app.dialogs);
     }
 
-    template <class W>
-    W* find(const QString& name)
+    // "Summary Page" of the guide: a fresh page, shown.
+    void showSummary()
+    {
+        app.program().showSummaryPage();
+        window->render();
+    }
+
+    template <class W> W* find(const QString& name)
     {
         W* widget = window->findChild<W*>(name);
         EXPECT_NE(widget, nullptr) << name.toStdString();
@@ -62,7 +66,6 @@ protected:
     QLineEdit* box(const char* name) { return find<QLineEdit>(QString::fromLatin1(name)); }
 
     AppFixture app;
-    SummaryPage page;
     std::unique_ptr<SummaryWindow> window;
 };
 
@@ -70,18 +73,18 @@ protected:
 
 TEST_F(SummaryWindowTest, ControlsByNameAndPlace)
 {
-    window->showSummary();
+    showSummary();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     EXPECT_EQ(window->objectName(), QStringLiteral("frmSGDE1"));
     EXPECT_EQ(window->windowTitle(), QStringLiteral("VANTORA INC.   /    Summary Page"));
     EXPECT_TRUE(window->windowState() & Qt::WindowMaximized);
 
-    QStringList names = {"Label1",  "Label2",  "Label3",  "Label4",  "Label5",  "Label6",  "Label7",  "Label8",
-                         "Label9",  "Label18", "Label25", "Label26", "Label27", "Label28", "Label29", "Label40",
-                         "List1",   "List2",   "List3",   "List4",   "List6",   "List7",   "List8",   "List9",
-                         "Command2", "Command3", "Text8", "Picture1"};
-    for (const char* n : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text9", "Label19", "Label20",
-                          "Label21", "Label22", "Label23", "Label24", "Label30", "Label32"})
+    QStringList names = {"Label1",  "Label2",  "Label3",  "Label4",   "Label5",   "Label6",  "Label7",
+                         "Label8",  "Label9",  "Label18", "Label25",  "Label26",  "Label27", "Label28",
+                         "Label29", "Label40", "List1",   "List2",    "List3",    "List4",   "List6",
+                         "List7",   "List8",   "List9",   "Command2", "Command3", "Text8",   "Picture1"};
+    for (const char* n : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text9", "Label19",
+                          "Label20", "Label21", "Label22", "Label23", "Label24", "Label30", "Label32"})
         names << QString::fromLatin1(n);
     for (int i = 10; i <= 17; ++i)
         names << QStringLiteral("Label%1").arg(i);
@@ -97,11 +100,12 @@ TEST_F(SummaryWindowTest, ControlsByNameAndPlace)
     {
         const char* name;
         QPoint at;
-    } places[] = {{"Label50_0", {24, 104}}, {"Label50_7", {24, 197}}, {"List2", {444, 104}}, {"Text1", {520, 104}},
-                  {"Text9", {520, 197}},    {"List4", {550, 104}},    {"Label19", {16, 224}}, {"Label32", {16, 317}},
-                  {"Label8", {128, 224}},   {"Label51_0", {136, 240}}, {"Label51_3", {136, 280}},
-                  {"List7", {444, 240}},    {"List8", {520, 240}},    {"List9", {552, 240}},  {"Label10", {128, 336}},
-                  {"Label17", {208, 384}},  {"Command2", {520, 344}}, {"Command3", {520, 384}}};
+    } places[] = {{"Label50_0", {24, 104}},  {"Label50_7", {24, 197}},  {"List2", {444, 104}},
+                  {"Text1", {520, 104}},     {"Text9", {520, 197}},     {"List4", {550, 104}},
+                  {"Label19", {16, 224}},    {"Label32", {16, 317}},    {"Label8", {128, 224}},
+                  {"Label51_0", {136, 240}}, {"Label51_3", {136, 280}}, {"List7", {444, 240}},
+                  {"List8", {520, 240}},     {"List9", {552, 240}},     {"Label10", {128, 336}},
+                  {"Label17", {208, 384}},   {"Command2", {520, 344}},  {"Command3", {520, 384}}};
     for (const auto& p : places)
         EXPECT_EQ(find<QWidget>(QString::fromLatin1(p.name))->pos(), p.at) << p.name;
     for (const char* name : {"List2", "Text1", "Label26", "List9"})
@@ -123,7 +127,7 @@ TEST_F(SummaryWindowTest, ControlsByNameAndPlace)
 
 TEST_F(SummaryWindowTest, TypingAQuantityRecomputesThePage)
 {
-    window->showSummary();
+    showSummary();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     QLineEdit* text1 = box("Text1");
     text1->setFocus();
@@ -154,7 +158,7 @@ TEST_F(SummaryWindowTest, TypingAQuantityRecomputesThePage)
 TEST_F(SummaryWindowTest, BackAndCloseBoxHideTheWindowPrintAsks)
 {
     QSignalSpy prints(window.get(), &SummaryWindow::printRequested);
-    window->showSummary();
+    showSummary();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     QTest::mouseClick(find<QPushButton>(QStringLiteral("Command2")), Qt::LeftButton);
     EXPECT_EQ(prints.count(), 1);
@@ -164,18 +168,22 @@ TEST_F(SummaryWindowTest, BackAndCloseBoxHideTheWindowPrintAsks)
     EXPECT_TRUE(entries("List4").isEmpty());
     EXPECT_EQ(entries("List2").size(), 6) << "the other lists keep their entries";
 
-    window->showSummary();
+    showSummary();
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(entries("List4").size(), 6);
     window->close();
     EXPECT_FALSE(window->isVisible());
-    EXPECT_FALSE(page.visible);
+    EXPECT_FALSE(app.summary().page().visible);
     EXPECT_TRUE(entries("List4").isEmpty());
 
     // Captions loaded in another language reach the hidden window and stay.
-    app.state().summaryCaptions.Command3 = QStringLiteral("Zurück");
-    emit app.state().events.captionsChanged();
-    window->showSummary();
+    QFile prompts(app.file(QStringLiteral("SGDEC1A.DAT")));
+    ASSERT_TRUE(prompts.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(prompts.seek((27 - 1) * 52 + 5));
+    prompts.write(CodePage::windows1252().encodeField(u"Zurück", 45));
+    prompts.close();
+    ASSERT_FALSE(app.program().GETPROMTS());
+    showSummary();
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(find<QPushButton>(QStringLiteral("Command3"))->text(), QStringLiteral("Zurück"));
     EXPECT_EQ(labelText("Label1"), QStringLiteral("SYSTEM COMPONENTS REQUIRED"));

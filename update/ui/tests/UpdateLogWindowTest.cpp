@@ -1,7 +1,7 @@
 #include "update/ui/UpdateLogWindow.h"
 
+#include "app/Program.h"
 #include "app/VantoraApp.h"
-#include "guide/AppState.h"
 #include "guide/ui/MainWindow.h"
 #include "platform/SettingsStore.h"
 #include "platform/SystemFormat.h"
@@ -145,7 +145,7 @@ TEST(UpdateLogWindow, StartUpShowsTheLogBeforeTheMainWindow)
                                 QStringLiteral(" ")}));
     EXPECT_FALSE(mainShown) << "the log comes before the main window";
     EXPECT_TRUE(app.mainWindow().isVisible());
-    EXPECT_EQ(app.state().lang, QStringLiteral("A"));
+    EXPECT_EQ(app.program().catalogue().lang(), QStringLiteral("A"));
     EXPECT_EQ(button(&app.mainWindow(), "Command1")->text(), QStringLiteral("Back one selection"));
     for (QWidget* w : QApplication::topLevelWidgets())
         EXPECT_NE(w->objectName(), QStringLiteral("frmSGDEU")) << "the log is unloaded after start-up";

@@ -1,0 +1,162 @@
+#pragma once
+
+#include "catalogue/Captions.h"
+#include "guide/History.h"
+
+#include <QList>
+#include <QObject>
+#include <QSet>
+#include <QString>
+
+#include <span>
+
+namespace vantora {
+
+class Catalogue;
+class SystemFormat;
+
+// One choice of the current question, as the loader read it: the entry List3
+// shows and the hidden lists and arrays beside it.
+struct Choice
+{
+    QString text;        // List3: the part code and item text
+    QString next;        // List2: the next question or terminal code, as text
+    int record = 0;      // List7: the choice record
+    QString picture;     // List8: the picture number
+    QString price;       // CH_PRICE: the list price as a price text
+    QString priceFlag;   // CH_PFLAG: "L" shows the price
+    QString autoAdd;     // CH_ADD: "1" brings the choice below along
+    int description = 0; // CH_DESC: the first description record
+};
+
+// What the guide part of the main window shows, beside the choices and the history.
+struct MainView
+{
+    QString Label1 = QStringLiteral("Please select Language"); // question text
+    int label1FontSize = 8;                                    // points
+    int label1Height = 255;                                    // twips
+    QString Label2, Label3, Label4;                            // description lines 1 to 3
+    QString Text2;                                             // heading of the choices
+    int currentChoice = -1;                                    // the entry of List3 with the focus
+    QSet<int> highlighted;                                     // highlighted entries of List3
+    bool Label5Visible = true;                                 // price heading
+    QString Label6;                                            // price
+    bool Label6Visible = true;
+    bool Text1Visible = false; // the blank yellow box shown instead of a hidden price
+    QString Image1File;        // picture on show; empty = none
+    bool Image1Visible = false;
+    bool List4Visible = true;     // the history list, replaced by the picture
+    bool Command3Visible = false; // "Summary Page"
+    bool Frame2Visible = false;   // notice panel
+    QString Text9;                // notice text
+};
+
+// What the program does after a step of the guide, beyond what the guide shows.
+enum class GuideOutcome {
+    None,
+    HideSummary,  // the guide went back: the summary window is hidden
+    OpenDocument, // the current choice's product document is opened
+};
+
+// Key codes of the choice list.
+inline constexpr int KeyEnter = 13;
+inline constexpr int KeyEscape = 27;
+inline constexpr int KeyUp = 38;
+inline constexpr int KeyDown = 40;
+
+// The captions of the main window by prompt number.
+std::span<const CaptionRow> mainCaptionRows();
+
+// The selection guide: the current question with its choices, the selection
+// history and what the main window shows, with the procedures that walk the
+// questions. It reads the catalogue and writes nothing to it.
+class Guide : public QObject, public PromptTexts
+{
+    Q_OBJECT
+public:
+    Guide(Catalogue& catalogue, const SystemFormat& format);
+
+    int REC1RD = 0; // current question; a terminal code at the end; 0 = none
+    int REC2RD = 0; // choice record being read by the loader
+    int REC3RD = 0; // description record being shown
+    int RP_L = 0;   // list position of the choice last clicked
+
+    const QList<Choice>& choices() const { return m_choices; }
+    // The choices as the lists of the main window hold them: the texts (List3),
+    // the next questions (List2), the choice records (List7) and the picture
+    // numbers (List8).
+    QStringList List3() const;
+    QStringList List2() const;
+    QStringList List7() const;
+    QStringList List8() const;
+    // The choice with the focus, or null when the question has none.
+    const Choice* currentChoice() const;
+    const History& history() const { return m_history; }
+    History& history() { return m_history; }
+    const MainView& view() const { return m_view; }
+    MainView& view() { return m_view; }
+    Captions& captions() { return m_captions; }
+    const Captions& captions() const { return m_captions; }
+
+    // The captions and the question text's font for the working language.
+    void loadPrompts(Catalogue& catalogue) override;
+
+    // LOAD_NEW_TABLE: shows question REC1RD: its text, heading and choices, and
+    // makes the first choice the current one. A terminal code shows "Summary
+    // Page" instead; 0 changes nothing. A list of choices is walked at most 2501
+    // choices far, so a list that leads back into itself cannot hang the guide.
+    void LOAD_NEW_TABLE();
+    // SHOW_DESC: the first three lines of the description chain that starts at REC3RD.
+    void SHOW_DESC();
+    // SHOW_SUMBTN: shows the "Summary Page" button.
+    void SHOW_SUMBTN();
+    // START_GUIDE: places the guide at its beginning: the start question's first
+    // choice is recorded as the start entry, named after the working language,
+    // and the question it leads to is shown.
+    void START_GUIDE();
+
+    // A click on entry row of List3, and any change of the current choice (arrow
+    // keys, the loader): shows the choice's description, price and picture.
+    void clickChoice(int row);
+    // A double click on the current choice: selects it, or in the documents
+    // question asks for its document.
+    GuideOutcome doubleClickChoice();
+    // A key pressed in the choice list. handled is true when the key was handled
+    // here (Escape, Enter); false leaves it to the list, which moves the current
+    // choice for the arrow keys.
+    struct KeyResult
+    {
+        bool handled = false;
+        GuideOutcome outcome = GuideOutcome::None;
+    };
+    KeyResult keyDownChoice(int keyCode);
+    // Selects choice i: records it and the choices its auto-add flag brings
+    // along, and moves on. Refused (nothing recorded) when the history has no room.
+    void selectChoice(int i);
+
+    // "Back one selection": removes the last selection, with the entries its
+    // auto-add flag brought along, and shows the question it was made on.
+    GuideOutcome backOneSelection();
+    // "Clear All Selections": empties the history and starts the guide again.
+    GuideOutcome clearAllSelections();
+
+    // The notice panel of the main window (Frame2 with Text9).
+    void showNotice(const QString& text);
+    void hideNotice();
+
+signals:
+    // The question, choices, history or what the window shows changed.
+    void changed();
+
+private:
+    void hideSummaryButton();
+
+    Catalogue& m_catalogue;
+    const SystemFormat& m_format;
+    QList<Choice> m_choices;
+    History m_history;
+    MainView m_view;
+    Captions m_captions;
+};
+
+} // namespace vantora
