@@ -14,11 +14,15 @@
 
 set(VANTORA_SOURCE_ROOT ${PROJECT_SOURCE_DIR})
 set(VANTORA_INCLUDE_ROOT ${PROJECT_BINARY_DIR}/include)
+set(VANTORA_CORE_GUARD ${CMAKE_CURRENT_LIST_DIR}/core-guard)
 
 # The include folder of a library: <build>/include/<name>/<folder> stands for
 # the source folder the library is defined in.
 function(vantora_own_include_folder name)
     file(RELATIVE_PATH folder ${VANTORA_SOURCE_ROOT} ${CMAKE_CURRENT_SOURCE_DIR})
+    if(folder STREQUAL "")
+        get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+    endif()
     set(root ${VANTORA_INCLUDE_ROOT}/${name})
     set(link ${root}/${folder})
     get_filename_component(parent ${link} DIRECTORY)
@@ -39,7 +43,7 @@ function(vantora_core_library name)
     cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS;PRIVATE_DEPENDS" ${ARGN})
     add_library(${name} STATIC ${ARG_SOURCES})
     vantora_own_include_folder(${name})
-    target_include_directories(${name} BEFORE PRIVATE ${VANTORA_SOURCE_ROOT}/cmake/core-guard)
+    target_include_directories(${name} BEFORE PRIVATE ${VANTORA_CORE_GUARD})
     target_link_libraries(${name} PUBLIC Qt6::Core ${ARG_DEPENDS})
     if(ARG_PRIVATE_DEPENDS)
         target_link_libraries(${name} PRIVATE ${ARG_PRIVATE_DEPENDS})
@@ -130,4 +134,22 @@ function(vantora_test name)
         DISCOVERY_MODE PRE_TEST
         PROPERTIES ENVIRONMENT "${environment}"
         DISCOVERY_TIMEOUT 30)
+endfunction()
+
+# Tests of the layer rules themselves: a fixture project whose core library
+# links a window library must fail to configure, one whose core library
+# includes a widget header must fail to build.
+function(vantora_layer_tests)
+    if(NOT VANTORA_BUILD_TESTS)
+        return()
+    endif()
+    set(fixtures ${VANTORA_SOURCE_ROOT}/cmake/tests)
+    add_test(NAME BuildLayers.CoreLibraryLinkingAWindowLibraryIsRejected
+             COMMAND ${CMAKE_COMMAND} -DFIXTURE=${fixtures}/links-window -DWORK=${CMAKE_BINARY_DIR}/layer-links
+                     -DCMAKE_DIR=${VANTORA_SOURCE_ROOT}/cmake "-DEXPECT=The core library core_lib must not link"
+                     -P ${fixtures}/check.cmake)
+    add_test(NAME BuildLayers.CoreLibraryIncludingAWidgetHeaderDoesNotCompile
+             COMMAND ${CMAKE_COMMAND} -DFIXTURE=${fixtures}/includes-widget -DWORK=${CMAKE_BINARY_DIR}/layer-includes
+                     -DCMAKE_DIR=${VANTORA_SOURCE_ROOT}/cmake -DBUILD=ON
+                     "-DEXPECT=A core library must not include QtWidgets headers" -P ${fixtures}/check.cmake)
 endfunction()
