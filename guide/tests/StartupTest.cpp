@@ -53,14 +53,11 @@ TEST(Startup, ReadsHeadersAndLoadsEnglishCaptions)
 TEST(Startup, WorkingLanguageFromTheMasterHeader)
 {
     AppFixture app(QLatin1Char(','));
-    CatalogueBuilder catalogue = guideCatalogue();
-    LanguageTexts german;
-    german.name = QStringLiteral("DEUTSCH - Deutschland und Österreich");
-    german.prompts[6] = QStringLiteral("Eine Auswahl zurück");
+    CatalogueBuilder catalogue = germanCatalogue();
+    LanguageTexts german = germanTexts();
     german.prompts[38] = QStringLiteral("Summe");
     german.prompts[191] = QStringLiteral("  Händler GmbH  ");
     catalogue.addLanguage(QLatin1Char('B'), german);
-    catalogue.setWorkingLanguage(QLatin1Char('B'));
     ASSERT_FALSE(app.start(catalogue));
     EXPECT_EQ(app.catalogue().lang(), QStringLiteral("B"));
     EXPECT_EQ(app.catalogue().files().name(4), QStringLiteral("SGDEC1B.DAT"));

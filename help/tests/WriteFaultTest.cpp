@@ -20,13 +20,7 @@ namespace {
 // makes saving the dealer lines (191 to 196) grow the file.
 void start(AppFixture& app, int cutPrompts)
 {
-    CatalogueBuilder catalogue = guideCatalogue();
-    LanguageTexts german;
-    german.name = QStringLiteral("DEUTSCH");
-    german.prompts[2] = QStringLiteral("Hilfe");
-    catalogue.addLanguage(QLatin1Char('B'), german);
-    catalogue.setWorkingLanguage(QLatin1Char('B'));
-    ASSERT_FALSE(app.start(catalogue));
+    ASSERT_FALSE(app.start(germanCatalogue()));
     if (cutPrompts) {
         ASSERT_TRUE(QFile::resize(app.file(QStringLiteral("SGDEC1B.DAT")), qint64(cutPrompts) * 52));
     }

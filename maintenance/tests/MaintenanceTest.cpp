@@ -12,24 +12,11 @@ namespace {
 
 const QString German = QStringLiteral("DEUTSCH - Deutschland und Österreich");
 
-// The guide's catalogue with a German translation "B", and an item that no
-// choice shows.
+// The German catalogue, and an item that no choice shows.
 CatalogueBuilder translated(QChar working = QLatin1Char('B'))
 {
-    CatalogueBuilder b = guideCatalogue();
+    CatalogueBuilder b = germanCatalogue(working);
     b.setItem(13, QStringLiteral("Spare fuse"), QStringLiteral("7.00"));
-    LanguageTexts de;
-    de.name = German;
-    de.prompts[2] = QStringLiteral("   Hilfe");
-    de.prompts[6] = QStringLiteral("Eine Auswahl zurück");
-    de.prompts[29] = QStringLiteral("Sprache wählen");
-    de.prompts[202] = QStringLiteral(" Bitte Sprache wählen");
-    de.items[2] = QStringLiteral("  Überschrift");
-    de.items[6] = QStringLiteral("Steuergerät, 24 Stationen");
-    de.prices[6] = QStringLiteral("123.45");
-    de.descriptions[2] = QStringLiteral("Zeile eins");
-    b.addLanguage(QLatin1Char('B'), de);
-    b.setWorkingLanguage(working);
     return b;
 }
 

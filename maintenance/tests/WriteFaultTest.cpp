@@ -11,21 +11,15 @@ using namespace vantora::testing;
 
 namespace {
 
-// The guide's catalogue with a German translation "B" whose texts and prices
-// differ from the master's, working in English or in German.
+// The German catalogue with more prices of its own, working in English or in
+// German.
 CatalogueBuilder german(QChar working)
 {
-    CatalogueBuilder b = guideCatalogue();
-    LanguageTexts de;
-    de.name = QStringLiteral("DEUTSCH");
-    de.prompts[2] = QStringLiteral("Hilfe");
-    de.items[6] = QStringLiteral("Steuergerät, 24 Stationen");
-    de.prices[6] = QStringLiteral("123.45");
+    CatalogueBuilder b = germanCatalogue(working);
+    LanguageTexts de = germanTexts();
     de.prices[7] = QStringLiteral("9.00");
     de.prices[9] = QStringLiteral("4.00");
-    de.descriptions[2] = QStringLiteral("Zeile eins");
     b.addLanguage(QLatin1Char('B'), de);
-    b.setWorkingLanguage(working);
     return b;
 }
 

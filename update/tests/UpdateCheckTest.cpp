@@ -34,9 +34,7 @@ CatalogueBuilder masterSet()
 
 LanguageTexts german()
 {
-    LanguageTexts language;
-    language.name = QStringLiteral("DEUTSCH - Deutschland und Österreich");
-    language.prompts[6] = QStringLiteral("Eine Auswahl zurück");
+    LanguageTexts language = germanTexts();
     language.prompts[202] = QStringLiteral("Sprache wählen");
     language.items[11] = QStringLiteral("Kabel");
     return language;

@@ -24,9 +24,7 @@ void writeCatalogue(const QString& folder)
 {
     CatalogueBuilder catalogue = guideCatalogue();
     catalogue.setMinimumCounts(Prompts, Items, 10);
-    LanguageTexts german;
-    german.name = QStringLiteral("DEUTSCH");
-    german.prompts[6] = QStringLiteral("Eine Auswahl zurück");
+    LanguageTexts german = germanTexts();
     german.promptCount = Prompts - 2;
     german.itemCount = Items - 1;
     catalogue.addLanguage(QLatin1Char('B'), german);

@@ -36,14 +36,10 @@ class MaintenanceWindowTest : public ::testing::Test
 protected:
     void start(QChar working)
     {
-        CatalogueBuilder catalogue = guideCatalogue();
-        LanguageTexts de;
-        de.name = QStringLiteral("DEUTSCH");
+        CatalogueBuilder catalogue = germanCatalogue(working);
+        LanguageTexts de = germanTexts();
         de.prompts[2] = QStringLiteral("&Hilfe");
-        de.prompts[6] = QStringLiteral("Eine Auswahl zurück");
-        de.prompts[29] = QStringLiteral("Sprache wählen");
         catalogue.addLanguage(QLatin1Char('B'), de);
-        catalogue.setWorkingLanguage(working);
         catalogue.write(data.path());
         settings = std::make_unique<SettingsStore>(data.filePath(QStringLiteral("settings.ini")));
         program = std::make_unique<VantoraApp>(data.path(), *settings, format, &dialogs);
@@ -132,7 +128,7 @@ TEST_F(MaintenanceWindowTest, ChoosingALanguageChangesEveryCaption)
     auto* list = find<QListWidget>("List1");
     ASSERT_TRUE(list->isVisible());
     ASSERT_EQ(list->count(), 2);
-    EXPECT_EQ(list->item(1)->text(), QStringLiteral("B - DEUTSCH             "));
+    EXPECT_EQ(list->item(1)->text(), QStringLiteral("B - DEUTSCH - Deutschlan"));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
     EXPECT_EQ(program->program().catalogue().lang(), QStringLiteral("B"));
     EXPECT_EQ(find<QPushButton>("Command1")->text(), QStringLiteral("Sprache wählen"));

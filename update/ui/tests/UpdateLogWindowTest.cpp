@@ -108,13 +108,10 @@ TEST(UpdateLogWindow, ControlsPrintAndContinue)
 TEST(UpdateLogWindow, StartUpShowsTheLogBeforeTheMainWindow)
 {
     QTemporaryDir data;
-    CatalogueBuilder catalogue = guideCatalogue();
-    LanguageTexts german;
-    german.name = QStringLiteral("DEUTSCH");
-    german.prompts[6] = QStringLiteral("Eine Auswahl zurück");
+    CatalogueBuilder catalogue = germanCatalogue();
+    LanguageTexts german = germanTexts();
     german.promptCount = 202;
     catalogue.addLanguage(QLatin1Char('B'), german);
-    catalogue.setWorkingLanguage(QLatin1Char('B'));
     catalogue.setUpdateMarker(QLatin1Char('U'));
     catalogue.write(data.path());
 
@@ -139,7 +136,7 @@ TEST(UpdateLogWindow, StartUpShowsTheLogBeforeTheMainWindow)
     EXPECT_EQ(log, (QStringList{QStringLiteral("NEW master update from VANTORA"),
                                 QStringLiteral("Language reset to ENGLISH"),
                                 QStringLiteral("List Price Turned OFF"), QStringLiteral(" "),
-                                QStringLiteral("File : SGDEC1B.DAT     DEUTSCH"),
+                                QStringLiteral("File : SGDEC1B.DAT     DEUTSCH - Deutschlan"),
                                 QStringLiteral("Old file:  202   New file count:  204"), QStringLiteral(" "),
                                 QStringLiteral("File : SGDEC2B.DAT"), QStringLiteral("File : SGDEC3B.DAT"),
                                 QStringLiteral(" ")}));
