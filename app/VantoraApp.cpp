@@ -9,6 +9,7 @@
 #include "platform/ProgramStarter.h"
 #include "platform/SettingsStore.h"
 #include "platform/SystemFormat.h"
+#include "platform/ui/FirstPaint.h"
 #include "platform/ui/WidgetDialogs.h"
 #include "printing/qt/QtPagePrinters.h"
 #include "summary/ui/SummaryWindow.h"
@@ -148,6 +149,7 @@ int runVantora()
     VantoraApp app(QDir::currentPath(), settings, format);
     if (!app.start())
         return 1;
+    quitAfterFirstPaintWhenAsked(&app.mainWindow());
     return QApplication::exec();
 }
 

@@ -7,7 +7,8 @@
 //
 // Usage: vantora_benchmark [rounds] [part...]
 //   rounds  default 5; each figure is a median
-//   part    startup, guide, summary, prices, reader; all parts when none is named
+//   part    startup, process, guide, summary, prices, reader; all parts when
+//           none is named
 #include "app/Program.h"
 #include "app/VantoraApp.h"
 #include "bench/MaximalCatalogue.h"
@@ -29,6 +30,13 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <QProcessEnvironment>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -163,6 +171,67 @@ double startProgram(const QString& folder, const QString& settingsFile, int expe
     return ms;
 }
 
+// One run of a whole program: its wall time from start to end and its peak
+// resident memory.
+struct ProcessRun
+{
+    double ms = 0;
+    double peakMiB = 0;
+};
+
+// Starts a program in a folder on the offscreen platform, asked to end once it
+// has painted its window, and waits for it.
+ProcessRun runProcess(const QString& program, const QString& folder, const QString& settingsFile)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("VANTORA_BENCH_QUIT_AFTER_PAINT"), QStringLiteral("1"));
+    environment.insert(QStringLiteral("VANTORA_SETTINGS"), settingsFile);
+    std::vector<QByteArray> texts;
+    for (const QString& entry : environment.toStringList())
+        texts.push_back(entry.toLocal8Bit());
+    std::vector<char*> envp;
+    for (QByteArray& text : texts)
+        envp.push_back(text.data());
+    envp.push_back(nullptr);
+    QByteArray path = QFile::encodeName(program);
+    const QByteArray dir = QFile::encodeName(folder);
+    char* argv[] = {path.data(), nullptr};
+
+    QElapsedTimer timer;
+    timer.start();
+    const pid_t pid = fork();
+    check(pid >= 0, QStringLiteral("cannot start ") + program);
+    if (pid == 0) {
+        // What the program says on its way (the offscreen platform's notes) is not the benchmark's.
+        const int quiet = open("/dev/null", O_WRONLY);
+        if (quiet >= 0)
+            dup2(quiet, STDERR_FILENO);
+        if (chdir(dir.constData()) == 0)
+            execve(path.constData(), argv, envp.data());
+        _exit(127);
+    }
+    int status = 0;
+    struct rusage usage = {};
+    check(wait4(pid, &status, 0, &usage) == pid, QStringLiteral("lost ") + program);
+    ProcessRun run;
+    run.ms = double(timer.nsecsElapsed()) / 1e6;
+    run.peakMiB = double(usage.ru_maxrss) / 1024.0;
+    check(WIFEXITED(status) && WEXITSTATUS(status) == 0,
+          QStringLiteral("%1 in %2 ended with status %3").arg(program, folder).arg(status));
+    return run;
+}
+
+void copyFolder(const QString& from, const QString& to)
+{
+    QDir().mkpath(to);
+    const QDir source(from);
+    for (const QString& name : source.entryList(QDir::Files))
+        check(QFile::copy(source.filePath(name), to + QLatin1Char('/') + name), QStringLiteral("cannot copy ") + name);
+    for (const QString& name : source.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        copyFolder(source.filePath(name), to + QLatin1Char('/') + name);
+}
+
 // The program after start-up, without windows, over a data folder and a drive C:.
 struct CoreProgram
 {
@@ -266,6 +335,43 @@ int main(int argc, char** argv)
              median(extending), reference, read + minimalStart});
         rows.push_back({QStringLiteral("Start-up to the first question, 25 current translations"),
                         median(current), reference, read + minimalStart});
+    }
+
+    // --- The whole program ----------------------------------------------------
+    if (wanted("process")) {
+        progress(QStringLiteral("Whole program..."));
+        const QString sample = work.filePath(QStringLiteral("sample"));
+        copyFolder(QStringLiteral(VANTORA_SAMPLE_DATA), sample);
+        const QString program = QStringLiteral(VANTORA_PROGRAM);
+        const QString bare = QStringLiteral(VANTORA_BARE_WINDOW);
+        // One run each first: the maximal catalogue's translations are current
+        // from then on, and the system has the program files in its cache.
+        runProcess(program, sample, settings);
+        runProcess(program, catalogue, settings);
+        runProcess(bare, work.path(), settings);
+        std::vector<double> sampleMs, maximalMs, bareMs, sampleMiB, maximalMiB, bareMiB;
+        for (int round = 0; round < std::max(15, rounds * 3); ++round) {
+            const ProcessRun a = runProcess(program, sample, settings);
+            const ProcessRun b = runProcess(program, catalogue, settings);
+            const ProcessRun c = runProcess(bare, work.path(), settings);
+            sampleMs.push_back(a.ms);
+            sampleMiB.push_back(a.peakMiB);
+            maximalMs.push_back(b.ms);
+            maximalMiB.push_back(b.peakMiB);
+            bareMs.push_back(c.ms);
+            bareMiB.push_back(c.peakMiB);
+        }
+        const QString reference =
+            QStringLiteral("a bare Qt Widgets program: main window, menu, list, status bar (peak %1 MiB)")
+                .arg(median(bareMiB), 0, 'f', 0);
+        rows.push_back({QStringLiteral("Whole program: started on the sample catalogue, first question painted, "
+                                       "ended (peak %1 MiB)")
+                            .arg(median(sampleMiB), 0, 'f', 0),
+                        median(sampleMs), reference, median(bareMs)});
+        rows.push_back({QStringLiteral("Whole program: started on the maximal catalogue, first question painted, "
+                                       "ended (peak %1 MiB)")
+                            .arg(median(maximalMiB), 0, 'f', 0),
+                        median(maximalMs), reference, median(bareMs)});
     }
 
     CoreProgram core(catalogue, driveC);
@@ -418,7 +524,8 @@ int main(int argc, char** argv)
     for (const Row& row : rows)
         std::printf("| %s | %s | %s | %s | %.2f |\n", qPrintable(row.operation), qPrintable(figure(row.ms)),
                     qPrintable(row.reference), qPrintable(figure(row.referenceMs)), row.ms / row.referenceMs);
-    std::printf("\nMedians of %d rounds (%d for the two single operations of the guide and the summary).\n",
-                rounds, rounds * 5);
+    std::printf("\nMedians of %d rounds (%d for the two single operations of the guide and the summary, %d "
+                "alternating runs for the whole program).\n",
+                rounds, rounds * 5, std::max(15, rounds * 3));
     return 0;
 }

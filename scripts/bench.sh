@@ -2,7 +2,7 @@
 # Builds VANTORA for measuring (Release, in build-release/ unless
 # VANTORA_BENCH_BUILD names another folder) and runs the benchmark on a maximal
 # catalogue. It prints the table of the README's "Performance" section.
-#   bench.sh [rounds] [part...]    parts: startup guide summary prices reader
+#   bench.sh [rounds] [part...]    parts: startup process guide summary prices reader
 set -euo pipefail
 
 top=$(cd "$(dirname "$0")/.." && pwd)

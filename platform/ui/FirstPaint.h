@@ -1,0 +1,12 @@
+#pragma once
+
+class QWidget;
+
+namespace vantora {
+
+// For the whole-process benchmark: when the environment variable
+// VANTORA_BENCH_QUIT_AFTER_PAINT is set, the program ends as soon as the
+// window has been painted for the first time. Without it nothing changes.
+void quitAfterFirstPaintWhenAsked(QWidget* window);
+
+} // namespace vantora
