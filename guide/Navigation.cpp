@@ -43,40 +43,39 @@ Guide::Guide(Catalogue& catalogue, const SystemFormat& format)
 {
 }
 
-QStringList Guide::List3() const
+namespace {
+
+// One field of every choice, as a list box holds it.
+template <class Field>
+QStringList column(const QList<Choice>& choices, Field field)
 {
     QStringList list;
-    list.reserve(m_choices.size());
-    for (const Choice& c : m_choices)
-        list.append(c.text);
+    list.reserve(choices.size());
+    for (const Choice& c : choices)
+        list.append(field(c));
     return list;
+}
+
+} // namespace
+
+QStringList Guide::List3() const
+{
+    return column(m_choices, [](const Choice& c) { return c.text; });
 }
 
 QStringList Guide::List2() const
 {
-    QStringList list;
-    list.reserve(m_choices.size());
-    for (const Choice& c : m_choices)
-        list.append(c.next);
-    return list;
+    return column(m_choices, [](const Choice& c) { return c.next; });
 }
 
 QStringList Guide::List7() const
 {
-    QStringList list;
-    list.reserve(m_choices.size());
-    for (const Choice& c : m_choices)
-        list.append(QString::number(c.record));
-    return list;
+    return column(m_choices, [](const Choice& c) { return QString::number(c.record); });
 }
 
 QStringList Guide::List8() const
 {
-    QStringList list;
-    list.reserve(m_choices.size());
-    for (const Choice& c : m_choices)
-        list.append(c.picture);
-    return list;
+    return column(m_choices, [](const Choice& c) { return c.picture; });
 }
 
 const Choice* Guide::currentChoice() const
