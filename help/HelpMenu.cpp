@@ -21,17 +21,6 @@ const QString MakerPhone1 = QStringLiteral("Phone: 1-800-555-0142 (toll free)");
 const QString MakerPhone2 = QStringLiteral("Phone: (414) 555-0187");
 const QString MakerFax = QStringLiteral("Fax: (414) 555-0199");
 
-// A dealer line as it may stand in a record: one line of text, no line breaks
-// or other control characters, which would split the record's line.
-QString oneLine(QString text)
-{
-    for (QChar& c : text) {
-        if (c.category() == QChar::Other_Control)
-            c = QLatin1Char(' ');
-    }
-    return text;
-}
-
 } // namespace
 
 ProgramVersion programVersion()
@@ -67,7 +56,7 @@ bool saveDealerLines(AppState& state)
             record.number.set(QByteArray::number(n).rightJustified(5, ' '));
             setLineEnd(record.end);
         }
-        record.text.set(state.codePage.encodeField(oneLine(state.dealerLines[std::size_t(i)]), 45));
+        record.text.set(state.codePage.encodeField(state.dealerLines[std::size_t(i)], 45));
         records.append({n, recordToBytes(record)});
     }
     if (f.lastError() || !f.putAll(slot, records)) {
