@@ -40,12 +40,12 @@ function(vantora_test name)
     endif()
     # The test entries themselves set the offscreen platform and keep the user's
     # settings out of reach; only the wish to run unprivileged comes from here.
-    set(environment "VANTORA_TEST=1")
+    set(properties)
     if(ARG_UNPRIVILEGED)
-        set(environment "VANTORA_TEST_UNPRIVILEGED=1")
+        list(APPEND properties ENVIRONMENT VANTORA_TEST_UNPRIVILEGED=1)
     endif()
     gtest_discover_tests(${name}
         DISCOVERY_MODE PRE_TEST
-        PROPERTIES ENVIRONMENT "${environment}"
+        PROPERTIES ${properties}
         DISCOVERY_TIMEOUT 30)
 endfunction()
