@@ -40,7 +40,9 @@ function(vantora_test name)
     endif()
     # The test entries themselves set the offscreen platform and keep the user's
     # settings out of reach; only the wish to run unprivileged comes from here.
-    set(properties)
+    # Every test runs between the two looks at the machine's printers
+    # (testing/CMakeLists.txt).
+    set(properties FIXTURES_REQUIRED machine_printers)
     if(ARG_UNPRIVILEGED)
         list(APPEND properties ENVIRONMENT VANTORA_TEST_UNPRIVILEGED=1)
     endif()
