@@ -35,10 +35,7 @@ std::optional<char16_t> byteToUnicode(const QString& name, unsigned char byte, b
 class Converter
 {
 public:
-    explicit Converter(const QString& name)
-        : m_handle(iconv_open("UTF-16LE", name.toLatin1().constData()))
-    {
-    }
+    explicit Converter(const QString& name) : m_handle(iconv_open("UTF-16LE", name.toLatin1().constData())) {}
     ~Converter()
     {
         if (valid())
@@ -120,7 +117,8 @@ std::optional<CodePage> CodePage::named(const QString& name, QString* error)
     for (int b = 0; b < 128; ++b) {
         if (page.m_toUnicode[b] != char16_t(b)) {
             if (error)
-                *error = QStringLiteral("The code page \"%1\" is not a single-byte ANSI code page.").arg(name);
+                *error =
+                    QStringLiteral("The code page \"%1\" is not a single-byte ANSI code page.").arg(name);
             return std::nullopt;
         }
     }
@@ -154,7 +152,7 @@ QString CodePage::decode(QByteArrayView bytes) const
     return text;
 }
 
-QByteArray CodePage::encode(QStringView text) const
+QByteArray CodePage::encodeExact(QStringView text) const
 {
     QByteArray bytes;
     bytes.reserve(text.size());
@@ -171,14 +169,40 @@ QByteArray CodePage::encode(QStringView text) const
     return bytes;
 }
 
-QByteArray CodePage::encodeField(QStringView text, qsizetype width) const
+QByteArray CodePage::encode(QStringView text) const
 {
-    QByteArray bytes = encode(text);
+    QByteArray bytes = encodeExact(text);
+    // The first 128 bytes are ASCII in every code page taken (named() checks),
+    // so the control characters are these bytes whatever the code page.
+    for (char& b : bytes) {
+        const auto u = static_cast<unsigned char>(b);
+        if (u < 0x20 || u == 0x7F)
+            b = ' ';
+    }
+    return bytes;
+}
+
+namespace {
+
+QByteArray toWidth(QByteArray bytes, qsizetype width)
+{
     if (bytes.size() > width)
         bytes.truncate(width);
     else if (bytes.size() < width)
         bytes.append(width - bytes.size(), ' ');
     return bytes;
+}
+
+} // namespace
+
+QByteArray CodePage::encodeField(QStringView text, qsizetype width) const
+{
+    return toWidth(encode(text), width);
+}
+
+QByteArray CodePage::encodeExactField(QStringView text, qsizetype width) const
+{
+    return toWidth(encodeExact(text), width);
 }
 
 } // namespace vantora

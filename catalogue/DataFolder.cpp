@@ -25,7 +25,8 @@ QString findEntry(const QString& folder, const QString& name)
     if (QFileInfo::exists(exact))
         return exact;
     const QDir dir(folder);
-    const QStringList entries = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    const QStringList entries =
+        dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QString& entry : entries) {
         if (entry.compare(name, Qt::CaseInsensitive) == 0)
             return folder + QLatin1Char('/') + entry;
@@ -35,7 +36,8 @@ QString findEntry(const QString& folder, const QString& name)
 
 } // namespace
 
-DataFolder::DataFolder(QString path) : m_path(path.isEmpty() ? QDir::currentPath() : QDir(path).absolutePath())
+DataFolder::DataFolder(QString path)
+    : m_path(path.isEmpty() ? QDir::currentPath() : QDir(path).absolutePath())
 {
 }
 
@@ -53,18 +55,15 @@ QString DataFolder::find(const QString& relativePath) const
     return current;
 }
 
-QString DataFolder::pathForNew(const QString& relativePath) const
+QString DataFolder::pathForNew(const QString& name) const
 {
-    const QString existing = find(relativePath);
-    if (!existing.isEmpty())
-        return existing;
-    const QStringList parts = components(relativePath);
-    QString current = m_path;
-    for (qsizetype i = 0; i < parts.size(); ++i) {
-        const QString found = i + 1 < parts.size() ? findEntry(current, parts[i]) : QString();
-        current = found.isEmpty() ? current + QLatin1Char('/') + parts[i] : found;
-    }
-    return current;
+    const bool plain = !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
+                       !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) &&
+                       !name.contains(QChar::Null);
+    if (!plain)
+        return QString();
+    const QString existing = findEntry(m_path, name);
+    return existing.isEmpty() ? m_path + QLatin1Char('/') + name : existing;
 }
 
 } // namespace vantora

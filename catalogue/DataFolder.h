@@ -21,9 +21,11 @@ public:
     QString find(const QString& relativePath) const;
     bool exists(const QString& relativePath) const { return !find(relativePath).isEmpty(); }
 
-    // The path under which a new file of that name is made: the existing entry's
-    // path when there is one, else the name as given inside the folder.
-    QString pathForNew(const QString& relativePath) const;
+    // The path under which a new file of that name is made directly in the folder:
+    // the existing entry's path when there is one, else the name as given inside
+    // the folder. A new file has a plain name: empty when the name holds "/" or
+    // "\\", is "." or "..", or is empty, so nothing is ever made outside the folder.
+    QString pathForNew(const QString& name) const;
 
 private:
     QString m_path;

@@ -11,13 +11,14 @@ namespace vantora {
 
 namespace {
 
+// Blanks, tabs and line feeds are passed over wherever they stand; a carriage
+// return is not, so it ends the number ("1\r5" reads as 1).
 bool isSkippedBlank(char16_t c)
 {
-    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r';
+    return c == u' ' || c == u'\t' || c == u'\n';
 }
 
-template <class Text>
-double readNumber(const Text& text, qsizetype size)
+template <class Text> double readNumber(const Text& text, qsizetype size)
 {
     // Collect the characters of the number, skipping blanks, into plain ASCII.
     std::string number;
@@ -114,7 +115,8 @@ double textValue(QStringView text)
 
 double textValue(QByteArrayView bytes)
 {
-    return readNumber([&](qsizetype i) { return char16_t(static_cast<unsigned char>(bytes[i])); }, bytes.size());
+    return readNumber([&](qsizetype i) { return char16_t(static_cast<unsigned char>(bytes[i])); },
+                      bytes.size());
 }
 
 int toInt16(double value)

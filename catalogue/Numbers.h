@@ -9,10 +9,10 @@
 
 namespace vantora {
 
-// A text read as a number: blanks are skipped (leading ones and those between
-// digits), then an optional sign, digits, at most one "." and an optional
-// exponent ("E" or "D", optional sign, digits). Reading stops at the first
-// character that does not fit; a text without a number reads as 0.
+// A text read as a number: blanks, tabs and line feeds are skipped (leading ones
+// and those between digits; a carriage return is not skipped), then an optional sign, digits, at most one "."
+// and an optional exponent ("E" or "D", optional sign, digits). Reading stops at the first character that
+// does not fit; a text without a number reads as 0.
 double textValue(QStringView text);
 double textValue(QByteArrayView bytes);
 

@@ -126,13 +126,15 @@ function(vantora_test name)
     endif()
     # The test entries themselves set the offscreen platform and keep the user's
     # settings out of reach; only the wish to run unprivileged comes from here.
-    set(environment "VANTORA_TEST=1")
+    # Every test runs between the two looks at the machine's printers
+    # (testing/CMakeLists.txt).
+    set(properties FIXTURES_REQUIRED machine_printers)
     if(ARG_UNPRIVILEGED)
-        set(environment "VANTORA_TEST_UNPRIVILEGED=1")
+        list(APPEND properties ENVIRONMENT VANTORA_TEST_UNPRIVILEGED=1)
     endif()
     gtest_discover_tests(${name}
         DISCOVERY_MODE PRE_TEST
-        PROPERTIES ENVIRONMENT "${environment}"
+        PROPERTIES ${properties}
         DISCOVERY_TIMEOUT 30)
 endfunction()
 

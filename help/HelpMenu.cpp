@@ -20,17 +20,6 @@ const QString MakerPhone1 = QStringLiteral("Phone: 1-800-555-0142 (toll free)");
 const QString MakerPhone2 = QStringLiteral("Phone: (414) 555-0187");
 const QString MakerFax = QStringLiteral("Fax: (414) 555-0199");
 
-// A dealer line as it may stand in a record: one line of text, no line breaks
-// or other control characters, which would split the record's line.
-QString oneLine(QString text)
-{
-    for (QChar& c : text) {
-        if (c.category() == QChar::Other_Control)
-            c = QLatin1Char(' ');
-    }
-    return text;
-}
-
 } // namespace
 
 ProgramVersion programVersion()
@@ -79,7 +68,7 @@ bool DealerPanel::save(Catalogue& catalogue, Dialogs& dialogs)
             record.number.set(QByteArray::number(n).rightJustified(5, ' '));
             setLineEnd(record.end);
         }
-        record.text.set(catalogue.codePage().encodeField(oneLine(m_lines[std::size_t(i)]), 45));
+        record.text.set(catalogue.codePage().encodeField(m_lines[std::size_t(i)], 45));
         records.append({n, recordToBytes(record)});
     }
     if (f.lastError() || !f.putAll(slot, records)) {

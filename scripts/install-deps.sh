@@ -14,7 +14,7 @@ run_packages=(
 test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     poppler-utils
-    cups cups-client cups-bsd printer-driver-cups-pdf
+    cups-daemon cups-client cups-filters-core-drivers
     clang libclang-rt-14-dev
 )
 

@@ -1,15 +1,24 @@
 #include "testing/PrintQueue.h"
 
+#include "testing/Unavailable.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
+#include <QMap>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QThread>
 
+#include <cups/cups.h>
+
 #include <algorithm>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace vantora::testing {
 
@@ -51,30 +60,128 @@ QString findJobFile(const QString& folder, int jobId)
 
 } // namespace
 
+// The private scheduler of one PrintQueue: the script that runs it, and the
+// environment of this process as it was before it pointed at the scheduler.
+struct PrintQueue::Scheduler
+{
+    QProcess keeper;
+    std::vector<std::pair<const char*, std::optional<QByteArray>>> savedEnvironment;
+
+    void point(const char* name, const std::optional<QByteArray>& value)
+    {
+        savedEnvironment.emplace_back(name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name))
+                                                                            : std::nullopt);
+        setVariable(name, value);
+    }
+
+    ~Scheduler()
+    {
+        // The script stops the scheduler and removes its folder once its input ends.
+        if (keeper.state() != QProcess::NotRunning) {
+            keeper.closeWriteChannel();
+            if (!keeper.waitForFinished(60000)) {
+                keeper.kill();
+                keeper.waitForFinished();
+            }
+        }
+        for (auto it = savedEnvironment.rbegin(); it != savedEnvironment.rend(); ++it)
+            setVariable(it->first, it->second);
+        cupsSetServer(nullptr); // the print system reads the environment again
+    }
+
+    static void setVariable(const char* name, const std::optional<QByteArray>& value)
+    {
+        if (value)
+            qputenv(name, *value);
+        else
+            qunsetenv(name);
+    }
+};
+
+PrintQueue::PrintQueue() = default;
+PrintQueue::PrintQueue(PrintQueue&&) noexcept = default;
+PrintQueue& PrintQueue::operator=(PrintQueue&&) noexcept = default;
+PrintQueue::~PrintQueue() = default;
+
 PrintQueue PrintQueue::prepare()
 {
     PrintQueue result;
-    const Run script = run(QStringLiteral(VANTORA_TEST_PRINTER_SCRIPT), {});
-    if (script.exitCode == 77) {
-        result.unavailable = script.output.trimmed();
+    auto scheduler = std::make_unique<Scheduler>();
+    QProcess& keeper = scheduler->keeper;
+    keeper.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // The tests of this support may name a script of their own.
+    keeper.start(
+        qEnvironmentVariable("VANTORA_TEST_PRINTER_SCRIPT", QStringLiteral(VANTORA_TEST_PRINTER_SCRIPT)), {});
+
+    // The script says what it made, one key=value a line, and "ready" last.
+    QMap<QString, QString> values;
+    QString output;
+    bool ready = false;
+    const QDeadlineTimer deadline(60000);
+    if (keeper.waitForStarted(30000)) {
+        while (!ready) {
+            if (keeper.canReadLine()) {
+                const QString line = QString::fromLocal8Bit(keeper.readLine()).trimmed();
+                output += line + QLatin1Char('\n');
+                const qsizetype equals = line.indexOf(QLatin1Char('='));
+                if (line == QLatin1String("ready"))
+                    ready = true;
+                else if (equals > 0)
+                    values.insert(line.left(equals), line.mid(equals + 1));
+                continue;
+            }
+            if (keeper.state() == QProcess::NotRunning || deadline.hasExpired())
+                break;
+            keeper.waitForReadyRead(int(std::max<qint64>(deadline.remainingTime(), 1)));
+        }
+    }
+
+    const QString script = QStringLiteral("scripts/test-printer.sh");
+    if (!ready) {
+        if (keeper.state() == QProcess::NotRunning && keeper.error() == QProcess::FailedToStart) {
+            result.error = script + QStringLiteral(" did not start: ") + keeper.errorString();
+        } else if (keeper.state() != QProcess::NotRunning) {
+            keeper.kill();
+            keeper.waitForFinished();
+            result.error = script +
+                           QStringLiteral(" did not get the print queue ready within 60 seconds:\n") +
+                           output + QString::fromLocal8Bit(keeper.readAll());
+        } else {
+            output += QString::fromLocal8Bit(keeper.readAll());
+            if (keeper.exitStatus() == QProcess::NormalExit && keeper.exitCode() == 77)
+                result.unavailable = output.trimmed();
+            else
+                result.error = QStringLiteral("%1 failed (exit code %2):\n%3")
+                                   .arg(script)
+                                   .arg(keeper.exitStatus() == QProcess::NormalExit ? keeper.exitCode() : -1)
+                                   .arg(output);
+        }
+        if (!result.unavailable.isEmpty() && runningInCi()) {
+            result.error =
+                QStringLiteral("CI=true, so the print queue must be had here: ") + result.unavailable;
+            result.unavailable.clear();
+        }
         return result;
     }
-    if (script.exitCode != 0) {
-        result.error = QStringLiteral("scripts/test-printer.sh failed (exit code %1):\n%2")
-                           .arg(script.exitCode)
-                           .arg(script.output);
+
+    result.queue = values.value(QStringLiteral("queue"));
+    result.outputFolder = values.value(QStringLiteral("outdir"));
+    result.refusing = values.value(QStringLiteral("refusing"));
+    const QString server = values.value(QStringLiteral("server"));
+    if (result.queue.isEmpty() || result.outputFolder.isEmpty() || result.refusing.isEmpty() ||
+        server.isEmpty()) {
+        result.error = script + QStringLiteral(" named no queue: ") + output;
         return result;
     }
-    for (const QString& line : script.output.split(QLatin1Char('\n'))) {
-        if (line.startsWith(QLatin1String("queue=")))
-            result.queue = line.mid(6).trimmed();
-        else if (line.startsWith(QLatin1String("outdir=")))
-            result.outputFolder = line.mid(7).trimmed();
-        else if (line.startsWith(QLatin1String("refusing=")))
-            result.refusing = line.mid(9).trimmed();
-    }
-    if (result.queue.isEmpty() || result.outputFolder.isEmpty())
-        result.error = QStringLiteral("scripts/test-printer.sh named no queue: ") + script.output;
+    // From here on this process prints to the private scheduler only, with no
+    // default printer of the machine's or the user's client configuration.
+    scheduler->point("CUPS_SERVER", QFile::encodeName(server));
+    scheduler->point("CUPS_SERVERROOT", QFile::encodeName(values.value(QStringLiteral("clientroot"))));
+    scheduler->point("HOME", QFile::encodeName(values.value(QStringLiteral("home"))));
+    scheduler->point("PRINTER", std::nullopt);
+    scheduler->point("LPDEST", std::nullopt);
+    cupsSetServer(nullptr);
+    result.m_scheduler = std::move(scheduler);
     return result;
 }
 

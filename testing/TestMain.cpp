@@ -7,7 +7,8 @@
 
 int main(int argc, char** argv)
 {
-    vantora::testing::dropRootIfAsked();
+    if (!vantora::testing::dropRootForTests(argc, argv))
+        return 1;
     // A test never reads or writes the settings of the user who runs it.
     qputenv("VANTORA_SETTINGS", QByteArray("/nonexistent/vantora-test-settings.ini"));
     qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));

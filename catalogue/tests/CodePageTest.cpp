@@ -14,11 +14,16 @@ TEST(CodePage, Windows1252BoundaryAndUnmappableCharacters)
     // A character the code page lacks becomes one "?", also outside the basic plane.
     EXPECT_EQ(cp.encode(u"Ωx"), QByteArray("?x"));
     EXPECT_EQ(cp.encode(QString::fromUtf8("a\xF0\x9F\x98\x80" "b")), QByteArray("a?b"));
-    // Every byte survives a round trip, undefined ones included.
+    // Every byte survives an exact round trip, undefined ones included; a text of
+    // the program gets a blank for each control character and keeps every other byte.
     QByteArray all;
-    for (int b = 0; b < 256; ++b)
+    QByteArray programText;
+    for (int b = 0; b < 256; ++b) {
         all.append(char(b));
-    EXPECT_EQ(cp.encode(cp.decode(all)), all);
+        programText.append(b < 0x20 || b == 0x7F ? ' ' : char(b));
+    }
+    EXPECT_EQ(cp.encodeExact(cp.decode(all)), all);
+    EXPECT_EQ(cp.encode(cp.decode(all)), programText);
 }
 
 TEST(CodePage, FieldsAreCutOrPaddedInBytes)
@@ -27,6 +32,8 @@ TEST(CodePage, FieldsAreCutOrPaddedInBytes)
     EXPECT_EQ(cp.encodeField(u"Müller", 8), QByteArray("M\xFCller  "));
     EXPECT_EQ(cp.encodeField(u"Müller", 6), QByteArray("M\xFCller"));
     EXPECT_EQ(cp.encodeField(u"Müllers", 6), QByteArray("M\xFCller"));
+    EXPECT_EQ(cp.encodeExactField(u"Müller\r\n", 9), QByteArray("M\xFCller\r\n "));
+    EXPECT_EQ(cp.encodeExactField(u"Müller\r\n", 7), QByteArray("M\xFCller\r"));
 }
 
 TEST(CodePage, OtherSingleByteCodePages)

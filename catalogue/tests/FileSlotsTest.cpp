@@ -4,6 +4,7 @@
 #include "catalogue/WriteFaults.h"
 #include "testing/CatalogueBuilder.h"
 #include "testing/Privileges.h"
+#include "testing/Unavailable.h"
 
 #include <QDir>
 #include <QFile>
@@ -132,7 +133,8 @@ TEST_F(FileSlotsTest, MissingAndReadOnlyFilesAreReportedByName)
 
     QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadUser);
     if (vantora::testing::runningAsRoot())
-        GTEST_SKIP() << "root writes read-only files; this test program runs unprivileged in the suite";
+        return vantora::testing::skipOrFail(
+            QStringLiteral("root writes read-only files; this test program runs unprivileged in the suite"));
     ASSERT_TRUE(files.open(4, QStringLiteral("SGDEC1A.DAT"), 52)) << "a read-only file still opens for reading";
     EXPECT_FALSE(files.isWritable(4));
     auto record = files.getRecord<PromptRecord>(4, 2);

@@ -33,6 +33,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, TextValue,
                                            ValueCase{"1E", 1}, ValueCase{"12abc", 12}, ValueCase{"+-5", 0},
                                            ValueCase{"1e999", 1.7976931348623157e308}));
 
+// Blanks, tabs and line feeds are passed over before and inside the number; a
+// carriage return and a no-break space (byte A0, written "\240") end it.
+INSTANTIATE_TEST_SUITE_P(LineBreaksAndTabs, TextValue,
+                         ::testing::Values(ValueCase{"\t12", 12}, ValueCase{"\n12", 12},
+                                           ValueCase{" \t\n 12.5", 12.5}, ValueCase{"1\t5", 15},
+                                           ValueCase{"1\n5", 15}, ValueCase{"1.\n25", 1.25},
+                                           ValueCase{"1\r5", 1}, ValueCase{"1\r\n5", 1}, ValueCase{"\r5", 0},
+                                           ValueCase{" \r 5", 0}, ValueCase{"12.5\r", 12.5},
+                                           ValueCase{"\2405", 0}, ValueCase{"5\2405", 5}));
+
 TEST(FieldNumber, BlankAndZeroPaddingReadAlike)
 {
     EXPECT_EQ(fieldNumber(QByteArrayView("   42")), 42);

@@ -227,6 +227,21 @@ TEST(ProductDocuments, PathKeptInRecords199And200OfTheMasterPromptFile)
     }
 }
 
+TEST(ProductDocuments, ReaderPathWithALineBreakIsUsedButNotKept)
+{
+    // The record cannot hold the path as it is: the Reader serves this run only.
+    for (const QString& folder : {QStringLiteral("Acro\r\nbat"), QStringLiteral("Acro\tbat")}) {
+        Documents p;
+        placeFile(p.onDrive(folder + QStringLiteral("/AcroRd32.exe")));
+        p.start(documentsCatalogue());
+        const QByteArray master = readFile(p.inData(QStringLiteral("SGDEC1A.DAT")));
+        p.documents->FNDACRO();
+        EXPECT_EQ(p.ACRORD(), QStringLiteral("C:\\") + folder + QStringLiteral("\\AcroRd32.exe"));
+        EXPECT_EQ(readFile(p.inData(QStringLiteral("SGDEC1A.DAT"))), master);
+        EXPECT_EQ(p.dialogs.messages.size(), 1);
+    }
+}
+
 TEST(ProductDocuments, ReaderStartedWithTheDocumentAsOneArgument)
 {
     // Blanks and shell characters in every path: a shell would split them or run

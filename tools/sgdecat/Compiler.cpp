@@ -173,7 +173,11 @@ private:
     {
         return numberText(value, paddingOf(fileOfKind(kind)));
     }
-    QByteArray field(const QString& text, int width) const { return m_codePage->encodeField(text, width); }
+    // Texts go in exactly as the source gives them, control characters included.
+    QByteArray field(const QString& text, int width) const
+    {
+        return m_codePage->encodeExactField(text, width);
+    }
     QList<QByteArray> encodeTexts(const Texts& texts, int width) const
     {
         QList<QByteArray> payloads;
@@ -507,7 +511,7 @@ private:
 
         QMap<int, QByteArray> raw;
         for (auto it = fileSpec.raw.cbegin(); it != fileSpec.raw.cend(); ++it) {
-            QByteArray bytes = m_codePage->encode(*it);
+            QByteArray bytes = m_codePage->encodeExact(*it);
             if (bytes.size() == recordSize - EndWidth)
                 bytes += LineEnd;
             if (bytes.size() != recordSize) {
@@ -579,7 +583,7 @@ private:
                 bytes += LineEnd;
             }
         }
-        bytes += m_codePage->encode(fileSpec.tail);
+        bytes += m_codePage->encodeExact(fileSpec.tail);
         return bytes;
     }
 

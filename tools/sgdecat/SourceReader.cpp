@@ -169,12 +169,12 @@ private:
     // A text that must fit a field of width bytes in the code page.
     bool fits(const YAML::Node& node, const QString& text, int width, const QString& what)
     {
-        const QByteArray bytes = m_codePage.encode(text);
+        const QByteArray bytes = m_codePage.encodeExact(text);
         const QString back = m_codePage.decode(bytes);
         if (back != text) {
             for (qsizetype i = 0; i < text.size(); ++i) {
                 const QString one = text.mid(i, text[i].isHighSurrogate() ? 2 : 1);
-                if (m_codePage.decode(m_codePage.encode(one)) != one) {
+                if (m_codePage.decode(m_codePage.encodeExact(one)) != one) {
                     fail(node, QStringLiteral("the %1 holds \"%2\", which code page %3 cannot hold")
                                    .arg(what, one, m_codePage.name()));
                     return false;
