@@ -4,6 +4,7 @@
 #include "guide/AppState.h"
 #include "guide/Navigation.h"
 #include "guide/Startup.h"
+#include "guide/ui/FirstStartWindow.h"
 #include "guide/ui/MainWindow.h"
 #include "help/HelpMenu.h"
 #include "help/ProductDocuments.h"
@@ -20,7 +21,6 @@
 #include "update/ui/UpdateLogWindow.h"
 
 #include <QApplication>
-#include <QDir>
 
 namespace vantora {
 
@@ -148,14 +148,18 @@ bool VantoraApp::start()
     return true;
 }
 
-int runVantora()
+int runVantora(const StartOptions& options)
 {
     QApplication::setApplicationName(QStringLiteral("VANTORA"));
     SettingsStore settings;
+    const std::optional<DataFolderDecision> data = chooseDataFolderOnScreen(options, settings);
+    if (!data)
+        return 1;
     LocaleSystemFormat format;
-    VantoraApp app(QDir::currentPath(), settings, format);
+    VantoraApp app(data->folder, settings, format);
     if (!app.start())
         return 1;
+    rememberDataFolder(settings, data->folder);
     return QApplication::exec();
 }
 
