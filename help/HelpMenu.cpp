@@ -5,6 +5,7 @@
 #include "platform/Dialogs.h"
 #include "platform/SettingsStore.h"
 
+#include <QDir>
 #include <QList>
 
 namespace vantora {
@@ -95,6 +96,7 @@ QString aboutText(const AppState& state)
         MakerFax,
         QStringLiteral("Data file Version: ") + state.DVER,
         QStringLiteral("Record: ") + record,
+        QStringLiteral("Data folder: ") + QDir::toNativeSeparators(state.files.folder().path()),
     };
     return lines.join(QStringLiteral("\r\n"));
 }

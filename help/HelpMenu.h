@@ -28,7 +28,8 @@ void closeDealerPanel(AppState& state);
 bool saveDealerLines(AppState& state);
 
 // The text of the About box: the program version, the maker's contact lines,
-// the data-file version and the record number of the current choice.
+// the data-file version, the record number of the current choice and the data
+// folder in use.
 QString aboutText(const AppState& state);
 
 // mnuHelpAbout: shows the About box.
