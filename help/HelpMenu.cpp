@@ -95,8 +95,8 @@ QString aboutText(const AppState& state)
         MakerPhone2,
         MakerFax,
         QStringLiteral("Data file Version: ") + state.DVER,
-        QStringLiteral("Record: ") + record,
         QStringLiteral("Data folder: ") + QDir::toNativeSeparators(state.files.folder().path()),
+        QStringLiteral("Record: ") + record,
     };
     return lines.join(QStringLiteral("\r\n"));
 }

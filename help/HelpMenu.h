@@ -28,8 +28,8 @@ void closeDealerPanel(AppState& state);
 bool saveDealerLines(AppState& state);
 
 // The text of the About box: the program version, the maker's contact lines,
-// the data-file version, the record number of the current choice and the data
-// folder in use.
+// the data-file version, the data folder in use and the record number of the
+// current choice.
 QString aboutText(const AppState& state);
 
 // mnuHelpAbout: shows the About box.

@@ -188,13 +188,13 @@ TEST(AboutBox, VersionsMakerAndRecordOfTheCurrentChoice)
     AppState& s = app.state();
     const QString head = QStringLiteral("Version 2.0.4\r\n\r\nE-mail: dealer.support@vantora-inc.com\r\n\r\n"
                                         "Phone: 1-800-555-0142 (toll free)\r\nPhone: (414) 555-0187\r\n"
-                                        "Fax: (414) 555-0199\r\nData file Version: 0311\r\nRecord: ");
-    const QString folder = QStringLiteral("\r\nData folder: ") + QDir::toNativeSeparators(app.folder());
-    EXPECT_EQ(aboutText(s), head + s.List7[0] + folder) << "the first choice is selected after loading";
+                                        "Fax: (414) 555-0199\r\nData file Version: 0311\r\nData folder: ") +
+                         QDir::toNativeSeparators(app.folder()) + QStringLiteral("\r\nRecord: ");
+    EXPECT_EQ(aboutText(s), head + s.List7[0]) << "the first choice is selected after loading";
     clickChoice(s, 3);
     showAbout(s);
     ASSERT_EQ(app.dialogs.messages.size(), 1);
-    EXPECT_EQ(app.dialogs.messages[0].text, head + s.List7[3] + folder);
+    EXPECT_EQ(app.dialogs.messages[0].text, head + s.List7[3]);
     EXPECT_EQ(app.dialogs.messages[0].title, QStringLiteral("VANTORA"));
     EXPECT_EQ(app.dialogs.messages[0].icon, MessageIcon::None);
 }
