@@ -13,6 +13,7 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 build=${VANTORA_PACKAGE_BUILD:-$top/build-package}
 # Debian's flags are read when the build folder is first configured.
 if [ ! -e "$build/CMakeCache.txt" ]; then
+    export DEB_BUILD_MAINT_OPTIONS=hardening=+all
     CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
     LDFLAGS="$(dpkg-buildflags --get LDFLAGS)"
     export CXXFLAGS LDFLAGS

@@ -78,13 +78,13 @@ QString native(const QString& path)
 // and "sample" (the sample that comes with the program).
 TEST(DataFolderChoice, OrderOfTheDataFolder)
 {
-    enum class Remembered { None, Catalogue, Gone, WithoutCatalogue };
+    enum class Last { None, Catalogue, Gone, WithoutCatalogue };
     struct Case
     {
         const char* name;
         QString argument; // a folder name of the case, or empty
         bool currentHoldsCatalogue;
-        Remembered remembered;
+        Last remembered; // the folder used last
         bool sampleComes;
         std::deque<FirstStartAnswer> answers;
         std::deque<std::optional<QString>> folders; // answers of the folder dialog, by folder name
@@ -98,159 +98,38 @@ TEST(DataFolderChoice, OrderOfTheDataFolder)
     const QString Empty = QStringLiteral("empty");
     const QString Other = QStringLiteral("other");
     const QString SampleCopy = QStringLiteral("home/VANTORA/sample");
+    using R = Last;
+    using S = DataFolderSource;
+    const QString Current = QStringLiteral("current");
+    const QString UsedLast = QStringLiteral("remembered");
+    // clang-format off
     const Case cases[] = {
-        {"the argument comes first",
-         Other,
-         true,
-         Remembered::Catalogue,
-         true,
-         {},
-         {},
-         DataFolderSource::Argument,
-         Other,
-         0,
-         {},
-         {}},
-        {"an argument without catalogue is taken as it is",
-         Empty,
-         true,
-         Remembered::Catalogue,
-         true,
-         {},
-         {},
-         DataFolderSource::Argument,
-         Empty,
-         0,
-         {},
-         {}},
-        {"the current folder with a catalogue",
-         {},
-         true,
-         Remembered::Catalogue,
-         true,
-         {},
-         {},
-         DataFolderSource::CurrentFolder,
-         QStringLiteral("current"),
-         0,
-         {},
-         {}},
-        {"the current folder without a catalogue: the folder used last",
-         {},
-         false,
-         Remembered::Catalogue,
-         true,
-         {},
-         {},
-         DataFolderSource::Remembered,
-         QStringLiteral("remembered"),
-         0,
-         {},
-         {}},
-        {"the folder used last is gone",
-         {},
-         false,
-         Remembered::Gone,
-         true,
-         {A::Cancel},
-         {},
-         std::nullopt,
-         {},
-         1,
-         QStringLiteral("is no longer there"),
-         {}},
-        {"the folder used last lost its catalogue",
-         {},
-         false,
-         Remembered::WithoutCatalogue,
-         true,
-         {A::CopySample},
-         {},
-         DataFolderSource::SampleCopy,
-         SampleCopy,
-         1,
-         QStringLiteral("no longer holds the catalogue: the file SGDEC2A.DAT is missing"),
-         {}},
-        {"first start, the sample copied",
-         {},
-         false,
-         Remembered::None,
-         true,
-         {A::CopySample},
-         {},
-         DataFolderSource::SampleCopy,
-         SampleCopy,
-         1,
-         {},
-         {}},
-        {"first start cancelled",
-         {},
-         false,
-         Remembered::None,
-         true,
-         {A::Cancel},
-         {},
-         std::nullopt,
-         {},
-         1,
-         {},
-         {}},
-        {"first start, a folder chosen",
-         {},
-         false,
-         Remembered::None,
-         true,
-         {A::ChooseFolder},
-         {Other},
-         DataFolderSource::ChosenFolder,
-         Other,
-         1,
-         {},
-         {}},
-        {"a chosen folder without catalogue: the message and the choice again",
-         {},
-         false,
-         Remembered::None,
-         true,
-         {A::ChooseFolder, A::ChooseFolder},
-         {Empty, Other},
-         DataFolderSource::ChosenFolder,
-         Other,
-         2,
-         {},
+        // name                                                   argument current  remembered           sample answers                          folder dialog    result              folder       offers note / messages
+        {"the argument comes first",                              Other,   true,  R::Catalogue,        true,  {},                              {},              S::Argument,        Other,       0, {}, {}},
+        {"an argument without catalogue is taken as it is",       Empty,   true,  R::Catalogue,        true,  {},                              {},              S::Argument,        Empty,       0, {}, {}},
+        {"the current folder with a catalogue",                   {},      true,  R::Catalogue,        true,  {},                              {},              S::CurrentFolder,   Current,     0, {}, {}},
+        {"the current folder without catalogue: the folder used last", {}, false, R::Catalogue,        true,  {},                              {},              S::Remembered,      UsedLast,    0, {}, {}},
+        {"the folder used last is gone",                          {},      false, R::Gone,             true,  {A::Cancel},                     {},              std::nullopt,       {},          1,
+         QStringLiteral("is no longer there"), {}},
+        {"the folder used last lost its catalogue",               {},      false, R::WithoutCatalogue, true,  {A::CopySample},                 {},              S::SampleCopy,      SampleCopy,  1,
+         QStringLiteral("no longer holds the catalogue: the file SGDEC2A.DAT is missing"), {}},
+        {"first start, the sample copied",                        {},      false, R::None,             true,  {A::CopySample},                 {},              S::SampleCopy,      SampleCopy,  1, {}, {}},
+        {"first start cancelled",                                 {},      false, R::None,             true,  {A::Cancel},                     {},              std::nullopt,       {},          1, {}, {}},
+        {"first start, a folder chosen",                          {},      false, R::None,             true,  {A::ChooseFolder},               {Other},         S::ChosenFolder,    Other,       1, {}, {}},
+        {"a chosen folder without catalogue: message, choice again", {},   false, R::None,             true,  {A::ChooseFolder, A::ChooseFolder}, {Empty, Other}, S::ChosenFolder, Other,       2, {},
          {QStringLiteral("File: SGDEC1.DAT\nFolder: %empty%")}},
-        {"the folder dialog cancelled: the offer again",
-         {},
-         false,
-         Remembered::None,
-         true,
-         {A::ChooseFolder, A::Cancel},
-         {std::nullopt},
-         std::nullopt,
-         {},
-         2,
-         {},
-         {}},
-        {"no sample with the program",
-         {},
-         false,
-         Remembered::None,
-         false,
-         {A::CopySample, A::Cancel},
-         {},
-         std::nullopt,
-         {},
-         2,
-         {},
+        {"the folder dialog cancelled: the offer again",          {},      false, R::None,             true,  {A::ChooseFolder, A::Cancel},    {std::nullopt},  std::nullopt,       {},          2, {}, {}},
+        {"no sample came with the program",                       {},      false, R::None,             false, {A::CopySample, A::Cancel},      {},              std::nullopt,       {},          2, {},
          {QStringLiteral("No sample catalogue came with this installation")}},
     };
+    // clang-format on
 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QTemporaryDir root;
         ASSERT_TRUE(root.isValid());
         auto at = [&](const QString& name) { return root.filePath(name); };
-        QDir().mkpath(at(QStringLiteral("current")));
+        QDir().mkpath(at(Current));
         QDir().mkpath(at(QStringLiteral("home")));
         QDir().mkpath(at(Empty));
         writeCatalogue(at(Other));
@@ -260,10 +139,10 @@ TEST(DataFolderChoice, OrderOfTheDataFolder)
             writeSample(at(QStringLiteral("sample")));
 
         SettingsStore settings(at(QStringLiteral("settings.ini")));
-        if (c.remembered != Remembered::None) {
-            if (c.remembered != Remembered::Gone)
+        if (c.remembered != Last::None) {
+            if (c.remembered != Last::Gone)
                 writeCatalogue(at(QStringLiteral("remembered")));
-            if (c.remembered == Remembered::WithoutCatalogue) {
+            if (c.remembered == Last::WithoutCatalogue) {
                 ASSERT_TRUE(QFile::remove(at(QStringLiteral("remembered/SGDEC2A.DAT"))));
             }
             ASSERT_TRUE(rememberDataFolder(settings, at(QStringLiteral("remembered"))));
