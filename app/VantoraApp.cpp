@@ -1,6 +1,7 @@
 #include "app/VantoraApp.h"
 
 #include "app/Program.h"
+#include "guide/ui/FirstStartWindow.h"
 #include "guide/ui/MainWindow.h"
 #include "help/HelpMenu.h"
 #include "maintenance/Maintenance.h"
@@ -16,7 +17,6 @@
 #include "update/ui/UpdateLogWindow.h"
 
 #include <QApplication>
-#include <QDir>
 
 namespace vantora {
 
@@ -141,15 +141,19 @@ bool VantoraApp::start()
     return true;
 }
 
-int runVantora()
+int runVantora(const StartOptions& options)
 {
     QApplication::setApplicationName(QStringLiteral("VANTORA"));
     SettingsStore settings;
+    const std::optional<DataFolderDecision> data = chooseDataFolderOnScreen(options, settings);
+    if (!data)
+        return 1;
     LocaleSystemFormat format;
-    VantoraApp app(QDir::currentPath(), settings, format);
+    VantoraApp app(data->folder, settings, format);
     if (!app.start())
         return 1;
     quitAfterFirstPaintWhenAsked(&app.mainWindow());
+    rememberDataFolder(settings, data->folder);
     return QApplication::exec();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "guide/DataFolderChoice.h"
+
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -65,8 +67,8 @@ private:
     MaintenanceWindow* m_maintenance = nullptr; // owned by the main window
 };
 
-// The program entry's work: the real settings, locale and dialogs over the
-// current working folder. Returns the process's exit status.
-int runVantora();
+// The program entry's work: the real settings, locale and dialogs over the data
+// folder of this start (see chooseDataFolder). Returns the process's exit status.
+int runVantora(const StartOptions& options);
 
 } // namespace vantora

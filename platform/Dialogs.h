@@ -8,7 +8,7 @@ namespace vantora {
 
 enum class MessageIcon { None, Question, Information, Warning, Critical };
 
-// The message box and the input box. The windows use the real ones; tests give
+// The message box, the input box and the folder dialog. The windows use the real ones; tests give
 // a scripted stand-in that records what was shown and answers from a queue.
 class Dialogs
 {
@@ -21,6 +21,15 @@ public:
     // An input box; std::nullopt when it is cancelled. A secret answer is not echoed.
     virtual std::optional<QString> input(const QString& prompt, const QString& title,
                                          const QString& defaultText, bool secret = false) = 0;
+
+    // The folder dialog, opened at startFolder: the folder chosen, or std::nullopt
+    // when it is cancelled. A stand-in without one answers as if it was cancelled.
+    virtual std::optional<QString> chooseFolder(const QString& title, const QString& startFolder)
+    {
+        Q_UNUSED(title);
+        Q_UNUSED(startFolder);
+        return std::nullopt;
+    }
 };
 
 } // namespace vantora

@@ -10,8 +10,9 @@
 
 namespace vantora::testing {
 
-// Message and input boxes for tests: every message is recorded, every input box
-// takes the next scripted answer (cancelled when none is left).
+// Message and input boxes and folder dialogs for tests: every message is
+// recorded, every input box and folder dialog takes the next scripted answer
+// (cancelled when none is left).
 class ScriptedDialogs final : public Dialogs
 {
 public:
@@ -41,9 +42,21 @@ public:
         return text;
     }
 
+    std::optional<QString> chooseFolder(const QString& title, const QString& startFolder) override
+    {
+        folderDialogs.append({startFolder, title, MessageIcon::None});
+        if (folders.empty())
+            return std::nullopt;
+        const std::optional<QString> folder = folders.front();
+        folders.pop_front();
+        return folder;
+    }
+
     QList<Shown> messages;
     QList<Shown> inputs;
+    QList<Shown> folderDialogs; // text: the folder the dialog opened at
     std::deque<std::optional<QString>> answers;
+    std::deque<std::optional<QString>> folders; // std::nullopt: cancelled
 };
 
 } // namespace vantora::testing

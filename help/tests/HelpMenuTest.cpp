@@ -4,6 +4,7 @@
 #include "testing/AppFixture.h"
 #include "testing/Privileges.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -187,7 +188,8 @@ TEST(AboutBox, VersionsMakerAndRecordOfTheCurrentChoice)
     ASSERT_FALSE(app.start(catalogue));
     const QString head = QStringLiteral("Version 2.0.4\r\n\r\nE-mail: dealer.support@vantora-inc.com\r\n\r\n"
                                         "Phone: 1-800-555-0142 (toll free)\r\nPhone: (414) 555-0187\r\n"
-                                        "Fax: (414) 555-0199\r\nData file Version: 0311\r\nRecord: ");
+                                        "Fax: (414) 555-0199\r\nData file Version: 0311\r\nData folder: ") +
+                         QDir::toNativeSeparators(app.folder()) + QStringLiteral("\r\nRecord: ");
     app.program().showAbout();
     ASSERT_EQ(app.dialogs.messages.size(), 1);
     EXPECT_EQ(app.dialogs.messages[0].text, head + app.guide().List7()[0])

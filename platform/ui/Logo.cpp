@@ -32,12 +32,13 @@ QPixmap logoPixmap(const QSize& size)
     return pixmap;
 }
 
-QIcon programIcon()
+QPixmap programIconPixmap(int size)
 {
-    QPixmap pixmap(64, 64);
+    QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / 64.0, size / 64.0); // drawn on a grid of 64 x 64
     p.setBrush(QColor(0, 51, 153));
     p.setPen(Qt::NoPen);
     p.drawRoundedRect(QRect(2, 2, 60, 60), 10, 10);
@@ -46,7 +47,13 @@ QIcon programIcon()
     p.drawEllipse(QRect(12, 12, 40, 40));
     p.drawLine(32, 12, 32, 52);
     p.drawLine(12, 32, 52, 32);
-    return QIcon(pixmap);
+    p.end();
+    return pixmap;
+}
+
+QIcon programIcon()
+{
+    return QIcon(programIconPixmap(64));
 }
 
 } // namespace vantora

@@ -1,6 +1,7 @@
 #include "platform/ui/WidgetDialogs.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -45,6 +46,15 @@ std::optional<QString> WidgetDialogs::input(const QString& prompt, const QString
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.textValue();
+}
+
+std::optional<QString> WidgetDialogs::chooseFolder(const QString& title, const QString& startFolder)
+{
+    const QString folder = QFileDialog::getExistingDirectory(
+        m_parent, title.isEmpty() ? QApplication::applicationName() : title, startFolder);
+    if (folder.isEmpty())
+        return std::nullopt;
+    return folder;
 }
 
 } // namespace vantora

@@ -7,7 +7,8 @@
 
 namespace vantora {
 
-// Message and input boxes as real modal dialogs over a parent window.
+// Message and input boxes and the folder dialog as real modal dialogs over a
+// parent window.
 class WidgetDialogs final : public Dialogs
 {
 public:
@@ -17,6 +18,7 @@ public:
     void message(const QString& text, const QString& title, MessageIcon icon) override;
     std::optional<QString> input(const QString& prompt, const QString& title, const QString& defaultText,
                                  bool secret) override;
+    std::optional<QString> chooseFolder(const QString& title, const QString& startFolder) override;
 
 private:
     QPointer<QWidget> m_parent;

@@ -89,12 +89,13 @@ void ReadMeWindow::print()
         m_dialogs.message(result.error, QStringLiteral("Print"), MessageIcon::Warning);
 }
 
-QIcon readMeIcon()
+QPixmap readMeIconPixmap(int size)
 {
-    QPixmap pixmap(32, 32);
+    QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(size / 32.0, size / 32.0); // drawn on a grid of 32 x 32
     painter.setPen(QPen(Qt::darkGray, 1));
     painter.setBrush(Qt::white);
     painter.drawRect(QRectF(5.5, 2.5, 21, 27));
@@ -103,7 +104,12 @@ QIcon readMeIcon()
     for (int y = 14; y <= 26; y += 4)
         painter.drawLine(QPointF(9, y), QPointF(y == 26 ? 17 : 23, y));
     painter.end();
-    return QIcon(pixmap);
+    return pixmap;
+}
+
+QIcon readMeIcon()
+{
+    return QIcon(readMeIconPixmap(32));
 }
 
 } // namespace vantora
