@@ -5,6 +5,7 @@
 
 #include <QFrame>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -18,6 +19,52 @@ namespace vantora {
 namespace {
 
 const QColor Grey(192, 192, 192);
+
+// The language list: a click on an entry chooses it, and so does a deliberate
+// key on an entry — Enter, Space, or an arrow or page key that moves to
+// another entry. Getting the keyboard focus, which makes an entry current,
+// chooses nothing.
+class LanguageListBox : public QListWidget
+{
+    Q_OBJECT
+public:
+    explicit LanguageListBox(QWidget* parent) : QListWidget(parent)
+    {
+        connect(this, &QListWidget::itemClicked, this,
+                [this](QListWidgetItem* item) { emit chosen(row(item)); });
+    }
+
+signals:
+    void chosen(int row);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            if (currentRow() >= 0)
+                emit chosen(currentRow());
+            event->accept();
+            return;
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Home:
+        case Qt::Key_End: {
+            const int before = currentRow();
+            QListWidget::keyPressEvent(event);
+            if (currentRow() != before && currentRow() >= 0)
+                emit chosen(currentRow());
+            return;
+        }
+        default:
+            QListWidget::keyPressEvent(event);
+        }
+    }
+};
 
 // An option button that answers a click anywhere on it, not only on its text.
 class OptionButton : public QRadioButton
@@ -125,7 +172,7 @@ void MaintenanceWindow::build()
         placeTwips(m_top[std::size_t(i)], topLeft[i], 240, topWidth[i], 375);
     }
 
-    m_List1 = named(new QListWidget(this), "List1");
+    m_List1 = named(new LanguageListBox(this), "List1");
     placeTwips(m_List1, 240, 840, 2055, 2790);
 
     m_Frame4 = frame(this, "Frame4", QString(), 2280, 840, 3375, 2295);
@@ -247,10 +294,8 @@ void MaintenanceWindow::build()
     connect(m_top[1], &QPushButton::clicked, this, [this] { act([this] { m_core.editLanguage(); }); });
     connect(m_top[2], &QPushButton::clicked, this, [this] { act([this] { m_core.createNewLanguage(); }); });
     connect(m_top[3], &QPushButton::clicked, this, [this] { act([this] { m_core.back(); }); });
-    connect(m_List1, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0)
-            act([this, row] { m_core.chooseLanguage(row); });
-    });
+    connect(static_cast<LanguageListBox*>(m_List1), &LanguageListBox::chosen, this,
+            [this](int row) { act([this, row] { m_core.chooseLanguage(row); }); });
     for (int i = 0; i < 5; ++i)
         connect(m_options[std::size_t(i)], &QRadioButton::clicked, this,
                 [this, i] { act([this, i] { m_core.clickOption(i + 1); }); });
@@ -310,6 +355,11 @@ void MaintenanceWindow::render()
         button->setEnabled(v.topRowEnabled);
 
     const LanguageListView& list = m_core.languages().view();
+    if (list.fills != m_listFills) {
+        // "Select Language" empties the list and fills it again: no entry is current.
+        m_listFills = list.fills;
+        m_List1->clear();
+    }
     setEntries(m_List1, list.List1);
     m_List1->setVisible(list.List1Visible);
 
@@ -393,3 +443,5 @@ void MaintenanceWindow::render()
 }
 
 } // namespace vantora
+
+#include "MaintenanceWindow.moc"

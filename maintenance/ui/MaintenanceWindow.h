@@ -48,6 +48,7 @@ private:
     Maintenance& m_core;
     bool m_rendering = false;
     int m_focusShown = 0;
+    int m_listFills = 0;
 
     std::array<QPushButton*, 4> m_top{}; // Command1 to Command4
     QListWidget* m_List1 = nullptr;
