@@ -272,7 +272,7 @@ void MainWindow::render()
     f.setPointSize(v.label1FontSize);
     m_Label1->setFont(f);
     m_Label1->resize(m_Label1->width(), twips(v.label1Height));
-    m_Label1->setText(v.Label1.trimmed());
+    m_Label1->setText(v.Label1); // as the prompt file holds it, leading blanks too
     m_Label2->setText(v.Label2);
     m_Label3->setText(v.Label3);
     m_Label4->setText(v.Label4);
