@@ -8,8 +8,9 @@ namespace vantora {
 
 enum class MessageIcon { None, Question, Information, Warning, Critical };
 
-// The message box and the input box. The windows use the real ones; tests give
-// a scripted stand-in that records what was shown and answers from a queue.
+// The message box, the input box and the question where to save a file. The
+// windows use the real ones; tests give a scripted stand-in that records what
+// was shown and answers from a queue.
 class Dialogs
 {
 public:
@@ -21,6 +22,16 @@ public:
     // An input box; std::nullopt when it is cancelled. A secret answer is not echoed.
     virtual std::optional<QString> input(const QString& prompt, const QString& title,
                                          const QString& defaultText, bool secret = false) = 0;
+
+    // Where to save a file: the path chosen, proposedPath (folder and name)
+    // offered first, the file types in Qt's filter form ("PDF files (*.pdf)").
+    // The question asks before a file that exists is replaced. std::nullopt
+    // when it is cancelled; a stand-in that cannot ask cancels.
+    virtual std::optional<QString> saveFileName(const QString& /*title*/, const QString& /*proposedPath*/,
+                                                const QString& /*filter*/)
+    {
+        return std::nullopt;
+    }
 };
 
 } // namespace vantora

@@ -1,6 +1,8 @@
 #include "platform/ui/WidgetDialogs.h"
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -45,6 +47,22 @@ std::optional<QString> WidgetDialogs::input(const QString& prompt, const QString
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.textValue();
+}
+
+std::optional<QString> WidgetDialogs::saveFileName(const QString& title, const QString& proposedPath,
+                                                   const QString& filter)
+{
+    QFileDialog dialog(m_parent, title.isEmpty() ? QApplication::applicationName() : title);
+    dialog.setObjectName(QStringLiteral("SaveFileDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(filter);
+    dialog.setDefaultSuffix(QFileInfo(proposedPath).suffix());
+    dialog.setDirectory(QFileInfo(proposedPath).absolutePath());
+    dialog.selectFile(QFileInfo(proposedPath).fileName());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().first();
 }
 
 } // namespace vantora

@@ -7,7 +7,7 @@
 
 namespace vantora {
 
-// Message and input boxes as real modal dialogs over a parent window.
+// Message and input boxes and the file dialog as real modal dialogs over a parent window.
 class WidgetDialogs final : public Dialogs
 {
 public:
@@ -17,6 +17,8 @@ public:
     void message(const QString& text, const QString& title, MessageIcon icon) override;
     std::optional<QString> input(const QString& prompt, const QString& title, const QString& defaultText,
                                  bool secret) override;
+    std::optional<QString> saveFileName(const QString& title, const QString& proposedPath,
+                                        const QString& filter) override;
 
 private:
     QPointer<QWidget> m_parent;

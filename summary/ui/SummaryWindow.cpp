@@ -9,6 +9,7 @@
 #include "summary/Quantities.h"
 #include "summary/Summary.h"
 #include "summary/SummaryPage.h"
+#include "summary/ui/QuoteMenu.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -61,6 +62,7 @@ SummaryWindow::SummaryWindow(AppState& state, SummaryPage& page, QWidget* parent
     resize(twips(9720), twips(6600));
     setWindowState(Qt::WindowMaximized);
     build();
+    new QuoteMenu(*this, m_state, m_page); // File: print preview, print dialog, PDF
     connect(&m_state.events, &StateSignals::captionsChanged, this, &SummaryWindow::renderCaptions);
     renderCaptions();
     render();
