@@ -8,8 +8,9 @@ namespace vantora {
 
 enum class MessageIcon { None, Question, Information, Warning, Critical };
 
-// The message box, the input box and the folder dialog. The windows use the real ones; tests give
-// a scripted stand-in that records what was shown and answers from a queue.
+// The message box, the input box, the folder dialog and the question where to
+// save a file. The windows use the real ones; tests give a scripted stand-in
+// that records what was shown and answers from a queue.
 class Dialogs
 {
 public:
@@ -28,6 +29,16 @@ public:
     {
         Q_UNUSED(title);
         Q_UNUSED(startFolder);
+        return std::nullopt;
+    }
+
+    // Where to save a file: the path chosen, proposedPath (folder and name)
+    // offered first, the file types in Qt's filter form ("PDF files (*.pdf)").
+    // The question asks before a file that exists is replaced. std::nullopt
+    // when it is cancelled; a stand-in that cannot ask cancels.
+    virtual std::optional<QString> saveFileName(const QString& /*title*/, const QString& /*proposedPath*/,
+                                                const QString& /*filter*/)
+    {
         return std::nullopt;
     }
 };

@@ -10,9 +10,9 @@
 
 namespace vantora::testing {
 
-// Message and input boxes and folder dialogs for tests: every message is
-// recorded, every input box and folder dialog takes the next scripted answer
-// (cancelled when none is left).
+// Message and input boxes, folder dialogs and the save question for tests:
+// every message is recorded, every input box, folder dialog and save question
+// takes the next scripted answer of its own queue (cancelled when none is left).
 class ScriptedDialogs final : public Dialogs
 {
 public:
@@ -52,11 +52,35 @@ public:
         return folder;
     }
 
+    // Takes the next scripted save answer: a path, an empty text for the path
+    // proposed, std::nullopt (or no answer left) for Cancel.
+    std::optional<QString> saveFileName(const QString& title, const QString& proposedPath,
+                                        const QString& filter) override
+    {
+        saveQuestions.append({title, proposedPath, filter});
+        if (saveAnswers.empty())
+            return std::nullopt;
+        const std::optional<QString> answer = saveAnswers.front();
+        saveAnswers.pop_front();
+        if (answer && answer->isEmpty())
+            return proposedPath;
+        return answer;
+    }
+
+    struct SaveQuestion
+    {
+        QString title;
+        QString proposedPath;
+        QString filter;
+    };
+
     QList<Shown> messages;
     QList<Shown> inputs;
     QList<Shown> folderDialogs; // text: the folder the dialog opened at
     std::deque<std::optional<QString>> answers;
     std::deque<std::optional<QString>> folders; // std::nullopt: cancelled
+    QList<SaveQuestion> saveQuestions;
+    std::deque<std::optional<QString>> saveAnswers;
 };
 
 } // namespace vantora::testing

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -55,6 +56,22 @@ std::optional<QString> WidgetDialogs::chooseFolder(const QString& title, const Q
     if (folder.isEmpty())
         return std::nullopt;
     return folder;
+}
+
+std::optional<QString> WidgetDialogs::saveFileName(const QString& title, const QString& proposedPath,
+                                                   const QString& filter)
+{
+    QFileDialog dialog(m_parent, title.isEmpty() ? QApplication::applicationName() : title);
+    dialog.setObjectName(QStringLiteral("SaveFileDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(filter);
+    dialog.setDefaultSuffix(QFileInfo(proposedPath).suffix());
+    dialog.setDirectory(QFileInfo(proposedPath).absolutePath());
+    dialog.selectFile(QFileInfo(proposedPath).fileName());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().first();
 }
 
 } // namespace vantora

@@ -7,8 +7,8 @@
 
 namespace vantora {
 
-// Message and input boxes and the folder dialog as real modal dialogs over a
-// parent window.
+// Message and input boxes, the folder dialog and the file dialog as real modal
+// dialogs over a parent window.
 class WidgetDialogs final : public Dialogs
 {
 public:
@@ -19,6 +19,8 @@ public:
     std::optional<QString> input(const QString& prompt, const QString& title, const QString& defaultText,
                                  bool secret) override;
     std::optional<QString> chooseFolder(const QString& title, const QString& startFolder) override;
+    std::optional<QString> saveFileName(const QString& title, const QString& proposedPath,
+                                        const QString& filter) override;
 
 private:
     QPointer<QWidget> m_parent;

@@ -7,6 +7,7 @@
 #include "platform/ui/Twips.h"
 #include "summary/Summary.h"
 #include "summary/SummaryPage.h"
+#include "summary/ui/QuoteMenu.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -51,7 +52,7 @@ QListWidget* pageList(QWidget* parent, const char* name, double x, double y, dou
 } // namespace
 
 SummaryWindow::SummaryWindow(Summary& summary, const DealerPanel& dealerPanel, Dialogs& dialogs,
-                             QWidget* parent)
+                             SettingsStore* settings, QWidget* parent)
     : QWidget(parent, Qt::Window), m_summary(summary), m_dealerPanel(dealerPanel), m_dialogs(dialogs)
 {
     setObjectName(QStringLiteral("frmSGDE1"));
@@ -60,6 +61,7 @@ SummaryWindow::SummaryWindow(Summary& summary, const DealerPanel& dealerPanel, D
     resize(twips(9720), twips(6600));
     setWindowState(Qt::WindowMaximized);
     build();
+    new QuoteMenu(*this, m_summary, m_dealerPanel, m_dialogs, settings); // File: print preview, print dialog, PDF
     connect(&m_summary.captions(), &Captions::changed, this, &SummaryWindow::renderCaptions);
     renderCaptions();
     render();

@@ -14,6 +14,7 @@ namespace vantora {
 class DealerPanel;
 class Dialogs;
 class PagePrinter;
+class SettingsStore;
 class Summary;
 
 // The summary window frmSGDE1: shows the summary page and turns typed
@@ -23,9 +24,10 @@ class SummaryWindow : public QWidget
     Q_OBJECT
 public:
     // The dealer lines print at the foot of the page; a page that was not
-    // printed is reported through the dialogs.
+    // printed is reported through the dialogs. The settings keep the folder of
+    // the last PDF file (the user's own store when none is given).
     SummaryWindow(Summary& summary, const DealerPanel& dealerPanel, Dialogs& dialogs,
-                  QWidget* parent = nullptr);
+                  SettingsStore* settings = nullptr, QWidget* parent = nullptr);
 
     // Shows what the page holds, and shows or hides the window with it.
     void render();
