@@ -1,6 +1,7 @@
 #include "platform/ui/WidgetDialogs.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -45,6 +46,40 @@ std::optional<QString> WidgetDialogs::input(const QString& prompt, const QString
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.textValue();
+}
+
+SaveChanges WidgetDialogs::askSaveChanges(const QString& text, const QString& title)
+{
+    QMessageBox box(QMessageBox::Question, title.isEmpty() ? QApplication::applicationName() : title, text,
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, m_parent);
+    box.setObjectName(QStringLiteral("SaveChangesBox"));
+    box.setDefaultButton(QMessageBox::Save);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return SaveChanges::Save;
+    case QMessageBox::Discard:
+        return SaveChanges::Discard;
+    default:
+        return SaveChanges::Cancel;
+    }
+}
+
+std::optional<QString> WidgetDialogs::openFileName(const QString& caption, const QString& folder,
+                                                   const QString& filter)
+{
+    const QString path = QFileDialog::getOpenFileName(m_parent, caption, folder, filter);
+    if (path.isEmpty())
+        return std::nullopt;
+    return path;
+}
+
+std::optional<QString> WidgetDialogs::saveFileName(const QString& caption, const QString& proposedPath,
+                                                   const QString& filter)
+{
+    const QString path = QFileDialog::getSaveFileName(m_parent, caption, proposedPath, filter);
+    if (path.isEmpty())
+        return std::nullopt;
+    return path;
 }
 
 } // namespace vantora
