@@ -21,6 +21,8 @@ struct SummaryPrintInput
     QString Label2;  // header lines; may be empty
     QString Label3;
     QString Label4;
+    // The customer reference; printed under the titles when it is not empty.
+    QString reference;
 
     // First purchase option, one entry a line.
     QStringList List1; // descriptions
@@ -71,6 +73,7 @@ struct SummaryPrintout
 // with its 14-point caption, its description from column 15 and its amounts in
 // columns 58-65, 67-69 and 71-79, the total, the second purchase option with
 // its total and the kit note when there is one, and the dealer lines at the foot.
+// A customer reference stands centred under the titles when there is one.
 SummaryPrintout summaryPrintout(const SummaryPrintInput& input);
 
 } // namespace vantora
