@@ -62,23 +62,22 @@ Replay replay(Guide& guide, const Catalogue& catalogue, const QuoteFile& quote, 
             r.startMatched = false;
             r.differences << QStringLiteral("The guide now starts with choice record %1, %2; the quote "
                                             "starts with choice record %3, %4.")
-                                 .arg(now.record)
-                                 .arg(shown(now.part, now.item))
-                                 .arg(start.record)
-                                 .arg(shown(start));
+                                 .arg(QString::number(now.record), shown(now.part, now.item),
+                                      QString::number(start.record), shown(start));
             return r;
         }
         i = 1;
     }
-    r.chosen = int(quote.selections.size() - i);
+    // The dealer's selections are counted from 1, after the start entry.
+    const qsizetype first = i;
+    r.chosen = int(quote.selections.size() - first);
     for (; i < quote.selections.size(); ++i) {
         const QuoteSelection& s = quote.selections[i];
-        const QString which =
-            QStringLiteral("Selection %1, %2 (choice record %3)").arg(i + 1).arg(shown(s)).arg(s.record);
+        const QString which = QStringLiteral("Selection %1, %2 (choice record %3)")
+                                  .arg(QString::number(i - first + 1), shown(s), QString::number(s.record));
         if (guide.REC1RD >= FirstTerminalCode) {
             r.differences << QStringLiteral("%1: the selections now end before it, with code %2.")
-                                 .arg(which)
-                                 .arg(guide.REC1RD);
+                                 .arg(which, QString::number(guide.REC1RD));
             return r;
         }
         if (guide.REC1RD <= 0) {
@@ -93,11 +92,11 @@ Replay replay(Guide& guide, const Catalogue& catalogue, const QuoteFile& quote, 
         if (row < 0) {
             const int count = catalogue.counts().LAST_R_2;
             if (s.record > count)
-                r.differences
-                    << QStringLiteral("%1: the choice file now ends at record %2.").arg(which).arg(count);
+                r.differences << QStringLiteral("%1: the choice file now ends at record %2.")
+                                     .arg(which, QString::number(count));
             else
-                r.differences
-                    << QStringLiteral("%1: question %2 no longer offers it.").arg(which).arg(guide.REC1RD);
+                r.differences << QStringLiteral("%1: question %2 no longer offers it.")
+                                     .arg(which, QString::number(guide.REC1RD));
             return r;
         }
         const Choice& c = choices[row];

@@ -163,7 +163,7 @@ QuoteReading readQuote(QByteArrayView bytes)
     if (root.value(Format).toString() != QLatin1String(QuoteFile::FormatName)) {
         out.problem = root.contains(Format)
                           ? QStringLiteral("the file is not a VANTORA quote: its format is \"%1\"")
-                                .arg(root.value(Format).toVariant().toString())
+                                .arg(root.value(Format).toVariant().toString().left(40))
                           : QStringLiteral("the file is not a VANTORA quote: it names no format");
         return out;
     }

@@ -255,10 +255,11 @@ TEST_F(QuoteWindowTest, UnsavedChangesAreAskedAbout)
         ASSERT_EQ(dialogs.saveQuestions.size(), 1);
         EXPECT_EQ(dialogs.saveQuestions[0].text, QStringLiteral("Save changes to smith.vqt?"));
         EXPECT_EQ(readFile(path) != saved, c.answer == SaveChanges::Save);
-        if (command == QLatin1String("Command4") || command == QLatin1String("close"))
+        if (command == QLatin1String("Command4") || command == QLatin1String("close")) {
             EXPECT_EQ(window.isVisible(), !c.goesOn);
-        else if (command == QLatin1String("actNewQuote"))
+        } else if (command == QLatin1String("actNewQuote")) {
             EXPECT_EQ(app->program().guide().history().size() == 1, c.goesOn);
+        }
         if (!c.goesOn) {
             EXPECT_EQ(app->program().guide().history().List4(), history);
             EXPECT_TRUE(window.isVisible());
@@ -349,8 +350,9 @@ TEST_F(QuoteWindowTest, ReferenceBox)
     ASSERT_NE(box, nullptr);
     ASSERT_TRUE(box->isVisible());
     for (QWidget* other : window.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (other != box && other->isVisible())
+        if (other != box && other->isVisible()) {
             EXPECT_FALSE(other->geometry().intersects(box->geometry())) << other->objectName().toStdString();
+        }
     }
 
     QTest::keyClicks(box, QString(70, QLatin1Char('x')));

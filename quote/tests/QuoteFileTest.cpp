@@ -211,8 +211,9 @@ TEST(QuoteFile, FailedWritesLeaveNoHalfFile)
         const QString path = folder + QStringLiteral("/quote.vqt");
         if (c.existing)
             writeFile(path, earlier);
-        if (c.readOnlyFolder)
+        if (c.readOnlyFolder) {
             ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
+        }
         const FolderFiles before = folderFiles(dir.path());
         std::optional<QString> reason;
         if (c.diskLimit) {
