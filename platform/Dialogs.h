@@ -8,9 +8,14 @@ namespace vantora {
 
 enum class MessageIcon { None, Question, Information, Warning, Critical };
 
-// The message box, the input box, the folder dialog and the question where to
-// save a file. The windows use the real ones; tests give a scripted stand-in
-// that records what was shown and answers from a queue.
+// The answers to "Save changes to ...?".
+enum class SaveChanges { Save, Discard, Cancel };
+
+// The message box, the input box, the question whether to save changes, the
+// folder dialog and the file choosers. The windows use the real ones; tests
+// give a scripted stand-in that records what was shown and answers from a
+// queue. The questions that only some windows ask are answered "Cancel" by a
+// stand-in that does not script them.
 class Dialogs
 {
 public:
@@ -23,12 +28,26 @@ public:
     virtual std::optional<QString> input(const QString& prompt, const QString& title,
                                          const QString& defaultText, bool secret = false) = 0;
 
+    // A question with the buttons Save, Discard and Cancel.
+    virtual SaveChanges askSaveChanges(const QString& /*text*/, const QString& /*title*/)
+    {
+        return SaveChanges::Cancel;
+    }
+
     // The folder dialog, opened at startFolder: the folder chosen, or std::nullopt
     // when it is cancelled. A stand-in without one answers as if it was cancelled.
     virtual std::optional<QString> chooseFolder(const QString& title, const QString& startFolder)
     {
         Q_UNUSED(title);
         Q_UNUSED(startFolder);
+        return std::nullopt;
+    }
+
+    // The file to open, looked for from folder; std::nullopt when cancelled.
+    // filter names the kinds of file offered, e.g. "VANTORA quotes (*.vqt)".
+    virtual std::optional<QString> openFileName(const QString& /*caption*/, const QString& /*folder*/,
+                                                const QString& /*filter*/)
+    {
         return std::nullopt;
     }
 

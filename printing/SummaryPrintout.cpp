@@ -61,6 +61,12 @@ SummaryPrintout summaryPrintout(const SummaryPrintInput& in)
     p.endLine();
     p.printAfterBlanks(15, FNCTR(in.Label40, 40));
     p.endLine();
+    // The customer reference stands under the titles, centred as they are; a
+    // page without one is printed as it always was.
+    if (!trimBlanks(in.reference).isEmpty()) {
+        p.printAfterBlanks(15, FNCTR(in.reference, 40));
+        p.endLine();
+    }
     p.printLine(Blank);
     for (const QString& header : {in.Label2, in.Label3, in.Label4}) {
         p.printAfterBlanks(20, trimBlanks(header));

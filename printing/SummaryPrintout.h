@@ -21,6 +21,8 @@ struct SummaryPrintInput
     QString Label2;  // header lines; may be empty
     QString Label3;
     QString Label4;
+    // The customer reference; printed under the titles when it is not empty.
+    QString reference;
 
     // First purchase option, one entry a line.
     QStringList List1; // descriptions
@@ -76,6 +78,7 @@ struct SummaryPrintout
 // Blocks keep together on paper: each first-option line (caption, description,
 // amounts), the second option from its heading to its total, the kit note, and
 // the six dealer lines.
+// A customer reference stands centred under the titles when there is one.
 SummaryPrintout summaryPrintout(const SummaryPrintInput& input);
 
 } // namespace vantora

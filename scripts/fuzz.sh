@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang and runs each over its seed corpus.
-#   fuzz.sh [seconds-per-target] [target...]      targets: startup guide update source
+#   fuzz.sh [seconds-per-target] [target...]      targets: startup guide update source quote
 # The test command runs each for a few seconds; run them longer by hand, e.g.
 #   ./scripts/fuzz.sh 600 guide
 # Inputs found to reach new code are kept in <build>/corpus/<target>; an input
@@ -13,7 +13,7 @@ seconds=${1:-5}
 shift || true
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-    targets=(startup guide update source)
+    targets=(startup guide update source quote)
 fi
 build=${VANTORA_FUZZ_BUILD:-$top/build-fuzz}
 

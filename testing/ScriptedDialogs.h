@@ -10,9 +10,10 @@
 
 namespace vantora::testing {
 
-// Message and input boxes, folder dialogs and the save question for tests:
-// every message is recorded, every input box, folder dialog and save question
-// takes the next scripted answer of its own queue (cancelled when none is left).
+// Message and input boxes, questions and file dialogs for tests: every
+// message is recorded; every input box, "Save changes?" question, folder dialog
+// and file chooser takes the next scripted answer of its own queue (cancelled
+// when none is left).
 class ScriptedDialogs final : public Dialogs
 {
 public:
@@ -52,25 +53,36 @@ public:
         return folder;
     }
 
-    // Takes the next scripted save answer: a path, an empty text for the path
-    // proposed, std::nullopt (or no answer left) for Cancel.
-    std::optional<QString> saveFileName(const QString& title, const QString& proposedPath,
-                                        const QString& filter) override
+    SaveChanges askSaveChanges(const QString& text, const QString& title) override
     {
-        saveQuestions.append({title, proposedPath, filter});
-        if (saveAnswers.empty())
-            return std::nullopt;
-        const std::optional<QString> answer = saveAnswers.front();
-        saveAnswers.pop_front();
-        if (answer && answer->isEmpty())
-            return proposedPath;
+        changeQuestions.append({text, title, MessageIcon::Question});
+        if (changeAnswers.empty())
+            return SaveChanges::Cancel;
+        const SaveChanges answer = changeAnswers.front();
+        changeAnswers.pop_front();
         return answer;
     }
 
-    struct SaveQuestion
+    std::optional<QString> openFileName(const QString& caption, const QString& folder,
+                                        const QString& filter) override
     {
-        QString title;
-        QString proposedPath;
+        fileQuestions.append({caption, folder, filter});
+        return nextFileName(folder);
+    }
+
+    std::optional<QString> saveFileName(const QString& caption, const QString& proposedPath,
+                                        const QString& filter) override
+    {
+        fileQuestions.append({caption, proposedPath, filter});
+        return nextFileName(proposedPath);
+    }
+
+    // A file chooser as it was asked: its caption, the folder it opened at or
+    // the path it proposed, and the kinds of file it offered.
+    struct FileQuestion
+    {
+        QString caption;
+        QString path;
         QString filter;
     };
 
@@ -79,8 +91,25 @@ public:
     QList<Shown> folderDialogs; // text: the folder the dialog opened at
     std::deque<std::optional<QString>> answers;
     std::deque<std::optional<QString>> folders; // std::nullopt: cancelled
-    QList<SaveQuestion> saveQuestions;
-    std::deque<std::optional<QString>> saveAnswers;
+    // "Save changes?" questions (text, title) and their answers.
+    QList<Shown> changeQuestions;
+    std::deque<SaveChanges> changeAnswers;
+    // File choosers and the files chosen: an empty text takes the path offered,
+    // std::nullopt cancels.
+    QList<FileQuestion> fileQuestions;
+    std::deque<std::optional<QString>> fileNames;
+
+private:
+    std::optional<QString> nextFileName(const QString& offered)
+    {
+        if (fileNames.empty())
+            return std::nullopt;
+        const std::optional<QString> name = fileNames.front();
+        fileNames.pop_front();
+        if (name && name->isEmpty())
+            return offered;
+        return name;
+    }
 };
 
 } // namespace vantora::testing

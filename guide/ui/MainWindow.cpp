@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QDir>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -191,6 +192,26 @@ void MainWindow::build()
     m_List10 = hiddenList(m_Frame2, "List10");
     m_Frame2->hide();
 
+    // The File menu: quote files. Its texts are fixed, not taken from the prompt file.
+    m_mnuFile = named(menuBar()->addMenu(QStringLiteral("&File")), "mnuFile");
+    const auto fileAction = [this](const char* name, const QString& text, const QKeySequence& keys,
+                                   void (MainWindow::*requested)()) {
+        QAction* action = named(m_mnuFile->addAction(text), name);
+        action->setShortcut(keys);
+        connect(action, &QAction::triggered, this, requested);
+    };
+    fileAction("actNewQuote", QStringLiteral("&New Quote"), QKeySequence(Qt::CTRL | Qt::Key_N),
+               &MainWindow::newQuoteRequested);
+    fileAction("actOpenQuote", QStringLiteral("&Open Quote\u2026"), QKeySequence(Qt::CTRL | Qt::Key_O),
+               &MainWindow::openQuoteRequested);
+    fileAction("actSaveQuote", QStringLiteral("&Save Quote"), QKeySequence(Qt::CTRL | Qt::Key_S),
+               &MainWindow::saveQuoteRequested);
+    fileAction("actSaveQuoteAs", QStringLiteral("Save Quote &As\u2026"),
+               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &MainWindow::saveQuoteAsRequested);
+    m_mnuFile->addSeparator();
+    m_mnuRecent = named(m_mnuFile->addMenu(QStringLiteral("Recent Quotes")), "mnuRecent");
+    setRecentQuotes({});
+
     // The Help menu.
     m_mnuHelp = named(menuBar()->addMenu(QString()), "mnuHelp");
     m_mnuHelpAbout = named(m_mnuHelp->addAction(QString()), "mnuHelpAbout");
@@ -235,6 +256,20 @@ void MainWindow::build()
     connect(m_mnuHelpLang, &QAction::triggered, this, &MainWindow::languagesRequested);
     connect(m_mnuHelpprc, &QAction::triggered, this, &MainWindow::pricesRequested);
     connect(m_mnuHelpDeal, &QAction::triggered, this, &MainWindow::dealerRequested);
+}
+
+void MainWindow::setRecentQuotes(const QStringList& paths)
+{
+    m_mnuRecent->clear();
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        const QString path = paths[i];
+        QString text = QDir::toNativeSeparators(path);
+        text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction* action = m_mnuRecent->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(text));
+        action->setObjectName(QStringLiteral("actRecent%1").arg(i + 1));
+        connect(action, &QAction::triggered, this, [this, path] { emit recentQuoteRequested(path); });
+    }
+    m_mnuRecent->setEnabled(!paths.isEmpty());
 }
 
 void MainWindow::updateClock()

@@ -49,6 +49,31 @@ std::optional<QString> WidgetDialogs::input(const QString& prompt, const QString
     return dialog.textValue();
 }
 
+SaveChanges WidgetDialogs::askSaveChanges(const QString& text, const QString& title)
+{
+    QMessageBox box(QMessageBox::Question, title.isEmpty() ? QApplication::applicationName() : title, text,
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, m_parent);
+    box.setObjectName(QStringLiteral("SaveChangesBox"));
+    box.setDefaultButton(QMessageBox::Save);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return SaveChanges::Save;
+    case QMessageBox::Discard:
+        return SaveChanges::Discard;
+    default:
+        return SaveChanges::Cancel;
+    }
+}
+
+std::optional<QString> WidgetDialogs::openFileName(const QString& caption, const QString& folder,
+                                                   const QString& filter)
+{
+    const QString path = QFileDialog::getOpenFileName(m_parent, caption, folder, filter);
+    if (path.isEmpty())
+        return std::nullopt;
+    return path;
+}
+
 std::optional<QString> WidgetDialogs::chooseFolder(const QString& title, const QString& startFolder)
 {
     const QString folder = QFileDialog::getExistingDirectory(

@@ -7,7 +7,7 @@
 #include "platform/ui/Twips.h"
 #include "summary/Summary.h"
 #include "summary/SummaryPage.h"
-#include "summary/ui/QuoteMenu.h"
+#include "summary/ui/QuotePrintMenu.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -61,7 +61,7 @@ SummaryWindow::SummaryWindow(Summary& summary, const DealerPanel& dealerPanel, D
     resize(twips(9720), twips(6600));
     setWindowState(Qt::WindowMaximized);
     build();
-    new QuoteMenu(*this, m_summary, m_dealerPanel, m_dialogs, settings); // File: print preview, print dialog, PDF
+    new QuotePrintMenu(*this, m_summary, m_dealerPanel, m_dialogs, settings); // File: print preview, print dialog, PDF
     connect(&m_summary.captions(), &Captions::changed, this, &SummaryWindow::renderCaptions);
     renderCaptions();
     render();
@@ -80,6 +80,16 @@ void SummaryWindow::build()
         *headers[i] = label(this, QStringLiteral("Label%1").arg(2 + i), 1200, 720 + 240 * i, 4455, 240);
     auto* logo = label(this, QStringLiteral("Picture1"), 7200, 0, 2175, 615);
     logo->setPixmap(logoPixmap(logo->size()));
+    // The customer reference, below the logo and above "Tab - to change".
+    m_txtReference = named(new QLineEdit(this), QStringLiteral("txtReference"));
+    placeTwips(m_txtReference, 6660, 660, 2715, 285);
+    m_txtReference->setMaxLength(60);
+    m_txtReference->setPlaceholderText(QStringLiteral("Customer reference"));
+    connect(m_txtReference, &QLineEdit::textEdited, this, [this](const QString& text) {
+        // A text the summary refuses (a control character) is taken back.
+        if (!m_summary.setReference(text))
+            render();
+    });
     m_Label28 = label(this, QStringLiteral("Label28"), 6660, 960, 2790, 240);
     label(this, QStringLiteral("Label5"), 6720, 1200, 840, 240)->setText(QStringLiteral("Each"));
     m_Label6 = label(this, QStringLiteral("Label6"), 7560, 1200, 735, 240);
@@ -161,6 +171,7 @@ void SummaryWindow::build()
         setTabOrder(m_quantity[std::size_t(k)], m_quantity[std::size_t(k + 1)]);
     setTabOrder(m_quantity[7], m_Command2);
     setTabOrder(m_Command2, m_Command3);
+    setTabOrder(m_Command3, m_txtReference);
 
     connect(m_Command2, &QPushButton::clicked, this, [this] {
         emit printRequested();
@@ -221,6 +232,10 @@ void SummaryWindow::render()
         box->setVisible(model.visible);
         m_captions[k]->setText(p.lineCaptions[k]);
         m_Label50[k]->setText(p.Label50[k]);
+    }
+    if (m_txtReference->text() != p.txtReference) {
+        const QSignalBlocker blocker(m_txtReference);
+        m_txtReference->setText(p.txtReference);
     }
     m_Label2->setText(p.Label2);
     m_Label3->setText(p.Label3);

@@ -87,6 +87,7 @@ private:
     QPushButton* m_Command2 = nullptr;
     QPushButton* m_Command3 = nullptr;
     QLineEdit* m_Text8 = nullptr;
+    QLineEdit* m_txtReference = nullptr;
 };
 
 } // namespace vantora

@@ -88,7 +88,7 @@ TEST(SampleQuote, TheSecondOptionQuoteIsOneSheetOnA4AndLetter)
         SCOPED_TRACE(locale.name().toStdString());
         const DefaultLocale inLocale(locale);
         const QString file = out.filePath(locale.name() + QStringLiteral(".pdf"));
-        app.dialogs.saveAnswers = {file};
+        app.dialogs.fileNames = {file};
         window.findChild<QAction*>(QStringLiteral("actSavePdf"))->trigger();
         ASSERT_TRUE(app.dialogs.messages.isEmpty()) << app.dialogs.messages[0].text.toStdString();
 

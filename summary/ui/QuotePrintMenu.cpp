@@ -1,4 +1,4 @@
-#include "summary/ui/QuoteMenu.h"
+#include "summary/ui/QuotePrintMenu.h"
 
 #include "help/HelpMenu.h"
 #include "platform/SettingsStore.h"
@@ -11,7 +11,7 @@
 
 namespace vantora {
 
-QuoteMenu::QuoteMenu(QWidget& window, Summary& summary, const DealerPanel& dealerPanel, Dialogs& dialogs,
+QuotePrintMenu::QuotePrintMenu(QWidget& window, Summary& summary, const DealerPanel& dealerPanel, Dialogs& dialogs,
                      SettingsStore* settings)
     : QObject(&window), m_summary(summary), m_dealerPanel(dealerPanel)
 {
@@ -26,16 +26,16 @@ QuoteMenu::QuoteMenu(QWidget& window, Summary& summary, const DealerPanel& deale
     putBelowMenuBar(window, *m_menu->menuBar());
 }
 
-QuoteMenu::~QuoteMenu() = default;
+QuotePrintMenu::~QuotePrintMenu() = default;
 
-PrintedPage QuoteMenu::printout()
+PrintedPage QuotePrintMenu::printout()
 {
     const SummaryPrintout out = summaryPrintout(m_summary.printInput(m_dealerPanel.lines()));
     m_SUBTOT2 = out.SUBTOT2;
     return out.printer.page();
 }
 
-void QuoteMenu::printed()
+void QuotePrintMenu::printed()
 {
     if (m_SUBTOT2)
         m_summary.quotation().SUBTOT2 = *m_SUBTOT2;

@@ -177,15 +177,15 @@ TEST_F(QuoteMenuTest, SaveAsPdfWritesTheQuoteAndRemembersTheFolder)
 {
     app.summary().quotation().SUBTOT2 = 0;
     const QString file = out(QStringLiteral("Quote for Smith.pdf"));
-    app.dialogs.saveAnswers = {file, QString()};
+    app.dialogs.fileNames = {file, QString()};
     action("actSavePdf")->trigger();
 
-    ASSERT_EQ(app.dialogs.saveQuestions.size(), 1);
+    ASSERT_EQ(app.dialogs.fileQuestions.size(), 1);
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     EXPECT_TRUE(documents.startsWith(work.path())) << documents.toStdString();
-    EXPECT_EQ(app.dialogs.saveQuestions[0].proposedPath,
+    EXPECT_EQ(app.dialogs.fileQuestions[0].path,
               QDir(documents).filePath("Quote " + today() + ".pdf"));
-    EXPECT_EQ(app.dialogs.saveQuestions[0].filter, QStringLiteral("PDF files (*.pdf)"));
+    EXPECT_EQ(app.dialogs.fileQuestions[0].filter, QStringLiteral("PDF files (*.pdf)"));
     EXPECT_TRUE(app.dialogs.messages.isEmpty());
 
     const printtest::Paper paper = printtest::readPaper(file);
@@ -204,8 +204,8 @@ TEST_F(QuoteMenuTest, SaveAsPdfWritesTheQuoteAndRemembersTheFolder)
 
     // The next quote is proposed in the folder used last, under today's name.
     action("actSavePdf")->trigger();
-    ASSERT_EQ(app.dialogs.saveQuestions.size(), 2);
-    EXPECT_EQ(app.dialogs.saveQuestions[1].proposedPath, out("Quote " + today() + ".pdf"));
+    ASSERT_EQ(app.dialogs.fileQuestions.size(), 2);
+    EXPECT_EQ(app.dialogs.fileQuestions[1].path, out("Quote " + today() + ".pdf"));
     EXPECT_TRUE(QFileInfo(out("Quote " + today() + ".pdf")).isFile());
     EXPECT_EQ(entriesOf(out()),
               (QStringList{"Quote " + today() + ".pdf", "Quote for Smith.pdf", "reference.pdf"}));
@@ -224,7 +224,7 @@ TEST_F(QuoteMenuTest, AFolderThatCannotBeWrittenIsToldAndLeavesNoFile)
         SCOPED_TRACE(file.toStdString());
         app.dialogs.messages.clear();
         app.summary().quotation().SUBTOT2 = 7;
-        app.dialogs.saveAnswers = {file};
+        app.dialogs.fileNames = {file};
         action("actSavePdf")->trigger();
         ASSERT_EQ(app.dialogs.messages.size(), 1);
         const QString text = app.dialogs.messages[0].text;
@@ -246,9 +246,9 @@ TEST_F(QuoteMenuTest, AFolderThatCannotBeWrittenIsToldAndLeavesNoFile)
 TEST_F(QuoteMenuTest, CancellingTheSaveWritesNothing)
 {
     app.summary().quotation().SUBTOT2 = 7;
-    app.dialogs.saveAnswers = {std::nullopt};
+    app.dialogs.fileNames = {std::nullopt};
     action("actSavePdf")->trigger();
-    ASSERT_EQ(app.dialogs.saveQuestions.size(), 1);
+    ASSERT_EQ(app.dialogs.fileQuestions.size(), 1);
     EXPECT_TRUE(app.dialogs.messages.isEmpty());
     EXPECT_EQ(app.summary().quotation().SUBTOT2, 7);
     EXPECT_EQ(entriesOf(work.filePath(QStringLiteral("home"))), QStringList());

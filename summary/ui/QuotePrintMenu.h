@@ -21,15 +21,15 @@ class Summary;
 // the summary page, as "Print" (Command2) prints it. A quote that was printed
 // or saved leaves SUBTOT2 as Command2 does. The window's controls move below
 // the bar and keep their design places there.
-class QuoteMenu : public QObject, private PrintoutSource
+class QuotePrintMenu : public QObject, private PrintoutSource
 {
     Q_OBJECT
 public:
     // The settings store of the user who runs the program keeps the folder of
     // the last PDF file, unless another store is given.
-    QuoteMenu(QWidget& window, Summary& summary, const DealerPanel& dealerPanel, Dialogs& dialogs,
+    QuotePrintMenu(QWidget& window, Summary& summary, const DealerPanel& dealerPanel, Dialogs& dialogs,
               SettingsStore* settings = nullptr);
-    ~QuoteMenu() override;
+    ~QuotePrintMenu() override;
 
     PrintMenu& menu() { return *m_menu; }
 
