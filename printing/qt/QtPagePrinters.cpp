@@ -244,6 +244,11 @@ PrintResult PdfPagePrinter::print(const PrintedPage& page)
         writer.setPageLayout(layout);
         drawn = drawPage(writer, page, m_fonts);
     }
+    // The bytes are flushed before the commit: a commit that has to flush them
+    // itself does not notice a write that stopped half-way (a full disk) and
+    // would put the half file in place.
+    if (drawn.drawn && file.error() == QFileDevice::NoError)
+        file.flush();
     if (!drawn.drawn || file.error() != QFileDevice::NoError) {
         const QString reason = file.error() != QFileDevice::NoError
                                    ? file.errorString()

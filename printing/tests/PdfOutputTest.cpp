@@ -3,6 +3,7 @@
 #include "SummaryFixtures.h"
 #include "printing/SummaryPrintout.h"
 #include "printing/qt/QtPagePrinters.h"
+#include "testing/WriteFailures.h"
 
 #include <QDir>
 #include <QFile>
@@ -219,6 +220,29 @@ TEST_F(PdfOutput, AFileThatCannotBeWrittenIsAFailureAndLeavesNothing)
         EXPECT_FALSE(QFileInfo::exists(file));
     }
     EXPECT_EQ(QDir(pdf("")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"a file"});
+}
+
+// A full disk: no half file takes the place of the old one, and the failure is
+// reported with the system's reason.
+TEST_F(PdfOutput, AFullDiskIsAFailureAndLeavesTheOldFile)
+{
+    const QString file = pdf("quote.pdf");
+    QFile old(file);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+    PrintResult result;
+    {
+        vantora::testing::FileSizeLimit full(3000); // far less than a page
+        result = PdfPagePrinter(file).print(summaryPrintout(printtest::threeLines()).printer.page());
+    }
+    EXPECT_FALSE(result.printed);
+    EXPECT_TRUE(result.error.startsWith("The page could not be written to " + file + ": "))
+        << result.error.toStdString();
+    QFile kept(file);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "old");
+    EXPECT_EQ(QDir(pdf("")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"quote.pdf"});
 }
 
 TEST_F(PdfOutput, AnExistingFileIsReplacedWhole)
