@@ -2,6 +2,7 @@
 #include "platform/SettingsStore.h"
 #include "testing/AppFixture.h"
 #include "testing/ScriptedDialogs.h"
+#include "testing/Unavailable.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -301,7 +302,7 @@ TEST(DataFolderChoice, SampleThatCannotBeCopiedIsReported)
     QDir().mkpath(home);
     ASSERT_TRUE(QFile::setPermissions(home, QFile::ReadOwner | QFile::ExeOwner));
     if (QFileInfo(home).isWritable())
-        GTEST_SKIP() << "this user may write a read-only folder";
+        return skipOrFail(QStringLiteral("this user may write a read-only folder"));
 
     QTemporaryDir settingsDir;
     SettingsStore settings(settingsDir.filePath(QStringLiteral("settings.ini")));
@@ -335,7 +336,7 @@ TEST(DataFolderChoice, FolderUsedLastIsWrittenOnlyWhenItChanges)
     ASSERT_TRUE(QFile::setPermissions(ini, QFile::ReadOwner));
     ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
     if (QFileInfo(ini).isWritable())
-        GTEST_SKIP() << "this user may write a read-only file";
+        return skipOrFail(QStringLiteral("this user may write a read-only file"));
     SettingsStore settings(ini);
     EXPECT_TRUE(rememberDataFolder(settings, dir.filePath(QStringLiteral("data"))))
         << "the same folder: no write";

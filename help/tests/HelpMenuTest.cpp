@@ -3,6 +3,7 @@
 #include "platform/SettingsStore.h"
 #include "testing/AppFixture.h"
 #include "testing/Privileges.h"
+#include "testing/Unavailable.h"
 
 #include <QDir>
 #include <QFile>
@@ -82,7 +83,7 @@ TEST(DealerPanel, SavesTheSixLinesIntoTheWorkingLanguage)
 TEST(DealerPanel, FailedSaveSaysSoAndKeepsThePanel)
 {
     if (runningAsRoot())
-        GTEST_SKIP() << "root writes read-only files";
+        return skipOrFail(QStringLiteral("root writes read-only files"));
     AppFixture app;
     withDealerLine().write(app.folder());
     const QString german = app.file(QStringLiteral("SGDEC1B.DAT"));
