@@ -41,6 +41,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -363,6 +364,12 @@ TEST_F(WindowsTest, WithoutSettingsEachWindowOpensShowingEveryControl)
     maintenance.render();
     QApplication::processEvents();
     EXPECT_EQ(outOfSight(&maintenance), QStringList());
+    auto* instructions = maintenance.findChild<QPlainTextEdit*>(QStringLiteral("Text16"));
+    ASSERT_NE(instructions, nullptr);
+    EXPECT_FALSE(instructions->verticalScrollBar()->isVisible()) << "the instructions show whole";
+    EXPECT_TRUE(instructions->toPlainText().endsWith(QStringLiteral("CANCEL    NO changes made.")));
+    EXPECT_TRUE(instructions->toPlainText().contains(
+        QStringLiteral("All items with the same price will be changed at one time.\n\nWill multiply")));
     maintenance.reject();
 
     UpdateLogWindow log;

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTextDocument>
 
 namespace vantora {
 
@@ -130,6 +131,28 @@ QScrollBar* scrollBar(QWidget* parent, const char* name, Qt::Orientation orienta
     // The change event comes when the thumb is let go, not while it is dragged.
     bar->setTracking(false);
     return bar;
+}
+
+// The instructions as the box shows them: the box wraps its lines at its own
+// width, so a line that ends in a blank goes on in the next line (those breaks
+// only fitted the sentences to the box's width in one font), while the lines
+// that end a paragraph keep their breaks. The blank lines at the end are left out.
+QString flowedInstructions(const QString& text)
+{
+    const QStringList lines =
+        QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(QLatin1Char('\n'));
+    QStringList shown;
+    bool goesOn = false;
+    for (const QString& line : lines) {
+        if (goesOn && !line.trimmed().isEmpty())
+            shown.last() += line;
+        else
+            shown << line;
+        goesOn = line.endsWith(QLatin1Char(' ')) && !line.trimmed().isEmpty();
+    }
+    while (!shown.isEmpty() && shown.last().trimmed().isEmpty())
+        shown.removeLast();
+    return shown.join(QLatin1Char('\n'));
 }
 
 } // namespace
@@ -262,8 +285,8 @@ void MaintenanceWindow::build()
     m_Text16->setReadOnly(true);
     m_Text16->setFrameShape(QFrame::NoFrame);
     m_Text16->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_Text16->setPlainText(
-        QString::fromLatin1(PriceInstructions).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    m_Text16->document()->setDocumentMargin(2);
+    m_Text16->setPlainText(flowedInstructions(QString::fromLatin1(PriceInstructions)));
     setColours(m_Text16, Grey);
 
     auto* line = named(new QFrame(m_Frame1), "Line1");
