@@ -285,7 +285,7 @@ void MaintenanceWindow::build()
     m_Text16->setReadOnly(true);
     m_Text16->setFrameShape(QFrame::NoFrame);
     m_Text16->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_Text16->document()->setDocumentMargin(2);
+    m_Text16->document()->setDocumentMargin(0);
     m_Text16->setPlainText(flowedInstructions(QString::fromLatin1(PriceInstructions)));
     setColours(m_Text16, Grey);
 
