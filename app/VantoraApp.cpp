@@ -1,8 +1,8 @@
 #include "app/VantoraApp.h"
 
 #include "app/Program.h"
-#include "guide/ui/FirstStartWindow.h"
 #include "app/QuoteMenu.h"
+#include "guide/ui/FirstStartWindow.h"
 #include "guide/ui/MainWindow.h"
 #include "help/HelpMenu.h"
 #include "maintenance/Maintenance.h"
@@ -12,6 +12,7 @@
 #include "platform/SettingsStore.h"
 #include "platform/SystemFormat.h"
 #include "platform/ui/FirstPaint.h"
+#include "platform/ui/Twips.h"
 #include "platform/ui/WidgetDialogs.h"
 #include "printing/qt/QtPagePrinters.h"
 #include "summary/ui/SummaryWindow.h"
@@ -212,6 +213,7 @@ bool VantoraApp::start()
 int runVantora(const StartOptions& options)
 {
     QApplication::setApplicationName(QStringLiteral("VANTORA"));
+    useDesignFonts();
     SettingsStore settings;
     const std::optional<DataFolderDecision> data = chooseDataFolderOnScreen(options, settings);
     if (!data)

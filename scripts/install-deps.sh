@@ -20,7 +20,7 @@ package_packages=(
 )
 test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
-    poppler-utils
+    poppler-utils xvfb
     cups-daemon cups-client cups-filters-core-drivers
     clang libclang-rt-14-dev
 )

@@ -18,8 +18,8 @@ FirstStartWindow::FirstStartWindow(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("VANTORA"));
     setWindowIcon(programIcon());
 
-    auto* logo = new QLabel(this);
-    logo->setPixmap(logoPixmap(QSize(290, 41)));
+    auto* logo = new LogoView(this);
+    logo->setFixedSize(290, 41);
 
     auto* welcome = new QLabel(
         QStringLiteral("VANTORA works on a catalogue in a data folder. Choose the folder that holds "

@@ -17,6 +17,7 @@ class QTimer;
 namespace vantora {
 
 class DealerPanel;
+class DesignArea;
 class Guide;
 class ProductDocuments;
 class SettingsStore;
@@ -80,6 +81,8 @@ private:
     ProductDocuments& m_documents;
     SettingsStore& m_settings;
     bool m_rendering = false;
+
+    DesignArea* m_area = nullptr;
 
     QLabel* m_Label1 = nullptr;
     QLabel* m_Label2 = nullptr;

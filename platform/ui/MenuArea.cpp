@@ -1,5 +1,6 @@
 #include "platform/ui/MenuArea.h"
 
+#include <QLayout>
 #include <QMenuBar>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -8,6 +9,12 @@ namespace vantora {
 
 void putBelowMenuBar(QWidget& window, QMenuBar& bar)
 {
+    if (QLayout* layout = window.layout()) {
+        // A window laid out already (a design area): the bar goes above its content.
+        layout->setMenuBar(&bar);
+        window.resize(window.width(), window.height() + bar.sizeHint().height());
+        return;
+    }
     auto* area = new QWidget(&window);
     area->setObjectName(QStringLiteral("ClientArea"));
     const QList<QWidget*> controls = window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);

@@ -1,6 +1,7 @@
 // SGDERD, the read-me viewer: one window with the removal and installation
 // instructions, which it prints on the default printer.
 #include "platform/CommandLine.h"
+#include "platform/ui/Twips.h"
 #include "platform/ui/WidgetDialogs.h"
 #include "printing/qt/QtPagePrinters.h"
 #include "readme/ui/ReadMeWindow.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("SGDERD"));
     QApplication::setWindowIcon(vantora::readMeIcon());
+    vantora::useDesignFonts();
 
     vantora::WidgetDialogs dialogs;
     vantora::DefaultPagePrinter printer(QStringLiteral("VANTORA Read Me"));

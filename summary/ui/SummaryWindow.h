@@ -12,6 +12,7 @@ class QPushButton;
 namespace vantora {
 
 class DealerPanel;
+class DesignArea;
 class Dialogs;
 class PagePrinter;
 class SettingsStore;
@@ -55,6 +56,7 @@ private:
     const DealerPanel& m_dealerPanel;
     Dialogs& m_dialogs;
     PagePrinter* m_printer = nullptr;
+    DesignArea* m_area = nullptr;
 
     QLabel* m_Label1 = nullptr;
     QLabel* m_Label40 = nullptr;

@@ -32,8 +32,7 @@ protected:
         Program& program = app.program();
         window = std::make_unique<MainWindow>(program.guide(), program.dealerPanel(), program.documents(),
                                               *settings);
-        window->applySavedPlacement();
-        window->resize(700, 480);
+        window->applySavedPlacement(); // no settings: the design size
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }

@@ -106,13 +106,15 @@ TEST_F(MaintenanceWindowTest, OpensModallyFromTheMenuAndTheCloseBoxGoesBack)
          {"Text7_0", "Text7_4", "Text8_0", "Text8_4", "Label13_0", "Label13_8", "Label13_10", "Option1",
           "Option5", "HScroll1", "HScroll2", "VScroll1", "Line1", "List2", "Text17"})
         EXPECT_NE(window->findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << name;
+    // The instructions' words and paragraphs; the box wraps the lines of a
+    // paragraph at its own width, and the blank lines at the end are left out.
     EXPECT_EQ(find<QPlainTextEdit>("Text16")->toPlainText(),
               QStringLiteral(
-                  "            Instructions:\n  \nAll items with the same price will be \nchanged at one "
-                  "time.\n\nWill multiply USA Dollars ($) by this \nEXCHANGE rate.\n\nThis will change the "
-                  "2nd column by \nthe exchange rate.\n\nWill change all items in file of USA \nDollars to "
-                  "your currency.\n\n           * * NOTE * * \n\nIf you return to this screen \nand update, "
-                  "all prior changes will \nbe replaced.\n\nCANCEL    NO changes made.\n \n"));
+                  "            Instructions:\n  \nAll items with the same price will be changed at one "
+                  "time.\n\nWill multiply USA Dollars ($) by this EXCHANGE rate.\n\nThis will change the "
+                  "2nd column by the exchange rate.\n\nWill change all items in file of USA Dollars to "
+                  "your currency.\n\n           * * NOTE * * \n\nIf you return to this screen and update, "
+                  "all prior changes will be replaced.\n\nCANCEL    NO changes made."));
 
     window->close();
     EXPECT_FALSE(window->isVisible());

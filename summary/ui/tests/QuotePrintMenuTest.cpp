@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -161,7 +162,11 @@ TEST_F(QuoteMenuTest, FileMenuAboveTheControlsAtTheirDesignPlaces)
         EXPECT_EQ(file->actions().at(i)->shortcut(), actions[i].keys);
     }
 
-    // The controls stand at their design places in the area below the bar.
+    // At the design size the controls stand at their design places in the
+    // area below the bar (maximised, the design grows with the window).
+    window->showNormal();
+    window->resize(window->sizeHint());
+    QCoreApplication::processEvents();
     auto* bar = window->findChild<QMenuBar*>();
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->mapTo(window.get(), QPoint(0, 0)), QPoint(0, 0));
@@ -183,8 +188,7 @@ TEST_F(QuoteMenuTest, SaveAsPdfWritesTheQuoteAndRemembersTheFolder)
     ASSERT_EQ(app.dialogs.fileQuestions.size(), 1);
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     EXPECT_TRUE(documents.startsWith(work.path())) << documents.toStdString();
-    EXPECT_EQ(app.dialogs.fileQuestions[0].path,
-              QDir(documents).filePath("Quote " + today() + ".pdf"));
+    EXPECT_EQ(app.dialogs.fileQuestions[0].path, QDir(documents).filePath("Quote " + today() + ".pdf"));
     EXPECT_EQ(app.dialogs.fileQuestions[0].filter, QStringLiteral("PDF files (*.pdf)"));
     EXPECT_TRUE(app.dialogs.messages.isEmpty());
 
