@@ -12,6 +12,7 @@
 #include "summary/SummaryPage.h"
 #include "testing/AppFixture.h"
 #include "testing/QtPrinters.h"
+#include "testing/SampleWalk.h"
 #include "testing/WriteFailures.h"
 
 #include <QDir>
@@ -29,42 +30,6 @@ using namespace vantora;
 using namespace vantora::testing;
 
 namespace {
-
-void copyFolder(const QString& from, const QString& to)
-{
-    QDir().mkpath(to);
-    const QDir source(from);
-    for (const QString& name : source.entryList(QDir::Files))
-        ASSERT_TRUE(QFile::copy(source.filePath(name), to + QLatin1Char('/') + name)) << name.toStdString();
-    for (const QString& name : source.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-        copyFolder(source.filePath(name), to + QLatin1Char('/') + name);
-}
-
-// Double-clicks, question by question, the choice whose text begins as given.
-void walk(Guide& guide, const QStringList& steps)
-{
-    for (const QString& step : steps) {
-        int row = -1;
-        for (int i = 0; i < guide.choices().size() && row < 0; ++i)
-            if (guide.choices()[i].text.trimmed().startsWith(step))
-                row = i;
-        ASSERT_GE(row, 0) << step.toStdString() << " in " << guide.view().Label1.toStdString();
-        guide.clickChoice(row);
-        guide.doubleClickChoice();
-    }
-}
-
-// The README's quote with a second purchase option (the Duo-Kit).
-const QStringList To19955 = {QStringLiteral("Irrigation controller systems"),
-                             QStringLiteral("Residential garden"),
-                             QStringLiteral("7 to 12 zones"),
-                             QStringLiteral("Mains water supply"),
-                             QStringLiteral("KSM-318-12ST-IN"),
-                             QStringLiteral("KSM-300QS"),
-                             QStringLiteral("KSM-382"),
-                             QStringLiteral("RCD352"),
-                             QStringLiteral("KSM-5805-250"),
-                             QStringLiteral("KSM-5810")};
 
 void startOnSample(AppFixture& app)
 {
@@ -124,7 +89,7 @@ void typeQuantities(Summary& summary)
 // The README's second-option quote with typed quantities and a reference.
 void quoteWithSecondOption(Program& program)
 {
-    walk(program.guide(), To19955);
+    walk(program.guide(), sampleSecondOptionQuote());
     ASSERT_EQ(program.guide().REC1RD, 19955);
     program.showSummaryPage();
     ASSERT_EQ(program.summary().quotation().OP2, 3);
@@ -236,7 +201,7 @@ TEST(QuoteFiles, DamagedForeignAndChangedFiles)
         const char* name;
         std::optional<QByteArray> bytes; // none: the file is not there
         QString message;                 // part of the message shown
-        int opened = -1;                 // -1: refused; else the selections of To19955 made again
+        int opened = -1; // -1: refused; else the selections of sampleSecondOptionQuote() made again
     };
     const QByteArray valid = readFile(good);
     const Case cases[] = {
@@ -304,8 +269,8 @@ TEST(QuoteFiles, DamagedForeignAndChangedFiles)
         ASSERT_FALSE(app.restart());
         ASSERT_TRUE(app.program().quote().open(good));
         app.program().act(app.guide().clearAllSelections());
-        walk(app.guide(), To19955.mid(0, c.opened));
-        if (c.opened == To19955.size()) {
+        walk(app.guide(), sampleSecondOptionQuote().mid(0, c.opened));
+        if (c.opened == sampleSecondOptionQuote().size()) {
             app.program().showSummaryPage();
             typeQuantities(app.summary());
         }

@@ -14,7 +14,9 @@
 #include "testing/AppFixture.h"
 #include "testing/CatalogueBuilder.h"
 #include "testing/QtPrinters.h"
+#include "testing/SampleWalk.h"
 #include "testing/ScriptedDialogs.h"
+#include "testing/WindowWalk.h"
 
 #include <QAction>
 #include <QApplication>
@@ -39,27 +41,6 @@ using namespace vantora::testing;
 
 namespace {
 
-void copyFolder(const QString& from, const QString& to)
-{
-    QDir().mkpath(to);
-    const QDir source(from);
-    for (const QString& name : source.entryList(QDir::Files))
-        ASSERT_TRUE(QFile::copy(source.filePath(name), to + QLatin1Char('/') + name)) << name.toStdString();
-    for (const QString& name : source.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-        copyFolder(source.filePath(name), to + QLatin1Char('/') + name);
-}
-
-const QStringList To19955 = {QStringLiteral("Irrigation controller systems"),
-                             QStringLiteral("Residential garden"),
-                             QStringLiteral("7 to 12 zones"),
-                             QStringLiteral("Mains water supply"),
-                             QStringLiteral("KSM-318-12ST-IN"),
-                             QStringLiteral("KSM-300QS"),
-                             QStringLiteral("KSM-382"),
-                             QStringLiteral("RCD352"),
-                             QStringLiteral("KSM-5805-250"),
-                             QStringLiteral("KSM-5810")};
-
 // The sample data folder and a settings file in a temporary folder, shared by
 // the programs a test starts one after the other.
 class QuoteWindowTest : public ::testing::Test
@@ -80,23 +61,6 @@ protected:
         EXPECT_TRUE(app->start());
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&app->mainWindow()));
         return app;
-    }
-
-    // Double clicks in the real choice list, question by question.
-    static void walk(MainWindow& window, const QStringList& steps)
-    {
-        auto* list = window.findChild<QListWidget*>(QStringLiteral("List3"));
-        for (const QString& step : steps) {
-            int row = -1;
-            for (int i = 0; i < list->count() && row < 0; ++i)
-                if (list->item(i)->text().trimmed().startsWith(step))
-                    row = i;
-            ASSERT_GE(row, 0) << step.toStdString();
-            list->scrollToItem(list->item(row));
-            const QPoint at = list->visualItemRect(list->item(row)).center();
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
-        }
     }
 
     static QAction* action(QWidget& window, const char* name)
@@ -140,7 +104,7 @@ protected:
     // first box and a reference typed into its box.
     static void makeQuote(VantoraApp& app)
     {
-        walk(app.mainWindow(), To19955);
+        walkWindow(app.mainWindow(), sampleSecondOptionQuote());
         QPushButton* summaryButton = button(app.mainWindow(), "Command3");
         ASSERT_TRUE(summaryButton && summaryButton->isVisible());
         QTest::mouseClick(summaryButton, Qt::LeftButton);
@@ -196,7 +160,7 @@ TEST_F(QuoteWindowTest, QuitWithoutQuestionForAQuoteNeverSaved)
     for (const bool closeBox : {false, true}) {
         SCOPED_TRACE(closeBox ? "close box" : "QUIT");
         auto app = startProgram();
-        walk(app->mainWindow(), To19955.mid(0, 3));
+        walkWindow(app->mainWindow(), sampleSecondOptionQuote().mid(0, 3));
         if (closeBox)
             EXPECT_TRUE(app->mainWindow().close());
         else
@@ -232,7 +196,7 @@ TEST_F(QuoteWindowTest, UnsavedChangesAreAskedAbout)
         dialogs = ScriptedDialogs();
         auto app = startProgram();
         MainWindow& window = app->mainWindow();
-        walk(window, To19955.mid(0, 4));
+        walkWindow(window, sampleSecondOptionQuote().mid(0, 4));
         const QString path = quoteFile(QStringLiteral("smith.vqt"));
         QFile::remove(path);
         dialogs.fileNames = {path};
@@ -343,13 +307,14 @@ TEST_F(QuoteWindowTest, MissingRecentQuoteIsDropped)
 TEST_F(QuoteWindowTest, ReferenceBox)
 {
     auto app = startProgram();
-    walk(app->mainWindow(), To19955);
+    walkWindow(app->mainWindow(), sampleSecondOptionQuote());
     QTest::mouseClick(button(app->mainWindow(), "Command3"), Qt::LeftButton);
     SummaryWindow& window = app->summaryWindow();
     auto* box = window.findChild<QLineEdit*>(QStringLiteral("txtReference"));
     ASSERT_NE(box, nullptr);
     ASSERT_TRUE(box->isVisible());
-    for (QWidget* other : box->parentWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    for (QWidget* other :
+         box->parentWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
         if (other != box && other->isVisible()) {
             EXPECT_FALSE(other->geometry().intersects(box->geometry())) << other->objectName().toStdString();
         }

@@ -23,6 +23,7 @@
 #include "summary/ui/SummaryWindow.h"
 #include "testing/AppFixture.h"
 #include "testing/CatalogueBuilder.h"
+#include "testing/SampleWalk.h"
 #include "testing/ScriptedDialogs.h"
 #include "testing/Unavailable.h"
 #include "testing/WindowDisplay.h"
@@ -211,24 +212,12 @@ void maximise(QWidget* window)
     window->showMaximized();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
     const QRect screen = window->screen()->availableGeometry();
-    QTest::qWaitFor([&] { return window->width() > screen.width() / 2; }, 2000);
-    if (window->width() <= screen.width() / 2) {
+    if (!QTest::qWaitFor([&] { return window->width() > screen.width() / 2; }, 2000)) {
         window->setGeometry(screen);
-        QTest::qWaitFor([&] { return window->width() > screen.width() / 2; }, 2000);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window->width() > screen.width() / 2; }, 2000));
     }
     QApplication::processEvents();
 }
-
-const QStringList To19955 = {QStringLiteral("Irrigation controller systems"),
-                             QStringLiteral("Residential garden"),
-                             QStringLiteral("7 to 12 zones"),
-                             QStringLiteral("Mains water supply"),
-                             QStringLiteral("KSM-318-12ST-IN"),
-                             QStringLiteral("KSM-300QS"),
-                             QStringLiteral("KSM-382"),
-                             QStringLiteral("RCD352"),
-                             QStringLiteral("KSM-5805-250"),
-                             QStringLiteral("KSM-5810")};
 
 // The VANTORA program over the sample, with settings of its own.
 class WindowsTest : public ::testing::Test
@@ -244,29 +233,14 @@ protected:
     std::unique_ptr<VantoraApp> startProgram(QChar language = QLatin1Char('A'))
     {
         const QString data = dir.filePath(QStringLiteral("data-") + language);
-        if (!QDir(data).exists())
+        if (!QDir(data).exists()) {
             EXPECT_TRUE(buildSample(data, language));
+        }
         auto app = std::make_unique<VantoraApp>(data, *settings, format, &dialogs);
         EXPECT_TRUE(app->start());
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&app->mainWindow()));
         QApplication::processEvents();
         return app;
-    }
-
-    static void walk(MainWindow& window, const QStringList& steps)
-    {
-        auto* list = window.findChild<QListWidget*>(QStringLiteral("List3"));
-        for (const QString& step : steps) {
-            int row = -1;
-            for (int i = 0; i < list->count() && row < 0; ++i)
-                if (list->item(i)->text().trimmed().startsWith(step))
-                    row = i;
-            ASSERT_GE(row, 0) << step.toStdString();
-            list->scrollToItem(list->item(row));
-            const QPoint at = list->visualItemRect(list->item(row)).center();
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
-        }
     }
 
     // Double clicks the rows, question by question.
@@ -282,18 +256,19 @@ protected:
         }
     }
 
-    // The rows of To19955 in the sample's choice lists, the same in every language.
+    // The rows of the README quote in the sample's choice lists, the same in every language.
     QList<int> rowsTo19955()
     {
         const QString english = dir.filePath(QStringLiteral("data-A"));
-        if (!QDir(english).exists())
+        if (!QDir(english).exists()) {
             EXPECT_TRUE(buildSample(english, QLatin1Char('A')));
+        }
         QTemporaryDir drive;
         ProgramStarter starter;
         Program program(english, CodePage::windows1252(), format, dialogs, DriveC(drive.path()), starter);
         EXPECT_FALSE(program.start().error);
         QList<int> rows;
-        for (const QString& step : To19955) {
+        for (const QString& step : sampleSecondOptionQuote()) {
             const QStringList choices = program.guide().List3();
             int row = -1;
             for (int i = 0; i < choices.size() && row < 0; ++i)
@@ -436,7 +411,7 @@ TEST_F(WindowsTest, MaximisedTheWholeDesignGrowsWithItsFonts)
 
     main.showNormal();
     main.resize(main.sizeHint());
-    QTest::qWaitFor([&] { return area->scale() == 1.0; }, 2000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return area->scale() == 1.0; }, 2000));
     EXPECT_EQ(list->size(), designList) << "back at the design size";
 }
 

@@ -2,15 +2,16 @@
 // the dealer sends it: saved as PDF on the paper of his locale, one sheet,
 // every amount in its column.
 #include "guide/Guide.h"
+#include "platform/SettingsStore.h"
 #include "printing/SummaryPrintout.h"
 #include "printing/qt/QtPagePrinters.h"
 #include "printing/tests/PaperReading.h"
 #include "printing/ui/PrintMenu.h"
-#include "platform/SettingsStore.h"
 #include "summary/Summary.h"
 #include "summary/SummaryPage.h"
 #include "summary/ui/SummaryWindow.h"
 #include "testing/AppFixture.h"
+#include "testing/SampleWalk.h"
 
 #include <QAction>
 #include <QDir>
@@ -24,30 +25,6 @@ using namespace vantora;
 using namespace vantora::testing;
 
 namespace {
-
-void copyFolder(const QString& from, const QString& to)
-{
-    QDir().mkpath(to);
-    const QDir source(from);
-    for (const QString& name : source.entryList(QDir::Files))
-        ASSERT_TRUE(QFile::copy(source.filePath(name), to + QLatin1Char('/') + name)) << name.toStdString();
-    for (const QString& name : source.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-        copyFolder(source.filePath(name), to + QLatin1Char('/') + name);
-}
-
-// Double-clicks, question by question, the choice whose text begins as given.
-void walk(Guide& guide, const QStringList& steps)
-{
-    for (const QString& step : steps) {
-        int row = -1;
-        for (int i = 0; i < guide.choices().size() && row < 0; ++i)
-            if (guide.choices()[i].text.trimmed().startsWith(step))
-                row = i;
-        ASSERT_GE(row, 0) << step.toStdString();
-        guide.clickChoice(row);
-        guide.doubleClickChoice();
-    }
-}
 
 // Restores the default locale when it ends.
 class DefaultLocale
@@ -67,8 +44,7 @@ TEST(SampleQuote, TheSecondOptionQuoteIsOneSheetOnA4AndLetter)
     AppFixture app;
     copyFolder(QStringLiteral(VANTORA_SAMPLE_DATA), app.folder());
     ASSERT_FALSE(app.restart());
-    walk(app.guide(), {"Irrigation controller systems", "Residential garden", "7 to 12 zones", "Mains water supply",
-                       "KSM-318-12ST-IN", "KSM-300QS", "KSM-382", "RCD352", "KSM-5805-250", "KSM-5810"});
+    walk(app.guide(), sampleSecondOptionQuote());
     ASSERT_EQ(app.guide().REC1RD, 19955);
 
     QTemporaryDir settingsDir;
