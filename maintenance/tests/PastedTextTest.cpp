@@ -116,15 +116,17 @@ TEST(PastedText, NoWriterSplitsARecord)
         const QMap<QString, Counts> before = countsOf(s.app.folder());
         w.write(s);
         EXPECT_TRUE(s.app.dialogs.messages.isEmpty()) << s.app.dialogs.messages.value(0).text.toStdString();
-        if (w.shown)
+        if (w.shown) {
             EXPECT_EQ(w.shown(s), Stored) << "the editor shows what the record holds";
+        }
         QMap<QString, Counts> after = countsOf(s.app.folder());
         // A new language brings three files of its own, each the size of its master.
         for (const char* file : {"SGDEC1C.DAT", "SGDEC2C.DAT", "SGDEC3C.DAT"}) {
             QString master = QString::fromLatin1(file);
             master[6] = QLatin1Char('A');
-            if (after.contains(QString::fromLatin1(file)))
+            if (after.contains(QString::fromLatin1(file))) {
                 EXPECT_EQ(after.take(QString::fromLatin1(file)), before.value(master)) << file;
+            }
         }
         EXPECT_EQ(after, before);
 
