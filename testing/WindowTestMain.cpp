@@ -194,6 +194,10 @@ int main(int argc, char** argv)
             qputenv("DISPLAY", display.toLocal8Bit());
             qputenv("QT_QPA_PLATFORM", "xcb");
             qunsetenv("WAYLAND_DISPLAY");
+            // The windows never reach the desktop session of whoever runs the
+            // tests (its accessibility bus, its portals), nor start a bus of
+            // their own for the private display.
+            qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
             g_xServer = true;
         }
     }
