@@ -15,7 +15,8 @@ namespace {
 
 QStringList components(const QString& relativePath)
 {
-    QStringList parts = relativePath.split(QRegularExpression(QStringLiteral("[\\\\/]")), Qt::SkipEmptyParts);
+    static const QRegularExpression separator(QStringLiteral("[\\\\/]"));
+    QStringList parts = relativePath.split(separator, Qt::SkipEmptyParts);
     parts.removeAll(QStringLiteral("."));
     return parts;
 }

@@ -179,7 +179,11 @@ public:
     QString path() const override { return m_path; }
     QByteArray identity() const override
     {
-        return QByteArrayLiteral("memory:") + QByteArray::number(quintptr(m_file.get()), 16);
+        // "m" and the file's address: no identity of a file on disk starts so.
+        const quintptr address = quintptr(m_file.get());
+        QByteArray id(1 + qsizetype(sizeof address), 'm');
+        std::memcpy(id.data() + 1, &address, sizeof address);
+        return id;
     }
     bool inMemory() const override { return true; }
     qint64 size() const override { return m_file->bytes.size(); }

@@ -26,22 +26,30 @@ QString MemoryFiles::normalised(const QString& relativePath)
     return result;
 }
 
+QString MemoryFiles::key(const QString& relativePath)
+{
+    QString k = normalised(relativePath);
+    for (QChar& c : k) // in place: the names are found often
+        c = c.toCaseFolded();
+    return k;
+}
+
 void MemoryFiles::set(const QString& name, const QByteArray& bytes)
 {
     const QString plain = normalised(name);
     if (plain.isEmpty())
         return;
-    m_files.insert(plain.toCaseFolded(), std::make_shared<File>(File{plain, bytes}));
+    m_files.insert(key(plain), std::make_shared<File>(File{plain, bytes}));
 }
 
 bool MemoryFiles::remove(const QString& name)
 {
-    return m_files.remove(normalised(name).toCaseFolded()) > 0;
+    return m_files.remove(key(name)) > 0;
 }
 
 std::shared_ptr<MemoryFiles::File> MemoryFiles::find(const QString& relativePath) const
 {
-    return m_files.value(normalised(relativePath).toCaseFolded());
+    return m_files.value(key(relativePath));
 }
 
 QByteArray MemoryFiles::bytes(const QString& relativePath) const

@@ -48,6 +48,8 @@ public:
 
 private:
     static QString normalised(const QString& relativePath);
+    // The normalised name in one case, as the set is keyed.
+    static QString key(const QString& relativePath);
 
     QHash<QString, std::shared_ptr<File>> m_files; // by normalised name in one case
 };
