@@ -1,5 +1,6 @@
 #include "app/Program.h"
 
+#include "app/QuoteDocument.h"
 #include "maintenance/Maintenance.h"
 #include "platform/Dialogs.h"
 #include "platform/SettingsStore.h"
@@ -16,12 +17,18 @@ Program::Program(DataFolder dataFolder, CodePage codePage, const SystemFormat& f
                  DriveC drive, ProgramStarter& starter)
     : m_format(format), m_dialogs(dialogs), m_catalogue(std::move(dataFolder), std::move(codePage)),
       m_guide(m_catalogue, format), m_summary(m_catalogue, format),
-      m_documents(m_catalogue, dialogs, std::move(drive), starter)
+      m_documents(m_catalogue, dialogs, std::move(drive), starter),
+      m_quote(std::make_unique<QuoteDocument>(*this))
 {
     m_promptTexts = {&m_guide, &m_summary.captions(), &m_dealerPanel};
 }
 
 Program::~Program() = default;
+
+QuoteDocument& Program::quote()
+{
+    return *m_quote;
+}
 
 Maintenance& Program::maintenance()
 {
@@ -74,6 +81,7 @@ void Program::act(GuideOutcome outcome)
         break;
     case GuideOutcome::HideSummary:
         m_summary.hide();
+        m_quote->pageHidden();
         break;
     case GuideOutcome::OpenDocument:
         openDocument();
@@ -95,7 +103,9 @@ void Program::act(HelpOutcome outcome)
 
 void Program::showSummaryPage()
 {
-    act(m_summary.SHOW_SUMMARY(m_guide.REC1RD, m_guide.history()));
+    const SummaryOutcome outcome = m_summary.SHOW_SUMMARY(m_guide.REC1RD, m_guide.history());
+    m_quote->pageLaidOut();
+    act(outcome);
 }
 
 void Program::openDocument()

@@ -18,6 +18,7 @@ namespace vantora {
 
 class Dialogs;
 class Maintenance;
+class QuoteDocument;
 class ProgramStarter;
 class SettingsStore;
 class SystemFormat;
@@ -52,6 +53,8 @@ public:
     Maintenance& maintenance();
     const SystemFormat& format() const { return m_format; }
     Dialogs& dialogs() { return m_dialogs; }
+    // The quote on show as a document that is saved to and opened from files.
+    QuoteDocument& quote();
 
     // Start-up: MAIN_OPEN. The result tells whether start-up stopped at a
     // catalogue file and whether the update log is to be shown; the log itself
@@ -97,6 +100,7 @@ private:
     DealerPanel m_dealerPanel;
     ProductDocuments m_documents;
     std::unique_ptr<Maintenance> m_maintenance;
+    std::unique_ptr<QuoteDocument> m_quote;
     UpdateCheckResult m_updateLog;
     std::vector<PromptTexts*> m_promptTexts;
 };

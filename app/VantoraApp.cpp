@@ -1,6 +1,8 @@
 #include "app/VantoraApp.h"
 
 #include "app/Program.h"
+#include "app/QuoteMenu.h"
+#include "guide/ui/FirstStartWindow.h"
 #include "guide/ui/MainWindow.h"
 #include "help/HelpMenu.h"
 #include "maintenance/Maintenance.h"
@@ -10,15 +12,42 @@
 #include "platform/SettingsStore.h"
 #include "platform/SystemFormat.h"
 #include "platform/ui/FirstPaint.h"
+#include "platform/ui/Twips.h"
 #include "platform/ui/WidgetDialogs.h"
 #include "printing/qt/QtPagePrinters.h"
 #include "summary/ui/SummaryWindow.h"
 #include "update/ui/UpdateLogWindow.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
 
 namespace vantora {
+
+namespace {
+
+// Keeps the main window open while a changed quote file is not settled: QUIT
+// and the close box ask whether to save it first, and Cancel keeps the window.
+class QuoteCloseGuard final : public QObject
+{
+public:
+    explicit QuoteCloseGuard(QuoteMenu& menu) : m_menu(menu) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Close && !m_menu.mayClose()) {
+            event->ignore();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QuoteMenu& m_menu;
+};
+
+} // namespace
 
 VantoraApp::VantoraApp(const QString& dataFolder, SettingsStore& settings, const SystemFormat& format,
                        Dialogs* dialogs, PagePrinter* printer)
@@ -37,8 +66,12 @@ VantoraApp::VantoraApp(const QString& dataFolder, SettingsStore& settings, const
     m_starter = std::make_unique<ProgramStarter>();
     m_program = std::make_unique<Program>(dataFolder, codePageFrom(settings, &m_codePageProblem), format,
                                           *dialogs, DriveC::forUser(settings), *m_starter);
+    m_quoteMenu = std::make_unique<QuoteMenu>(m_program->quote(), *dialogs, settings);
     m_main = std::make_unique<MainWindow>(m_program->guide(), m_program->dealerPanel(),
                                           m_program->documents(), settings);
+    m_closeGuard = std::make_unique<QuoteCloseGuard>(*m_quoteMenu);
+    m_main->installEventFilter(m_closeGuard.get());
+    m_main->setRecentQuotes(m_quoteMenu->recent());
     if (m_ownDialogs)
         m_ownDialogs->setParent(m_main.get());
     wire();
@@ -46,6 +79,7 @@ VantoraApp::VantoraApp(const QString& dataFolder, SettingsStore& settings, const
 
 VantoraApp::~VantoraApp()
 {
+    m_main->removeEventFilter(m_closeGuard.get());
     closeOthers();
 }
 
@@ -72,6 +106,27 @@ void VantoraApp::wire()
                      [program] { program->dealerPanel().save(program->catalogue(), program->dialogs()); });
     QObject::connect(main, &MainWindow::dealerCloseRequested, main,
                      [program] { program->dealerPanel().close(); });
+    QuoteMenu* quotes = m_quoteMenu.get();
+    QObject::connect(main, &MainWindow::newQuoteRequested, main, [this, quotes] {
+        quotes->newQuote();
+        showQuote();
+    });
+    QObject::connect(main, &MainWindow::openQuoteRequested, main, [this, quotes] {
+        quotes->openQuote();
+        showQuote();
+    });
+    QObject::connect(main, &MainWindow::saveQuoteRequested, main, [this, quotes] {
+        quotes->saveQuote();
+        showQuote();
+    });
+    QObject::connect(main, &MainWindow::saveQuoteAsRequested, main, [this, quotes] {
+        quotes->saveQuoteAs();
+        showQuote();
+    });
+    QObject::connect(main, &MainWindow::recentQuoteRequested, main, [this, quotes](const QString& path) {
+        quotes->openRecent(path);
+        showQuote();
+    });
 }
 
 SummaryWindow& VantoraApp::summaryWindow()
@@ -98,6 +153,20 @@ void VantoraApp::showSummaryPage()
 {
     m_program->showSummaryPage();
     summaryWindow().render();
+}
+
+bool VantoraApp::openQuote(const QString& path)
+{
+    const bool opened = m_quoteMenu->openQuote(path);
+    showQuote();
+    return opened;
+}
+
+void VantoraApp::showQuote()
+{
+    m_main->setRecentQuotes(m_quoteMenu->recent());
+    if (m_summary || m_program->summary().page().visible)
+        summaryWindow().render();
 }
 
 void VantoraApp::openLanguages()
@@ -141,14 +210,21 @@ bool VantoraApp::start()
     return true;
 }
 
-int runVantora()
+int runVantora(const StartOptions& options)
 {
     QApplication::setApplicationName(QStringLiteral("VANTORA"));
+    useDesignFonts();
     SettingsStore settings;
+    const std::optional<DataFolderDecision> data = chooseDataFolderOnScreen(options, settings);
+    if (!data)
+        return 1;
     LocaleSystemFormat format;
-    VantoraApp app(QDir::currentPath(), settings, format);
+    VantoraApp app(data->folder, settings, format);
     if (!app.start())
         return 1;
+    rememberDataFolder(settings, data->folder);
+    if (!options.quoteFile.isEmpty())
+        app.openQuote(options.quoteFile);
     quitAfterFirstPaintWhenAsked(&app.mainWindow());
     return QApplication::exec();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "guide/DataFolderChoice.h"
+
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -15,6 +17,7 @@ class MaintenanceWindow;
 class PagePrinter;
 class Program;
 class ProgramStarter;
+class QuoteMenu;
 class SettingsStore;
 class SummaryWindow;
 class SystemFormat;
@@ -38,7 +41,11 @@ public:
     // opened; the dealer has been told which file is missing.
     bool start();
 
+    // Opens a quote file after start-up (the command line), as Open Quote does.
+    bool openQuote(const QString& path);
+
     Program& program() { return *m_program; }
+    QuoteMenu& quoteMenu() { return *m_quoteMenu; }
     MainWindow& mainWindow() { return *m_main; }
     SummaryWindow& summaryWindow();
     MaintenanceWindow& maintenanceWindow();
@@ -50,6 +57,8 @@ private:
     void showUpdateLog();
     // Closes the other windows, the most recently made first.
     void closeOthers();
+    // After a command of the File menu: the recent quotes and the summary window.
+    void showQuote();
 
     SettingsStore& m_settings;
     std::unique_ptr<WidgetDialogs> m_ownDialogs;
@@ -59,14 +68,17 @@ private:
     QString m_codePageProblem;
     std::unique_ptr<ProgramStarter> m_starter;
     std::unique_ptr<Program> m_program;
+    std::unique_ptr<QuoteMenu> m_quoteMenu;
     std::unique_ptr<MainWindow> m_main;
+    std::unique_ptr<QObject> m_closeGuard;
     QList<QPointer<QWidget>> m_others; // in the order they were made
     std::unique_ptr<SummaryWindow> m_summary;
     MaintenanceWindow* m_maintenance = nullptr; // owned by the main window
 };
 
-// The program entry's work: the real settings, locale and dialogs over the
-// current working folder. Returns the process's exit status.
-int runVantora();
+// The program entry's work: the real settings, locale and dialogs over the data
+// folder of this start (see chooseDataFolder); a quote file named on the command
+// line is opened after start-up. Returns the process's exit status.
+int runVantora(const StartOptions& options);
 
 } // namespace vantora

@@ -2,6 +2,9 @@
 
 #include "catalogue/Numbers.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace vantora {
 
 QString MONYFMT(QStringView MF1, int MF2, int MF3, QChar systemSeparator)
@@ -17,7 +20,8 @@ QString MONYFMT(QStringView MF1, int MF2, int MF3, QChar systemSeparator)
         s = QStringLiteral("       .00");
     } else {
         const QString x = plainDecimal(a);
-        s = QStringLiteral("      ") + x + (x.contains(QLatin1Char('.')) ? QStringLiteral("00") : QStringLiteral(".00"));
+        s = QStringLiteral("      ") + x +
+            (x.contains(QLatin1Char('.')) ? QStringLiteral("00") : QStringLiteral(".00"));
     }
     const qsizetype k = s.indexOf(QLatin1Char('.')); // from 0
     qsizetype start = k - (MF2 - 3);
@@ -32,13 +36,46 @@ QString MONYFMT(QStringView MF1, int MF2, int MF3, QChar systemSeparator)
     return r;
 }
 
+namespace {
+
+// An amount in plain decimal notation as it was typed or computed, before any
+// cut: at most fifteen significant digits, no exponent, "." as decimal point, a
+// leading blank for amounts of 0 and above and "-" for negative ones, no "0"
+// before the point, no trailing zeros. Empty for an amount that writes as zero.
+QString typedDecimal(double amount)
+{
+    constexpr double Largest = 999999999999999.0; // fifteen digits
+    if (!std::isfinite(amount))
+        amount = 0;
+    amount = std::clamp(amount, -Largest, Largest);
+    const double magnitude = std::abs(amount);
+    int wholeDigits = 0;
+    for (double w = magnitude; w >= 1 && wholeDigits < 15; w /= 10)
+        ++wholeDigits;
+    QString digits = QString::number(magnitude, 'f', 15 - wholeDigits);
+    if (digits.contains(QLatin1Char('.'))) {
+        while (digits.endsWith(QLatin1Char('0')))
+            digits.chop(1);
+        if (digits.endsWith(QLatin1Char('.')))
+            digits.chop(1);
+    }
+    if (digits.startsWith(QLatin1String("0")))
+        digits.remove(0, 1);
+    if (digits.isEmpty())
+        return QString();
+    return (amount < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + digits;
+}
+
+} // namespace
+
 QString priceText(double amount)
 {
-    const Currency a = toCurrency(amount);
-    if (a == 0)
+    // The amount as it is, cut after two decimals: a typed 1.99999 gives 1.99.
+    const QString x = typedDecimal(amount);
+    if (x.isEmpty())
         return QStringLiteral("     .00");
-    const QString x = plainDecimal(a);
-    QString s = QStringLiteral("    ") + x + (x.contains(QLatin1Char('.')) ? QStringLiteral("00") : QStringLiteral(".00"));
+    QString s = QStringLiteral("    ") + x +
+                (x.contains(QLatin1Char('.')) ? QStringLiteral("00") : QStringLiteral(".00"));
     const qsizetype k = s.indexOf(QLatin1Char('.'));
     qsizetype start = k - 5;
     if (start < 0) {

@@ -20,6 +20,8 @@ class SystemFormat;
 struct Choice
 {
     QString text;        // List3: the part code and item text
+    QString part;        // the part code without blanks; empty when it is all blanks
+    QString item;        // the item text without blanks at either end
     QString next;        // List2: the next question or terminal code, as text
     int record = 0;      // List7: the choice record
     QString picture;     // List8: the picture number

@@ -2,13 +2,15 @@
 
 namespace vantora {
 
-bool History::record(const QString& text, const QString& price, const QString& flag)
+bool History::record(const QString& text, const QString& price, const QString& flag,
+                     const EntrySource& source)
 {
     if (size() >= MaxHistory)
         return false;
     m_List4.append(text);
     m_List5.append(price);
     m_List6.append(flag);
+    m_sources.append(source);
     return true;
 }
 
@@ -25,6 +27,7 @@ void History::removeLast()
     m_List4.removeLast();
     m_List5.removeLast();
     m_List6.removeLast();
+    m_sources.removeLast();
 }
 
 void History::clear()
@@ -32,6 +35,7 @@ void History::clear()
     m_List4.clear();
     m_List5.clear();
     m_List6.clear();
+    m_sources.clear();
 }
 
 int History::questionAfter(int length) const

@@ -166,10 +166,13 @@ void Guide::LOAD_NEW_TABLE()
         REC2RD = fieldNumber(choice.nextChoice.view());
 
         const QString itemText = m_catalogue.decode(item.text.view());
-        if (choice.partCode.isBlank())
+        c.item = trimBlanks(itemText);
+        if (choice.partCode.isBlank()) {
             c.text = itemText;
-        else
-            c.text = trimBlanks(m_catalogue.decode(choice.partCode.view())) + QLatin1Char(' ') + itemText;
+        } else {
+            c.part = trimBlanks(m_catalogue.decode(choice.partCode.view()));
+            c.text = c.part + QLatin1Char(' ') + itemText;
+        }
         c.price = FN_LIST_value(m_catalogue.decode(item.price.view()), m_catalogue.nolist());
         c.priceFlag = m_catalogue.decode(choice.priceFlag.view());
         c.autoAdd = m_catalogue.decode(choice.autoAdd.view());
@@ -264,8 +267,11 @@ void Guide::selectChoice(int i)
         return; // no room left in the history: the guide stays where it is
 
     REC1RD = toInt16(textValue(m_choices[i].next));
-    for (int k = i; k < i + group; ++k)
-        m_history.record(m_choices[k].text, m_choices[k].price, m_choices[k].autoAdd);
+    for (int k = i; k < i + group; ++k) {
+        const Choice& c = m_choices[k];
+        const auto how = k == i ? EntrySource::How::Chosen : EntrySource::How::BroughtAlong;
+        m_history.record(c.text, c.price, c.autoAdd, {how, c.record, c.part, c.item});
+    }
     m_history.setQuestionAfter(m_history.size(), REC1RD);
     LOAD_NEW_TABLE();
 }
@@ -321,7 +327,8 @@ void Guide::START_GUIDE()
         const int next = toInt16(textValue(first.next));
         if (next != 0)
             REC1RD = next;
-        m_history.record(first.text, first.price, first.autoAdd);
+        m_history.record(first.text, first.price, first.autoAdd,
+                         {EntrySource::How::Started, first.record, first.part, first.item});
         m_history.setText(0, trimBlanks(m_catalogue.prompt(prompts::LanguageName)).left(20));
     }
     m_history.setQuestionAfter(m_history.size(), REC1RD);

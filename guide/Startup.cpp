@@ -86,15 +86,22 @@ std::optional<FileError> GETPROMTS(Catalogue& catalogue, Dialogs& dialogs,
 WindowPlacement loadPlacement(const SettingsStore& settings)
 {
     WindowPlacement p;
-    auto read = [&](const char* key, double fallback) {
-        const QString text = settings.value(SettingsTitle, SettingsSection, QString::fromLatin1(key),
-                                            QString::number(fallback));
-        return double(float(textValue(text)));
+    // No stored text can hold this character, so it tells a missing key.
+    const QString missing(QChar(0xFFFF));
+    auto read = [&](const char* key, double& value) {
+        const QString text =
+            settings.value(SettingsTitle, SettingsSection, QString::fromLatin1(key), missing);
+        if (text == missing)
+            return false;
+        value = double(float(textValue(text)));
+        return true;
     };
-    p.left = read("MainLeft", p.left);
-    p.top = read("MainTop", p.top);
-    p.width = read("MainWidth", p.width);
-    p.height = read("MainHeight", p.height);
+    const bool left = read("MainLeft", p.left);
+    const bool top = read("MainTop", p.top);
+    const bool width = read("MainWidth", p.width);
+    const bool height = read("MainHeight", p.height);
+    p.placeStored = left || top;
+    p.sizeStored = width || height;
     return p;
 }
 

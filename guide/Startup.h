@@ -54,6 +54,10 @@ struct WindowPlacement
     double top = 1000;
     double width = 6500;
     double height = 6500;
+    // Whether the settings hold the place (left and top) and the size (width
+    // and height); where they do not, the values are the defaults above.
+    bool placeStored = false;
+    bool sizeStored = false;
 };
 
 WindowPlacement loadPlacement(const SettingsStore& settings);

@@ -4,6 +4,7 @@
 #include "platform/Dialogs.h"
 #include "platform/SettingsStore.h"
 
+#include <QDir>
 #include <QList>
 
 namespace vantora {
@@ -93,6 +94,7 @@ QString aboutText(const Catalogue& catalogue, const QString& choiceRecord)
         MakerPhone2,
         MakerFax,
         QStringLiteral("Data file Version: ") + catalogue.DVER(),
+        QStringLiteral("Data folder: ") + QDir::toNativeSeparators(catalogue.folder().path()),
         QStringLiteral("Record: ") + choiceRecord,
     };
     return lines.join(QStringLiteral("\r\n"));

@@ -58,8 +58,8 @@ private:
 };
 
 // The text of the About box: the program version, the maker's contact lines,
-// the data-file version and the record number of the current choice (empty
-// when there is none).
+// the data-file version, the data folder in use and the record number of the
+// current choice (empty when there is none).
 QString aboutText(const Catalogue& catalogue, const QString& choiceRecord);
 
 // mnuHelpAbout: shows the About box.

@@ -71,7 +71,8 @@ std::optional<std::pair<QByteArray, QByteArray>> readerPathTexts(const QString& 
         return std::nullopt;
     const int length = int(bytes.size());
     auto readsBack = [&](int split) {
-        return codePage.decode(bytes.left(split)).trimmed() + codePage.decode(bytes.mid(split)).trimmed() ==
+        return trimBlanks(codePage.decode(bytes.left(split))) +
+                   trimBlanks(codePage.decode(bytes.mid(split))) ==
                path;
     };
     // The first 40 characters go into record 199, as every reader of the records

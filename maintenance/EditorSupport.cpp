@@ -88,6 +88,11 @@ QByteArray LanguageFiles::encodeField(const QString& text, int width) const
     return m_catalogue.codePage().encodeField(text, width);
 }
 
+QString LanguageFiles::asStored(const QString& text, int width) const
+{
+    return decode(m_catalogue.codePage().encode(text).left(width));
+}
+
 QString numberText(int n)
 {
     return n < 0 ? QString::number(n) : QLatin1Char(' ') + QString::number(n);

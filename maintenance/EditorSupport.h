@@ -123,6 +123,9 @@ public:
     // The decimal separator of the system's number format.
     QChar decimalSeparator() const;
     QByteArray encodeField(const QString& text, int width) const;
+    // A text as a field of that width stores it and reads back: control
+    // characters blanks, characters the code page lacks "?", cut to the width.
+    QString asStored(const QString& text, int width) const;
 
 private:
     bool recordBeyondEnd(int slot, int n);

@@ -17,6 +17,7 @@ LanguageList::LanguageList(LanguageFiles& files, MaintenanceHost& host) : m_file
 void LanguageList::selectLanguage()
 {
     m_view.List1.clear();
+    ++m_view.fills;
     m_view.List1Visible = true;
 
     FileSlots& f = m_files.files();

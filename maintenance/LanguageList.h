@@ -12,6 +12,8 @@ struct LanguageListView
 {
     bool List1Visible = false;
     QStringList List1; // "B - " and the first 20 characters of each language's name
+    // Grows each time "Select Language" empties and fills the list again.
+    int fills = 0;
 };
 
 // The language list: the languages present, the choice of the working language

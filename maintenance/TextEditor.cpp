@@ -139,16 +139,28 @@ void TextEditor::Text2Changed()
 {
     if (m_readOnly)
         return;
-    const QString& text = m_view.Text2;
+    const QString text = m_view.Text2;
+    int width = 0;
     bool ok = true;
-    if (m_kind == Buttons || m_kind == Headings)
+    if (m_kind == Buttons || m_kind == Headings) {
+        width = 45;
         ok = m_files.rewrite(Catalogue::F_N4, REC4CHG, m_prompt,
-                             [&](PromptRecord& r) { r.text.set(m_files.encodeField(text, 45)); });
-    else if (m_kind == Items)
+                             [&](PromptRecord& r) { r.text.set(m_files.encodeField(text, width)); });
+    } else if (m_kind == Items) {
+        width = 53;
         ok = m_files.rewrite(Catalogue::F_N5, REC4CHG, m_item,
-                             [&](ItemRecord& r) { r.text.set(m_files.encodeField(text, 53)); });
-    if (!ok)
+                             [&](ItemRecord& r) { r.text.set(m_files.encodeField(text, width)); });
+    }
+    if (!ok) {
         stopWriting();
+        return;
+    }
+    // The box shows what the record holds now: a pasted line break became a blank.
+    if (width > 0) {
+        const QString stored = m_files.asStored(text, width);
+        if (stored != text.left(width))
+            m_view.Text2 = stored;
+    }
 }
 
 void TextEditor::typeTranslation(const QString& text)

@@ -52,6 +52,55 @@ QList<int> PrintedPage::linesInFont(const PrintFont& font) const
     return result;
 }
 
+bool PrintedPage::hasText(int line) const
+{
+    if (line < 0 || line >= lines.size())
+        return false;
+    for (const PrintedRun& run : lines.at(line).runs) {
+        for (const QChar c : run.text) {
+            if (c != QLatin1Char(' '))
+                return true;
+        }
+    }
+    return false;
+}
+
+QList<int> sheetStarts(const PrintedPage& page, const QList<double>& lineHeights, double sheetHeight)
+{
+    QList<int> starts{0};
+    int lastWithText = -1;
+    for (int i = 0; i < page.lines.size(); ++i) {
+        if (page.hasText(i))
+            lastWithText = i;
+    }
+    const auto heightOf = [&](int first, int last) {
+        double sum = 0;
+        for (int i = first; i <= last; ++i)
+            sum += lineHeights.value(i);
+        return sum;
+    };
+
+    double top = 0;
+    for (int i = 0; i <= lastWithText; ++i) {
+        const double height = lineHeights.value(i);
+        if (top > 0) {
+            // The highest block that begins with this line, when it fits a sheet.
+            double block = 0;
+            for (const PrintedBlock& b : page.blocks) {
+                const double h = heightOf(b.first, b.last);
+                if (b.first == i && h <= sheetHeight)
+                    block = std::max(block, h);
+            }
+            if (top + std::max(block, height) > sheetHeight) {
+                starts.append(i);
+                top = 0;
+            }
+        }
+        top += height;
+    }
+    return starts;
+}
+
 void LinePrinter::setFont(const QString& name, double size)
 {
     PrintOperation op;
@@ -92,6 +141,20 @@ void LinePrinter::endDocument()
     m_operations.append(op);
 }
 
+void LinePrinter::beginBlock()
+{
+    PrintOperation op;
+    op.kind = PrintOperation::Kind::BeginBlock;
+    m_operations.append(op);
+}
+
+void LinePrinter::endBlock()
+{
+    PrintOperation op;
+    op.kind = PrintOperation::Kind::EndBlock;
+    m_operations.append(op);
+}
+
 PrintedPage LinePrinter::page() const
 {
     return layOutPage(m_operations);
@@ -102,7 +165,8 @@ PrintedPage layOutPage(const QList<PrintOperation>& operations)
     PrintedPage page;
     PrintFont font;
     PrintedLine line;
-    int column = 1; // the print position on the current line
+    int column = 1;        // the print position on the current line
+    QList<int> openBlocks; // the first line of every block begun and not ended
 
     const auto finishLine = [&] {
         line.font = font;
@@ -145,8 +209,21 @@ PrintedPage layOutPage(const QList<PrintOperation>& operations)
                 finishLine();
             page.ended = true;
             break;
+        case PrintOperation::Kind::BeginBlock:
+            openBlocks.append(int(page.lines.size()));
+            break;
+        case PrintOperation::Kind::EndBlock:
+            if (!openBlocks.isEmpty()) {
+                const int first = openBlocks.takeLast();
+                const int last = int(page.lines.size()) - (line.runs.isEmpty() ? 1 : 0);
+                if (last >= first)
+                    page.blocks.append(PrintedBlock{first, last});
+            }
+            break;
         }
     }
+    std::stable_sort(page.blocks.begin(), page.blocks.end(),
+                     [](const PrintedBlock& a, const PrintedBlock& b) { return a.first < b.first; });
     return page;
 }
 

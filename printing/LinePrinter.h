@@ -26,6 +26,8 @@ struct PrintOperation
         PrintAfterBlanks, // count blanks, then text
         EndLine,
         EndDocument,
+        BeginBlock, // the lines from here to the matching EndBlock stay on one sheet
+        EndBlock,
     };
 
     Kind kind = Kind::EndLine;
@@ -58,12 +60,23 @@ struct PrintedLine
     QString text() const;
 };
 
+// Lines first to last (indexes into PrintedPage::lines) that belong together
+// and are kept on one sheet of paper.
+struct PrintedBlock
+{
+    int first = 0;
+    int last = 0;
+
+    friend bool operator==(const PrintedBlock&, const PrintedBlock&) = default;
+};
+
 // The printout laid out as lines, independent of any printer: what a sheet of
 // paper would carry, with the columns and fonts of every piece of text.
 struct PrintedPage
 {
     QList<PrintedLine> lines;
-    bool ended = false; // the document was ended (sent to the printer)
+    QList<PrintedBlock> blocks; // in the order they begin
+    bool ended = false;         // the document was ended (sent to the printer)
 
     // The text of every line, first to last.
     QStringList texts() const;
@@ -73,7 +86,19 @@ struct PrintedPage
     int columnOf(int line, const QString& text) const;
     // The lines that are printed in font.
     QList<int> linesInFont(const PrintFont& font) const;
+    // Whether the line carries anything but blanks.
+    bool hasText(int line) const;
 };
+
+// How a page goes onto sheets of paper: the index of the first line of every
+// sheet (the first sheet begins with line 0). lineHeights holds the height of
+// every line and sheetHeight the room of one sheet, in one unit. Lines stand one
+// below the other; a line that would reach below the sheet goes to the top of a
+// further sheet. A block that would reach below the sheet moves whole to a
+// further sheet when it fits on one (a block higher than a sheet is broken like
+// any lines). Lines that only hold blanks at the end of the page never begin a
+// sheet of their own.
+QList<int> sheetStarts(const PrintedPage& page, const QList<double>& lineHeights, double sheetHeight);
 
 // The line printer: prints text at a column or after blanks, ends lines,
 // switches fonts and ends the document. It records the operations and lays them
@@ -89,7 +114,10 @@ struct PrintedPage
 //   position moves to the first whole column of the new font at or after it
 //   (character widths taken to grow with the point size);
 // - ending the document keeps a line that was begun and not ended; operations
-//   after the end are not laid out.
+//   after the end are not laid out;
+// - the lines printed between beginning and ending a block (a line begun
+//   before the block begins belongs to it) form a block that the paper keeps
+//   on one sheet.
 class LinePrinter
 {
 public:
@@ -106,6 +134,9 @@ public:
         endLine();
     }
     void endDocument();
+    // Lines that belong together: they are kept on one sheet of paper.
+    void beginBlock();
+    void endBlock();
 
     const QList<PrintOperation>& operations() const { return m_operations; }
     PrintedPage page() const;

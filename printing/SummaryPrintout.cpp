@@ -61,6 +61,12 @@ SummaryPrintout summaryPrintout(const SummaryPrintInput& in)
     p.endLine();
     p.printAfterBlanks(15, FNCTR(in.Label40, 40));
     p.endLine();
+    // The customer reference stands under the titles, centred as they are; a
+    // page without one is printed as it always was.
+    if (!trimBlanks(in.reference).isEmpty()) {
+        p.printAfterBlanks(15, FNCTR(in.reference, 40));
+        p.endLine();
+    }
     p.printLine(Blank);
     for (const QString& header : {in.Label2, in.Label3, in.Label4}) {
         p.printAfterBlanks(20, trimBlanks(header));
@@ -73,6 +79,7 @@ SummaryPrintout summaryPrintout(const SummaryPrintInput& in)
     const int lines = std::min<int>(int(in.List3.size()), 8);
     for (int i = 0; i < lines; ++i) {
         const QString& caption = in.lineCaptions[i];
+        p.beginBlock(); // a line's caption, description and amounts
         p.setFont(Courier, 14);
         p.printLine(caption);
         p.setFont(Courier, 10);
@@ -88,6 +95,7 @@ SummaryPrintout summaryPrintout(const SummaryPrintInput& in)
         } else {
             p.printLine(Blank);
         }
+        p.endBlock();
     }
     p.printLine(Blank);
     totalLine(in.SUBTOT1);
@@ -95,14 +103,15 @@ SummaryPrintout summaryPrintout(const SummaryPrintInput& in)
     if (in.OP2 > 2) {
         double subtotal2 = 0;
         p.printLine(Blank);
+        p.beginBlock(); // the second option, from its heading to its total
         p.printAtColumn(30, trimBlanks(in.prompt47));
         p.endLine();
         p.printLine(Blank);
         p.printAfterBlanks(60, ColumnHeads);
         p.endLine();
-        // The fourth entry belongs to the page only when the fifth first-option
-        // line is a "KSM-5805" model.
-        const int entries = entry(in.List1, 4).left(8) == QLatin1String("KSM-5805") ? 4 : 3;
+        // The entries the page shows with their amounts, so that the paper and
+        // its total say what the screen says.
+        const int entries = std::min<int>(int(in.List7.size()), 4);
         for (int k = 0; k < entries; ++k) {
             p.printAtColumn(25, entry(in.List6, k));
             p.endLine();
@@ -117,8 +126,10 @@ SummaryPrintout summaryPrintout(const SummaryPrintInput& in)
         }
         p.printLine(Blank);
         totalLine(subtotal2);
+        p.endBlock();
         p.printLine(Blank);
         p.printLine(Blank);
+        p.beginBlock(); // the kit note
         p.printAtColumn(10, trimBlanks(in.prompt25));
         p.endLine();
         p.printLine(Blank);
@@ -127,16 +138,19 @@ SummaryPrintout summaryPrintout(const SummaryPrintInput& in)
             p.printAtColumn(25, in.kitLabels[2 * kit + 1]);
             p.endLine();
         }
+        p.endBlock();
         out.SUBTOT2 = subtotal2;
     }
 
     p.printLine(Blank);
     p.printLine(Blank);
     p.printLine(Blank);
+    p.beginBlock(); // the dealer's lines
     for (const QString& dealerLine : in.dealerLines) {
         p.printAtColumn(25, dealerLine);
         p.endLine();
     }
+    p.endBlock();
     p.endDocument();
     return out;
 }

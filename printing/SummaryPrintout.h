@@ -21,6 +21,8 @@ struct SummaryPrintInput
     QString Label2;  // header lines; may be empty
     QString Label3;
     QString Label4;
+    // The customer reference; printed under the titles when it is not empty.
+    QString reference;
 
     // First purchase option, one entry a line.
     QStringList List1; // descriptions
@@ -34,7 +36,7 @@ struct SummaryPrintInput
 
     // Second purchase option (entries 0 to 3): description, each price, quantity, extended price.
     QStringList List6;
-    QStringList List7;
+    QStringList List7; // its entry count (at most 4) is the number of second-option lines printed
     QStringList List8;
     QStringList List9;
     // Captions Label10 to Label17 of the combination-package note:
@@ -71,6 +73,12 @@ struct SummaryPrintout
 // with its 14-point caption, its description from column 15 and its amounts in
 // columns 58-65, 67-69 and 71-79, the total, the second purchase option with
 // its total and the kit note when there is one, and the dealer lines at the foot.
+// The second option prints the lines the page shows with prices (the entries of
+// List7) and their total, which is the page's second-option total.
+// Blocks keep together on paper: each first-option line (caption, description,
+// amounts), the second option from its heading to its total, the kit note, and
+// the six dealer lines.
+// A customer reference stands centred under the titles when there is one.
 SummaryPrintout summaryPrintout(const SummaryPrintInput& input);
 
 } // namespace vantora

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages VANTORA needs, and only those that are missing.
 #   install-deps.sh run    what building and running the programs needs
-#   install-deps.sh test   that, plus what the test suite needs (print queue, PDF tools, fuzzing)
+#   install-deps.sh test   that, plus what the test suite needs (print queue, PDF tools, fuzzing,
+#                          the package and its validation tools)
+#   install-deps.sh package  what building and validating the Debian package needs
 set -euo pipefail
 
 profile=${1:-run}
@@ -11,16 +13,23 @@ run_packages=(
     qt6-base-dev libyaml-cpp-dev libcups2-dev
     fonts-liberation2 fonts-dejavu-core
 )
+# CPack's Debian package takes its library dependencies from dpkg-shlibdeps;
+# the package tests validate it with lintian, desktop-file-validate and appstreamcli.
+package_packages=(
+    dpkg-dev lintian desktop-file-utils appstream
+)
 test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
-    poppler-utils
+    poppler-utils xvfb
     cups-daemon cups-client cups-filters-core-drivers
     clang libclang-rt-14-dev
 )
 
 wanted=("${run_packages[@]}")
 if [ "$profile" = test ]; then
-    wanted+=("${test_packages[@]}")
+    wanted+=("${test_packages[@]}" "${package_packages[@]}")
+elif [ "$profile" = package ]; then
+    wanted+=("${package_packages[@]}")
 fi
 
 missing=()

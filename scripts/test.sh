@@ -14,7 +14,8 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 export CMAKE_BUILD_TYPE=${CMAKE_BUILD_TYPE:-None}
 
 build=${VANTORA_TEST_BUILD:-$top/build}
-"$top/scripts/build.sh" "$build"
+# The normal build also makes the Debian package and tests it (ctest -L package).
+"$top/scripts/build.sh" "$build" -DVANTORA_PACKAGE_TESTS=ON
 (cd "$build" && ctest --output-on-failure -j2 --timeout 300)
 
 # The same suite under the sanitizers: the first finding fails its test.

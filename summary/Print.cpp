@@ -11,6 +11,7 @@ SummaryPrintInput Summary::printInput(const std::array<QString, 6>& dealerLines)
     SummaryPrintInput in;
     in.Label1 = m_captions.text(u"Label1");
     in.Label40 = m_captions.text(u"Label40");
+    in.reference = page.txtReference;
     in.Label2 = page.Label2;
     in.Label3 = page.Label3;
     in.Label4 = page.Label4;

@@ -1,6 +1,7 @@
 #include "summary/Summary.h"
 
 #include "catalogue/Catalogue.h"
+#include "quote/QuoteFile.h"
 #include "summary/Layouts.h"
 
 namespace vantora {
@@ -102,6 +103,14 @@ void Summary::back()
 void Summary::hide()
 {
     m_quotation.page.visible = false;
+}
+
+bool Summary::setReference(const QString& text)
+{
+    if (!acceptableReference(text))
+        return false;
+    m_quotation.page.txtReference = text;
+    return true;
 }
 
 } // namespace vantora

@@ -101,6 +101,11 @@ public:
     // line the quantity of the first-option line it was copied from.
     void RECALC();
 
+    // The customer reference typed into txtReference. A text of more than 60
+    // characters, or with a control character or line break, is refused (false)
+    // and the reference stays as it was.
+    bool setReference(const QString& text);
+
     // What the printed page reads: the page, the titles, OP2, SUBTOT1, the
     // dealer lines, the prompt texts of the working language, today's date and
     // the system's decimal separator.

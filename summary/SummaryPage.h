@@ -77,6 +77,11 @@ struct SummaryPage
     // Whether the window is shown.
     bool visible = false;
 
+    // txtReference: the customer reference, one line that prints under the
+    // titles when it is not empty. It belongs to the quote: laying out a page
+    // keeps it.
+    QString txtReference;
+
     bool operator==(const SummaryPage&) const = default;
 };
 

@@ -40,11 +40,12 @@ INSTANTIATE_TEST_SUITE_P(
                       MoneyCase{"99999.99", 8, 1, '.', "99999.99"}, MoneyCase{"125.5", 8, 0, '.', "  125.50"},
                       MoneyCase{"abc", 9, 0, '.', "      .00"}, MoneyCase{"1234.5", 3, 1, '.', ".50"}));
 
-INSTANTIATE_TEST_SUITE_P(
-    CommaSystem, Monyfmt,
-    ::testing::Values(MoneyCase{"125.5", 8, 0, ',', "  125,50"}, MoneyCase{"125.5", 8, 1, ',', "  125.50"},
-                      MoneyCase{"125,5", 8, 0, ',', "  125,50"}, MoneyCase{"59,97", 10, 0, ',', "     59,97"},
-                      MoneyCase{"0", 8, 0, ',', "     ,00"}));
+INSTANTIATE_TEST_SUITE_P(CommaSystem, Monyfmt,
+                         ::testing::Values(MoneyCase{"125.5", 8, 0, ',', "  125,50"},
+                                           MoneyCase{"125.5", 8, 1, ',', "  125.50"},
+                                           MoneyCase{"125,5", 8, 0, ',', "  125,50"},
+                                           MoneyCase{"59,97", 10, 0, ',', "     59,97"},
+                                           MoneyCase{"0", 8, 0, ',', "     ,00"}));
 
 TEST(PriceText, FivePositionsBeforeThePointCutNotRounded)
 {
@@ -54,6 +55,19 @@ TEST(PriceText, FivePositionsBeforeThePointCutNotRounded)
     EXPECT_EQ(priceText(12.349), QStringLiteral("   12.34"));
     EXPECT_EQ(priceText(0), QStringLiteral("     .00"));
     EXPECT_EQ(priceText(123456), QStringLiteral("23456.00"));
+}
+
+// The number as typed, cut after two decimals: nothing rounds it first.
+TEST(PriceText, ATypedPriceIsCutNotRounded)
+{
+    const struct
+    {
+        double typed;
+        const char* text;
+    } cases[] = {{1.99999, "    1.99"}, {12.34995, "   12.34"}, {9.99999, "    9.99"}, {0.29, "     .29"},
+                 {99.5, "   99.50"},    {0.004, "     .00"},    {-2.999, "   -2.99"},  {1e-12, "     .00"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(priceText(c.typed), QString::fromLatin1(c.text)) << c.typed;
 }
 
 TEST(PriceCoding, RoundTripAndHiddenPrices)

@@ -1,4 +1,5 @@
 #include "catalogue/Numbers.h"
+#include "catalogue/Catalogue.h"
 
 #include "testing/QtPrinters.h"
 
@@ -74,9 +75,9 @@ TEST(Currency, RoundsToFourDecimals)
     EXPECT_EQ(toCurrency(1.239), 12390);
     EXPECT_EQ(toCurrency(0.123456), 1235);
     EXPECT_EQ(toCurrency(1e300), toCurrency(1e200)) << "out of range amounts saturate";
-    EXPECT_EQ(multiplyCurrency(100000, 3337), 33370);     // 10.00 x 0.3337 = 3.337
-    EXPECT_EQ(multiplyCurrency(255000, 15000), 382500);   // 25.50 x 1.5 = 38.25
-    EXPECT_EQ(multiplyCurrency(12345, 5000), 6172);       // 1.2345 x 0.5 = 0.61725 -> 0.6172
+    EXPECT_EQ(multiplyCurrency(100000, 3337), 33370);   // 10.00 x 0.3337 = 3.337
+    EXPECT_EQ(multiplyCurrency(255000, 15000), 382500); // 25.50 x 1.5 = 38.25
+    EXPECT_EQ(multiplyCurrency(12345, 5000), 6172);     // 1.2345 x 0.5 = 0.61725 -> 0.6172
 }
 
 TEST(PlainDecimal, SignPositionAndNoLeadingZero)
@@ -85,4 +86,23 @@ TEST(PlainDecimal, SignPositionAndNoLeadingZero)
     EXPECT_EQ(plainDecimal(5000), QStringLiteral(" .5"));
     EXPECT_EQ(plainDecimal(-5000), QStringLiteral("-.5"));
     EXPECT_EQ(plainDecimal(-50000), QStringLiteral("-5"));
+}
+
+// "Trimmed" means blanks only: a tab, a line feed or a no-break space that is
+// part of a text stays.
+TEST(TrimBlanks, OnlyBlanksGo)
+{
+    const struct
+    {
+        QString text, trimmed;
+    } cases[] = {
+        {QStringLiteral("  Back  "), QStringLiteral("Back")},
+        {QStringLiteral("\tBack\t"), QStringLiteral("\tBack\t")},
+        {QStringLiteral(" \u00A0Back\u00A0 "), QStringLiteral("\u00A0Back\u00A0")},
+        {QStringLiteral(" \r\nBack \n"), QStringLiteral("\r\nBack \n")},
+        {QStringLiteral("   "), QString()},
+        {QString(), QString()},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(trimBlanks(c.text), c.trimmed) << c.text.toStdString();
 }

@@ -73,6 +73,35 @@ TEST(Startup, WorkingLanguageFromTheMasterHeader)
         << "the start entry is the language name";
 }
 
+// Texts are trimmed of blanks only: a tab or a no-break space (byte A0) that is
+// part of a caption, the language name or a part code stays.
+TEST(Startup, TabsAndNoBreakSpacesOfATextStay)
+{
+    AppFixture app;
+    CatalogueBuilder catalogue;
+    catalogue.addQuestion(2, QStringLiteral("Start"), {{.text = QStringLiteral("English"), .next = 3}});
+    const QList<int> choices = catalogue.addQuestion(
+        3, QStringLiteral("Model"), {{.part = QStringLiteral("KSM"), .text = QStringLiteral("Item")}});
+    catalogue.choice(choices[0]).partCode.set(QByteArray(" KSM\xA0"));
+    catalogue.write(app.folder());
+    // Raw bytes into the prompt texts: the program's own writers turn tabs into blanks.
+    auto putPrompt = [&](int record, const QByteArray& text) {
+        QFile f(app.file(QStringLiteral("SGDEC1A.DAT")));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.seek(qint64(record - 1) * recordLength<PromptRecord> + 5));
+        ASSERT_EQ(f.write(text.leftJustified(45)), 45);
+    };
+    putPrompt(6, "  \tBack\xA0");
+    putPrompt(201, " ENGLISH\xA0");
+    ASSERT_FALSE(app.restart());
+    EXPECT_EQ(app.guide().captions().text(u"Command1"), QStringLiteral("\tBack\u00A0"));
+    EXPECT_EQ(app.guide().captions().text(u"Label9"), QStringLiteral("ENGLISH\u00A0"));
+    EXPECT_EQ(app.history().text(0), QStringLiteral("ENGLISH\u00A0")) << "the start entry";
+    EXPECT_EQ(app.guide().List3().value(0),
+              QStringLiteral("KSM\u00A0 ") + QStringLiteral("Item").leftJustified(53))
+        << "the part code keeps its no-break space";
+}
+
 TEST(Startup, ReaderPathAndListPriceSwitch)
 {
     struct Case

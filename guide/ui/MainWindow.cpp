@@ -6,12 +6,15 @@
 #include "help/ProductDocuments.h"
 #include "platform/SettingsStore.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/DesignArea.h"
 #include "platform/ui/Logo.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/WindowPlace.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QDir>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -76,26 +79,22 @@ void MainWindow::act(GuideOutcome result)
 
 void MainWindow::build()
 {
-    auto* central = new QWidget(this);
-    central->setObjectName(QStringLiteral("frmSGDEM_client"));
-    setCentralWidget(central);
+    // The controls reach 9375 twips across and 5895 down; the design keeps a
+    // margin of 120 twips beyond them, as on their left and top.
+    m_area = DesignArea::fill(*this, QSizeF(9495, 6015));
+    QWidget* central = m_area->canvas();
 
     m_Label1 = named(new QLabel(QStringLiteral("Please select Language"), central), "Label1");
     placeTwips(m_Label1, 120, 120, 6495, 255);
-    {
-        QFont f = uiFont();
-        f.setBold(true);
-        f.setItalic(true);
-        m_Label1->setFont(f);
-        setColours(m_Label1, QColor(0, 255, 0), Qt::red);
-    }
+    setDesignFont(m_Label1, designFont(QStringLiteral("MS Sans Serif"), 8.25, true, true));
+    setColours(m_Label1, QColor(0, 255, 0), Qt::red);
 
     QLabel** lines[] = {&m_Label2, &m_Label3, &m_Label4};
     const char* lineNames[] = {"Label2", "Label3", "Label4"};
     for (int i = 0; i < 3; ++i) {
         *lines[i] = named(new QLabel(central), lineNames[i]);
         placeTwips(*lines[i], 120, 720 + 240 * i, 9255, 255);
-        (*lines[i])->setFont(uiFont(9.75));
+        setDesignFont(*lines[i], uiFont(9.75));
         setColours(*lines[i], Qt::yellow);
     }
 
@@ -107,9 +106,11 @@ void MainWindow::build()
     placeTwips(m_List3, 120, 2160, 5415, 3180);
     m_List3->setSelectionMode(QAbstractItemView::MultiSelection);
     m_List3->installEventFilter(this);
+    fitEntriesAcross(m_List3);
 
     m_List4 = named(new QListWidget(central), "List4");
     placeTwips(m_List4, 5640, 1680, 3735, 2790);
+    fitEntriesAcross(m_List4);
 
     m_Image1 = named(new QLabel(central), "Image1");
     placeTwips(m_Image1, 5880, 1560, 2880, 2880);
@@ -149,9 +150,8 @@ void MainWindow::build()
     m_Command4 = named(new QPushButton(central), "Command4");
     placeTwips(m_Command4, 7200, 5520, 2175, 255);
 
-    auto* logo = named(new QLabel(central), "Picture1");
+    auto* logo = named(new LogoView(central), "Picture1");
     placeTwips(logo, 7200, 0, 2175, 615);
-    logo->setPixmap(logoPixmap(logo->size()));
 
     m_List2 = hiddenList(central, "List2");
     m_List5 = hiddenList(central, "List5");
@@ -166,7 +166,7 @@ void MainWindow::build()
     m_Label9 = named(new QLabel(m_Frame1), "Label9");
     placeTwips(m_Label9, 600, 360, 3855, 495);
     m_Label9->setAlignment(Qt::AlignCenter);
-    m_Label9->setFont(uiFont(13.5));
+    setDesignFont(m_Label9, uiFont(13.5));
     for (int i = 0; i < 6; ++i) {
         const QByteArray name = "Text" + QByteArray::number(3 + i);
         m_dealer[i] = named(new QLineEdit(m_Frame1), name.constData());
@@ -190,6 +190,26 @@ void MainWindow::build()
     m_Text9->setReadOnly(true);
     m_List10 = hiddenList(m_Frame2, "List10");
     m_Frame2->hide();
+
+    // The File menu: quote files. Its texts are fixed, not taken from the prompt file.
+    m_mnuFile = named(menuBar()->addMenu(QStringLiteral("&File")), "mnuFile");
+    const auto fileAction = [this](const char* name, const QString& text, const QKeySequence& keys,
+                                   void (MainWindow::*requested)()) {
+        QAction* action = named(m_mnuFile->addAction(text), name);
+        action->setShortcut(keys);
+        connect(action, &QAction::triggered, this, requested);
+    };
+    fileAction("actNewQuote", QStringLiteral("&New Quote"), QKeySequence(Qt::CTRL | Qt::Key_N),
+               &MainWindow::newQuoteRequested);
+    fileAction("actOpenQuote", QStringLiteral("&Open Quote\u2026"), QKeySequence(Qt::CTRL | Qt::Key_O),
+               &MainWindow::openQuoteRequested);
+    fileAction("actSaveQuote", QStringLiteral("&Save Quote"), QKeySequence(Qt::CTRL | Qt::Key_S),
+               &MainWindow::saveQuoteRequested);
+    fileAction("actSaveQuoteAs", QStringLiteral("Save Quote &As\u2026"),
+               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &MainWindow::saveQuoteAsRequested);
+    m_mnuFile->addSeparator();
+    m_mnuRecent = named(m_mnuFile->addMenu(QStringLiteral("Recent Quotes")), "mnuRecent");
+    setRecentQuotes({});
 
     // The Help menu.
     m_mnuHelp = named(menuBar()->addMenu(QString()), "mnuHelp");
@@ -237,6 +257,20 @@ void MainWindow::build()
     connect(m_mnuHelpDeal, &QAction::triggered, this, &MainWindow::dealerRequested);
 }
 
+void MainWindow::setRecentQuotes(const QStringList& paths)
+{
+    m_mnuRecent->clear();
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        const QString path = paths[i];
+        QString text = QDir::toNativeSeparators(path);
+        text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction* action = m_mnuRecent->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(text));
+        action->setObjectName(QStringLiteral("actRecent%1").arg(i + 1));
+        connect(action, &QAction::triggered, this, [this, path] { emit recentQuoteRequested(path); });
+    }
+    m_mnuRecent->setEnabled(!paths.isEmpty());
+}
+
 void MainWindow::updateClock()
 {
     const QDateTime now = QDateTime::currentDateTime();
@@ -268,11 +302,11 @@ void MainWindow::render()
     m_rendering = true;
     const MainView& v = m_guide.view();
 
-    QFont f = m_Label1->font();
-    f.setPointSize(v.label1FontSize);
-    m_Label1->setFont(f);
-    m_Label1->resize(m_Label1->width(), twips(v.label1Height));
-    m_Label1->setText(v.Label1.trimmed());
+    if (designFontOf(m_Label1).pointSizeF() != v.label1FontSize)
+        setDesignFont(m_Label1, designFont(QStringLiteral("MS Sans Serif"), v.label1FontSize, true, true));
+    if (designPlace(m_Label1).height() != v.label1Height)
+        placeTwips(m_Label1, 120, 120, 6495, v.label1Height);
+    m_Label1->setText(v.Label1); // as the prompt file holds it, leading blanks too
     m_Label2->setText(v.Label2);
     m_Label3->setText(v.Label3);
     m_Label4->setText(v.Label4);
@@ -356,9 +390,13 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 
 void MainWindow::applySavedPlacement()
 {
+    // Without a stored size the window opens at the size that shows all its
+    // controls; a stored place off every screen comes back onto one.
     const WindowPlacement p = loadPlacement(m_settings);
-    move(twips(p.left), twips(p.top));
-    resize(twips(p.width), twips(p.height));
+    std::optional<QSize> size;
+    if (p.sizeStored)
+        size = QSize(twips(p.width), twips(p.height));
+    placeWindow(*this, QPoint(twips(p.left), twips(p.top)), size);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

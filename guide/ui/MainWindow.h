@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QStringList>
 
 class QAction;
 class QFrame;
@@ -16,6 +17,7 @@ class QTimer;
 namespace vantora {
 
 class DealerPanel;
+class DesignArea;
 class Guide;
 class ProductDocuments;
 class SettingsStore;
@@ -41,6 +43,9 @@ public:
 
     QListWidget* choices() const { return m_List3; }
 
+    // The entries of "Recent Quotes": the quote files, most recent first.
+    void setRecentQuotes(const QStringList& paths);
+
 signals:
     // A step of the guide leads on beyond the guide.
     void outcome(GuideOutcome outcome);
@@ -52,6 +57,12 @@ signals:
     void dealerRequested();
     void dealerSaveRequested();  // Command6 of the dealer panel
     void dealerCloseRequested(); // Command5 of the dealer panel
+    // The File menu.
+    void newQuoteRequested();
+    void openQuoteRequested();
+    void saveQuoteRequested();
+    void saveQuoteAsRequested();
+    void recentQuoteRequested(const QString& path);
     // The window is being closed: the other windows go first.
     void closing();
 
@@ -70,6 +81,8 @@ private:
     ProductDocuments& m_documents;
     SettingsStore& m_settings;
     bool m_rendering = false;
+
+    DesignArea* m_area = nullptr;
 
     QLabel* m_Label1 = nullptr;
     QLabel* m_Label2 = nullptr;
@@ -101,6 +114,8 @@ private:
     QFrame* m_Frame2 = nullptr;
     QTextEdit* m_Text9 = nullptr;
     QListWidget* m_List10 = nullptr;
+    QMenu* m_mnuFile = nullptr;
+    QMenu* m_mnuRecent = nullptr;
     QMenu* m_mnuHelp = nullptr;
     QAction* m_mnuHelpAbout = nullptr;
     QAction* m_mnuHelpLang = nullptr;

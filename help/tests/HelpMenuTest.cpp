@@ -3,7 +3,9 @@
 #include "platform/SettingsStore.h"
 #include "testing/AppFixture.h"
 #include "testing/Privileges.h"
+#include "testing/Unavailable.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -81,7 +83,7 @@ TEST(DealerPanel, SavesTheSixLinesIntoTheWorkingLanguage)
 TEST(DealerPanel, FailedSaveSaysSoAndKeepsThePanel)
 {
     if (runningAsRoot())
-        GTEST_SKIP() << "root writes read-only files";
+        return skipOrFail(QStringLiteral("root writes read-only files"));
     AppFixture app;
     withDealerLine().write(app.folder());
     const QString german = app.file(QStringLiteral("SGDEC1B.DAT"));
@@ -187,7 +189,8 @@ TEST(AboutBox, VersionsMakerAndRecordOfTheCurrentChoice)
     ASSERT_FALSE(app.start(catalogue));
     const QString head = QStringLiteral("Version 2.0.4\r\n\r\nE-mail: dealer.support@vantora-inc.com\r\n\r\n"
                                         "Phone: 1-800-555-0142 (toll free)\r\nPhone: (414) 555-0187\r\n"
-                                        "Fax: (414) 555-0199\r\nData file Version: 0311\r\nRecord: ");
+                                        "Fax: (414) 555-0199\r\nData file Version: 0311\r\nData folder: ") +
+                         QDir::toNativeSeparators(app.folder()) + QStringLiteral("\r\nRecord: ");
     app.program().showAbout();
     ASSERT_EQ(app.dialogs.messages.size(), 1);
     EXPECT_EQ(app.dialogs.messages[0].text, head + app.guide().List7()[0])

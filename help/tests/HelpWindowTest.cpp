@@ -79,7 +79,7 @@ TEST_F(HelpWindowTest, DoubleClickInTheDocumentsQuestionOpensTheDocument)
     startProgram(documentsCatalogue());
     placeReader(drive + QStringLiteral("/Program Files/Reader/AcroRd32.exe"), record);
     placeFile(data + QStringLiteral("/SGDEBMP/SGDE07.PDF"));
-    EXPECT_EQ(find<QLabel>("Label1")->text(), QStringLiteral("Select a product document"));
+    EXPECT_EQ(find<QLabel>("Label1")->text(), QStringLiteral("Select a product document").leftJustified(45));
 
     // What the window shows each time the notice panel changes.
     QStringList notices;
@@ -92,7 +92,7 @@ TEST_F(HelpWindowTest, DoubleClickInTheDocumentsQuestionOpensTheDocument)
                                     QStringLiteral("Loading Acrobat Reader")}));
     EXPECT_FALSE(find<QWidget>("Frame2")->isVisible());
     EXPECT_EQ(waitForRecord(record), "1\n" + data.toUtf8() + "/SGDEBMP/SGDE07.PDF\n" + data.toUtf8() + "\n");
-    EXPECT_EQ(find<QLabel>("Label1")->text(), QStringLiteral("Select a product document"))
+    EXPECT_EQ(find<QLabel>("Label1")->text(), QStringLiteral("Select a product document").leftJustified(45))
         << "no move to another question";
     EXPECT_EQ(find<QListWidget>("List4")->count(), 1) << "nothing recorded";
     EXPECT_TRUE(dialogs.messages.isEmpty());

@@ -8,6 +8,7 @@
 #include "platform/SystemFormat.h"
 #include "testing/Privileges.h"
 #include "testing/ScriptedDialogs.h"
+#include "testing/Unavailable.h"
 
 #include <QTemporaryDir>
 
@@ -141,7 +142,7 @@ TEST(ProductDocuments, SearchesDriveCBreadthFirstByName)
 TEST(ProductDocuments, SearchSkipsUnreadableFoldersAndLinkLoops)
 {
     if (runningAsRoot())
-        GTEST_SKIP() << "root reads every folder";
+        return skipOrFail(QStringLiteral("root reads every folder"));
     Documents p;
     placeFile(p.onDrive(QStringLiteral("locked/AcroRd32.exe")));
     placeFile(p.onDrive(QStringLiteral("zz/deep/AcroRd32.exe")));

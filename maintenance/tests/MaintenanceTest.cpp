@@ -2,6 +2,7 @@
 #include "guide/Startup.h"
 #include "maintenance/tests/MaintenanceSession.h"
 #include "testing/Privileges.h"
+#include "testing/Unavailable.h"
 
 #include <QFile>
 
@@ -424,7 +425,8 @@ TEST(ReadOnlyFolder, EveryWriteIsRefusedWithTheFileNamed)
         }
     } restore{dir};
     if (runningAsRoot())
-        GTEST_SKIP() << "root writes read-only files; this test program runs unprivileged in the suite";
+        return skipOrFail(
+            QStringLiteral("root writes read-only files; this test program runs unprivileged in the suite"));
     ASSERT_FALSE(s.app.restart()) << "a read-only folder still starts";
     s.core = &s.app.program().maintenance();
     s.core->open();

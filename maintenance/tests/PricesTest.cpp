@@ -211,6 +211,35 @@ TEST(PriceTable, TypedPricesReachEveryItemWithThatMasterPrice)
                    {{5, "   12.34"}, {6, "   12.34"}, {7, "   38.25"}, {9, "    1.50"}, {10, "  149.98"}}));
 }
 
+// A price typed into the middle row is read as typed and cut after two
+// decimals when the table moves on: UPDATE stores it cut, never rounded.
+TEST(PriceTable, ATypedPriceIsStoredCut)
+{
+    const struct
+    {
+        const char* typed;
+        const char* stored;
+    } cases[] = {{"1.99999", "    1.99"},
+                 {"12.34995", "   12.34"},
+                 {"9.99999", "    9.99"},
+                 {"99,5", "   99.50"},
+                 {"x", "     .00"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        MaintenanceSession s(priced());
+        const QByteArray original = s.file(QStringLiteral("SGDEC2B.DAT"));
+        s.edit(4);
+        PriceConversion& prices = s.core->priceConversion();
+        prices.moveTableScroll(2); // 25.50
+        prices.typeConvertedPrice(QString::fromLatin1(c.typed));
+        prices.moveTableScroll(3);
+        EXPECT_EQ(prices.PRCNEW[2], QString::fromLatin1(c.stored));
+        s.core->updatePrices();
+        EXPECT_EQ(s.file(QStringLiteral("SGDEC2B.DAT")),
+                  withPrices(original, {{5, "   10.00"}, {7, c.stored}, {9, "     .00"}}));
+    }
+}
+
 TEST(PriceTable, CancelAndTheCloseBoxWriteNothing)
 {
     MaintenanceSession s(priced());

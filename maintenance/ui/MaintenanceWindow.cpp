@@ -1,10 +1,12 @@
 #include "maintenance/ui/MaintenanceWindow.h"
 
 #include "platform/ui/Controls.h"
+#include "platform/ui/DesignArea.h"
 #include "platform/ui/Twips.h"
 
 #include <QFrame>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -12,12 +14,59 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTextDocument>
 
 namespace vantora {
 
 namespace {
 
 const QColor Grey(192, 192, 192);
+
+// The language list: a click on an entry chooses it, and so does a deliberate
+// key on an entry — Enter, Space, or an arrow or page key that moves to
+// another entry. Getting the keyboard focus, which makes an entry current,
+// chooses nothing.
+class LanguageListBox : public QListWidget
+{
+    Q_OBJECT
+public:
+    explicit LanguageListBox(QWidget* parent) : QListWidget(parent)
+    {
+        connect(this, &QListWidget::itemClicked, this,
+                [this](QListWidgetItem* item) { emit chosen(row(item)); });
+    }
+
+signals:
+    void chosen(int row);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            if (currentRow() >= 0)
+                emit chosen(currentRow());
+            event->accept();
+            return;
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Home:
+        case Qt::Key_End: {
+            const int before = currentRow();
+            QListWidget::keyPressEvent(event);
+            if (currentRow() != before && currentRow() >= 0)
+                emit chosen(currentRow());
+            return;
+        }
+        default:
+            QListWidget::keyPressEvent(event);
+        }
+    }
+};
 
 // An option button that answers a click anywhere on it, not only on its text.
 class OptionButton : public QRadioButton
@@ -84,6 +133,28 @@ QScrollBar* scrollBar(QWidget* parent, const char* name, Qt::Orientation orienta
     return bar;
 }
 
+// The instructions as the box shows them: the box wraps its lines at its own
+// width, so a line that ends in a blank goes on in the next line (those breaks
+// only fitted the sentences to the box's width in one font), while the lines
+// that end a paragraph keep their breaks. The blank lines at the end are left out.
+QString flowedInstructions(const QString& text)
+{
+    const QStringList lines =
+        QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(QLatin1Char('\n'));
+    QStringList shown;
+    bool goesOn = false;
+    for (const QString& line : lines) {
+        if (goesOn && !line.trimmed().isEmpty())
+            shown.last() += line;
+        else
+            shown << line;
+        goesOn = line.endsWith(QLatin1Char(' ')) && !line.trimmed().isEmpty();
+    }
+    while (!shown.isEmpty() && shown.last().trimmed().isEmpty())
+        shown.removeLast();
+    return shown.join(QLatin1Char('\n'));
+}
+
 } // namespace
 
 MaintenanceWindow::MaintenanceWindow(Maintenance& core, QWidget* parent) : QDialog(parent), m_core(core)
@@ -92,9 +163,11 @@ MaintenanceWindow::MaintenanceWindow(Maintenance& core, QWidget* parent) : QDial
     setWindowTitle(QStringLiteral("Vantora inc. "));
     setModal(true);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    setFont(uiFont(8.25)); // the form's "MS Sans Serif" 8.25
+    // The window may be enlarged (the design grows with it) but opens at its design size.
+    setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+    m_area = DesignArea::fill(*this, QSizeF(9165, 5865));
     build();
-    setFixedSize(twips(9165), twips(5865));
+    resize(sizeHint());
     move(twips(60), twips(345));
     connect(&m_core.captions(), &Captions::changed, this, &MaintenanceWindow::renderCaptions);
     connect(&m_core, &Maintenance::busyChanged, this, [this](bool busy) {
@@ -117,18 +190,20 @@ template <class Call> void MaintenanceWindow::act(Call call)
 
 void MaintenanceWindow::build()
 {
+    QWidget* canvas = m_area->canvas();
     const char* topNames[] = {"Command1", "Command2", "Command3", "Command4"};
     const double topLeft[] = {240, 2640, 5040, 7440};
     const double topWidth[] = {2055, 2055, 2055, 1455};
     for (int i = 0; i < 4; ++i) {
-        m_top[std::size_t(i)] = named(new QPushButton(this), topNames[i]);
+        m_top[std::size_t(i)] = named(new QPushButton(canvas), topNames[i]);
         placeTwips(m_top[std::size_t(i)], topLeft[i], 240, topWidth[i], 375);
     }
 
-    m_List1 = named(new QListWidget(this), "List1");
+    m_List1 = named(new LanguageListBox(canvas), "List1");
     placeTwips(m_List1, 240, 840, 2055, 2790);
+    fitEntriesAcross(m_List1);
 
-    m_Frame4 = frame(this, "Frame4", QString(), 2280, 840, 3375, 2295);
+    m_Frame4 = frame(canvas, "Frame4", QString(), 2280, 840, 3375, 2295);
     for (int i = 0; i < 5; ++i) {
         const QString name = QStringLiteral("Option%1").arg(i + 1);
         m_options[std::size_t(i)] = named(new OptionButton(m_Frame4), name);
@@ -136,12 +211,12 @@ void MaintenanceWindow::build()
     }
 
     // The text editor.
-    m_Frame3 = frame(this, "Frame3", QString(), 0, 840, 8895, 4695);
+    m_Frame3 = frame(canvas, "Frame3", QString(), 0, 840, 8895, 4695);
     m_Label1 = label(m_Frame3, "Label1", QString(), 3360, 720, 1815, 375);
-    m_Label1->setFont(uiFont(12));
+    setDesignFont(m_Label1, uiFont(12));
     m_Text1 = box(m_Frame3, QStringLiteral("Text1"), 1920, 1440, 5415, 285, true);
     m_Label2 = label(m_Frame3, "Label2", QString(), 3360, 2040, 1815, 375);
-    m_Label2->setFont(uiFont(12));
+    setDesignFont(m_Label2, uiFont(12));
     m_Text2 = box(m_Frame3, QStringLiteral("Text2"), 1920, 2640, 5415, 285, false);
     m_Text3 = box(m_Frame3, QStringLiteral("Text3"), 1800, 3480, 495, 285, true);
     m_Text3->setAlignment(Qt::AlignRight);
@@ -153,35 +228,35 @@ void MaintenanceWindow::build()
     m_Text6 = box(m_Frame3, QStringLiteral("Text6"), 240, 1440, 1455, 285, true);
     m_Label3 = label(m_Frame3, "Label3", QStringLiteral("USA Dollars $"), 7680, 1200, 1095, 255);
     m_Text4 = box(m_Frame3, QStringLiteral("Text4"), 7680, 1440, 1095, 285, true);
-    m_Text4->setFont(courierFont());
+    setDesignFont(m_Text4, courierFont());
     m_Label4 = label(m_Frame3, "Label4", QString(), 7680, 2400, 1095, 255);
     m_Text5 = box(m_Frame3, QStringLiteral("Text5"), 7680, 2640, 1095, 285, false);
-    m_Text5->setFont(courierFont());
+    setDesignFont(m_Text5, courierFont());
     m_List2 = named(new QListWidget(m_Frame3), "List2");
     placeTwips(m_List2, 7440, 240, 1335, 840);
-    m_List2->setFont(courierFont());
+    setDesignFont(m_List2, courierFont());
     m_List2->hide();
 
     // The description editor.
-    m_Frame2 = frame(this, "Frame2", QString(), 0, 720, 9015, 4695);
+    m_Frame2 = frame(canvas, "Frame2", QString(), 0, 720, 9015, 4695);
     m_Label7 = label(m_Frame2, "Label7", QStringLiteral("English"), 3960, 480, 1455, 375);
-    m_Label7->setFont(uiFont(12));
+    setDesignFont(m_Label7, uiFont(12));
     m_Label8 = label(m_Frame2, "Label8", QString(), 3960, 2280, 1455, 375);
-    m_Label8->setFont(uiFont(12));
+    setDesignFont(m_Label8, uiFont(12));
     for (int i = 0; i < 3; ++i) {
         m_masterLines[std::size_t(i)] =
             box(m_Frame2, QStringLiteral("Text%1").arg(9 + i), 120, 1200 + 240 * i, 8775, 285, true);
-        m_masterLines[std::size_t(i)]->setFont(uiFont(9.75));
+        setDesignFont(m_masterLines[std::size_t(i)], uiFont(9.75));
         m_lines[std::size_t(i)] =
             box(m_Frame2, QStringLiteral("Text%1").arg(13 + i), 120, 2760 + 240 * i, 8775, 285, false);
-        m_lines[std::size_t(i)]->setFont(uiFont(9.75));
+        setDesignFont(m_lines[std::size_t(i)], uiFont(9.75));
     }
     m_Text17 = box(m_Frame2, QStringLiteral("Text17"), 1680, 4320, 615, 285, true);
     m_Text17->setAlignment(Qt::AlignRight);
     m_HScroll2 = scrollBar(m_Frame2, "HScroll2", Qt::Horizontal, 2520, 4320, 4455, 255);
 
     // The price conversion.
-    m_Frame1 = frame(this, "Frame1", QStringLiteral("Items, Prices"), 720, 840, 8175, 4935);
+    m_Frame1 = frame(canvas, "Frame1", QStringLiteral("Items, Prices"), 720, 840, 8175, 4935);
     m_Label5 = label(m_Frame1, "Label5", QStringLiteral("USA Dollars $"), 840, 360, 1095, 255);
     m_Label6 = label(m_Frame1, "Label6", QString(), 2160, 360, 1095, 255);
     for (int k = 0; k < 5; ++k) {
@@ -189,8 +264,8 @@ void MaintenanceWindow::build()
         m_Text7[std::size_t(k)] = box(m_Frame1, QStringLiteral("Text7_%1").arg(k), 840, top, 1095, 285, true);
         m_Text8[std::size_t(k)] =
             box(m_Frame1, QStringLiteral("Text8_%1").arg(k), 2160, top, 1095, 285, k != 2);
-        m_Text7[std::size_t(k)]->setFont(courierFont());
-        m_Text8[std::size_t(k)]->setFont(courierFont());
+        setDesignFont(m_Text7[std::size_t(k)], courierFont());
+        setDesignFont(m_Text8[std::size_t(k)], courierFont());
     }
     m_VScroll1 = scrollBar(m_Frame1, "VScroll1", Qt::Vertical, 3600, 720, 255, 1695);
     label(m_Frame1, "Label9", QStringLiteral("USA Dollars $"), 840, 2640, 1095, 255);
@@ -210,12 +285,12 @@ void MaintenanceWindow::build()
     m_Text16->setReadOnly(true);
     m_Text16->setFrameShape(QFrame::NoFrame);
     m_Text16->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_Text16->setPlainText(
-        QString::fromLatin1(PriceInstructions).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    m_Text16->document()->setDocumentMargin(0);
+    m_Text16->setPlainText(flowedInstructions(QString::fromLatin1(PriceInstructions)));
     setColours(m_Text16, Grey);
 
     auto* line = named(new QFrame(m_Frame1), "Line1");
-    line->setGeometry(twips(4680) - 2, twips(240), 5, twips(4560 - 240));
+    placeTwips(line, 4680 - 30, 240, 75, 4560 - 240); // five pixels wide, about x 4680
     setColours(line, Qt::yellow);
 
     // The step numbers, each beside its control and beside its paragraph.
@@ -232,9 +307,7 @@ void MaintenanceWindow::build()
     for (const auto& s : steps) {
         const QByteArray name = "Label13_" + QByteArray::number(s.index);
         auto* l = label(m_Frame1, name.constData(), QString::fromLatin1(s.text), s.left, s.top, 135, 255);
-        QFont f = uiFont(8.25);
-        f.setBold(true);
-        l->setFont(f);
+        setDesignFont(l, designFont(QStringLiteral("MS Sans Serif"), 8.25, true));
         setColours(l, Qt::yellow);
     }
 
@@ -247,10 +320,8 @@ void MaintenanceWindow::build()
     connect(m_top[1], &QPushButton::clicked, this, [this] { act([this] { m_core.editLanguage(); }); });
     connect(m_top[2], &QPushButton::clicked, this, [this] { act([this] { m_core.createNewLanguage(); }); });
     connect(m_top[3], &QPushButton::clicked, this, [this] { act([this] { m_core.back(); }); });
-    connect(m_List1, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0)
-            act([this, row] { m_core.chooseLanguage(row); });
-    });
+    connect(static_cast<LanguageListBox*>(m_List1), &LanguageListBox::chosen, this,
+            [this](int row) { act([this, row] { m_core.chooseLanguage(row); }); });
     for (int i = 0; i < 5; ++i)
         connect(m_options[std::size_t(i)], &QRadioButton::clicked, this,
                 [this, i] { act([this, i] { m_core.clickOption(i + 1); }); });
@@ -310,6 +381,11 @@ void MaintenanceWindow::render()
         button->setEnabled(v.topRowEnabled);
 
     const LanguageListView& list = m_core.languages().view();
+    if (list.fills != m_listFills) {
+        // "Select Language" empties the list and fills it again: no entry is current.
+        m_listFills = list.fills;
+        m_List1->clear();
+    }
     setEntries(m_List1, list.List1);
     m_List1->setVisible(list.List1Visible);
 
@@ -393,3 +469,5 @@ void MaintenanceWindow::render()
 }
 
 } // namespace vantora
+
+#include "MaintenanceWindow.moc"

@@ -18,6 +18,8 @@ class QScrollBar;
 
 namespace vantora {
 
+class DesignArea;
+
 // The maintenance window frmSGDE2, shown modally from the main window's
 // "&Languages". It shows the state of its core and turns every click, keystroke
 // and scroll into one call of it. Its close box acts as "Back".
@@ -46,8 +48,10 @@ private:
     template <class Call> void act(Call call);
 
     Maintenance& m_core;
+    DesignArea* m_area = nullptr;
     bool m_rendering = false;
     int m_focusShown = 0;
+    int m_listFills = 0;
 
     std::array<QPushButton*, 4> m_top{}; // Command1 to Command4
     QListWidget* m_List1 = nullptr;

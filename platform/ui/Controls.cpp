@@ -1,5 +1,8 @@
 #include "platform/ui/Controls.h"
 
+#include "platform/ui/DesignArea.h"
+#include "platform/ui/Twips.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QGroupBox>
@@ -16,8 +19,41 @@ QListWidget* hiddenList(QWidget* parent, const char* name)
     return list;
 }
 
-void setEntries(QListWidget* list, const QStringList& entries, int rowHeight)
+namespace {
+const char* const RowHeightProperty = "vantoraDesignRowHeight";
+
+int rowHeightNow(const QListWidget* list)
 {
+    const QVariant row = list->property(RowHeightProperty);
+    return row.isValid() ? scaledTwipsRect(QRectF(0, 0, 0, row.toDouble()), designScaleOf(list)).height() : 0;
+}
+} // namespace
+
+void setRowHeightTwips(QListWidget* list, double rowTwips)
+{
+    list->setProperty(RowHeightProperty, rowTwips);
+    applyRowHeight(list);
+}
+
+void applyRowHeight(QListWidget* list)
+{
+    const int height = rowHeightNow(list);
+    if (height <= 0)
+        return;
+    for (int i = 0; i < list->count(); ++i)
+        list->item(i)->setSizeHint(QSize(list->width(), height));
+}
+
+void fitEntriesAcross(QListWidget* list)
+{
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setTextElideMode(Qt::ElideRight);
+    list->setWordWrap(false);
+}
+
+void setEntries(QListWidget* list, const QStringList& entries)
+{
+    const int rowHeight = rowHeightNow(list);
     bool same = list->count() == entries.size();
     for (int i = 0; same && i < entries.size(); ++i)
         same = list->item(i)->text() == entries[i];

@@ -7,7 +7,8 @@
 
 namespace vantora {
 
-// Message and input boxes as real modal dialogs over a parent window.
+// Message and input boxes, questions, the folder dialog and the file choosers
+// as real modal dialogs over a parent window.
 class WidgetDialogs final : public Dialogs
 {
 public:
@@ -17,6 +18,12 @@ public:
     void message(const QString& text, const QString& title, MessageIcon icon) override;
     std::optional<QString> input(const QString& prompt, const QString& title, const QString& defaultText,
                                  bool secret) override;
+    SaveChanges askSaveChanges(const QString& text, const QString& title) override;
+    std::optional<QString> chooseFolder(const QString& title, const QString& startFolder) override;
+    std::optional<QString> openFileName(const QString& caption, const QString& folder,
+                                        const QString& filter) override;
+    std::optional<QString> saveFileName(const QString& title, const QString& proposedPath,
+                                        const QString& filter) override;
 
 private:
     QPointer<QWidget> m_parent;

@@ -1,14 +1,13 @@
 #include "printing/qt/QtPagePrinters.h"
 
 #include <QFileInfo>
-#include <QFontDatabase>
-#include <QFontInfo>
 #include <QFontMetricsF>
-#include <QGuiApplication>
 #include <QPageLayout>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <cups/cups.h>
@@ -19,78 +18,112 @@ namespace vantora {
 
 namespace {
 
-// Every side of the sheet keeps at least a quarter of an inch free.
-constexpr qreal MinimumMargin = 18; // points
-
-// A printer font as Qt draws it. A named font that is not to be had, and whose
-// stand-in is not fixed-pitch either, becomes the system's fixed-pitch font.
-QFont qtFont(const PrintFont& font)
-{
-    if (font.isPrinterDefault())
-        return QGuiApplication::font();
-    QFont qt(font.name);
-    qt.setPointSizeF(font.size);
-    qt.setStyleHint(QFont::TypeWriter);
-    const QFontInfo matched(qt);
-    if (!matched.fixedPitch() && matched.family().compare(font.name, Qt::CaseInsensitive) != 0) {
-        QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-        fixed.setPointSizeF(font.size);
-        return fixed;
-    }
-    return qt;
-}
+// A quarter of an inch beside the columns, an eighth above and below the lines.
+constexpr qreal SideMargin = 18;     // points
+constexpr qreal TopBottomMargin = 9; // points
 
 struct FontOnDevice
 {
     QFont font;
     qreal column = 0; // width of one column
     qreal ascent = 0;
-    qreal height = 0; // from one line to the next
+    qreal height = 0;   // from one line to the next: ascent and descent, no leading
+    bool cells = false; // the face's characters differ in width: one character a column
 };
 
-FontOnDevice onDevice(const PrintFont& font, QPaintDevice* device)
+FontOnDevice onDevice(const ResolvedFont& resolved, QPaintDevice* device)
 {
     FontOnDevice result;
-    result.font = QFont(qtFont(font), device);
+    QFont font = resolved.font;
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setKerning(false);
+    result.font = QFont(font, device);
     const QFontMetricsF metrics(result.font, device);
-    result.column = QFontInfo(result.font).fixedPitch() ? metrics.horizontalAdvance(QLatin1Char(' '))
-                                                        : metrics.averageCharWidth();
+    result.column = metrics.horizontalAdvance(QLatin1Char('0'));
     result.ascent = metrics.ascent();
-    result.height = metrics.lineSpacing();
+    result.height = metrics.ascent() + metrics.descent();
+    result.cells = !resolved.fixedPitch;
     return result;
 }
 
-void setMargins(QPrinter& printer)
+void drawRun(QPainter& painter, const FontOnDevice& font, QPointF origin, const PrintedRun& run)
 {
-    QMarginsF margins = printer.pageLayout().margins(QPageLayout::Point);
-    margins.setLeft(std::max(margins.left(), MinimumMargin));
-    margins.setTop(std::max(margins.top(), MinimumMargin));
-    margins.setRight(std::max(margins.right(), MinimumMargin));
-    margins.setBottom(std::max(margins.bottom(), MinimumMargin));
-    printer.setPageMargins(margins, QPageLayout::Point);
+    qsizetype blanks = 0;
+    while (blanks < run.text.size() && run.text.at(blanks) == QLatin1Char(' '))
+        ++blanks;
+    if (blanks == run.text.size())
+        return;
+    painter.setFont(font.font);
+    const qreal left = origin.x() + (run.column - 1) * font.column;
+    if (!font.cells) {
+        painter.drawText(QPointF(left + blanks * font.column, origin.y()), run.text.mid(blanks));
+        return;
+    }
+    const QFontMetricsF metrics(font.font, painter.device());
+    for (qsizetype k = blanks; k < run.text.size(); ++k) {
+        const QChar c = run.text.at(k);
+        if (c == QLatin1Char(' '))
+            continue;
+        const qreal width = metrics.horizontalAdvance(c);
+        painter.drawText(QPointF(left + k * font.column + (font.column - width) / 2, origin.y()), QString(c));
+    }
 }
 
-// Draws the page on a prepared printer: every run at its column in its own font,
-// lines one below the other, a further sheet when the next line does not fit.
-bool drawPage(QPrinter& printer, const PrintedPage& page)
+} // namespace
+
+QMarginsF sheetMargins(const QMarginsF& printerMargins)
 {
+    return QMarginsF(
+        std::max(printerMargins.left(), SideMargin), std::max(printerMargins.top(), TopBottomMargin),
+        std::max(printerMargins.right(), SideMargin), std::max(printerMargins.bottom(), TopBottomMargin));
+}
+
+QPageLayout paperLayout(QPageSize::PageSizeId paper, const QMarginsF& printerMargins)
+{
+    return QPageLayout(QPageSize(paper), QPageLayout::Portrait, printerMargins, QPageLayout::Point);
+}
+
+ResolvedFont printerFont(const DesignFonts& fonts, const PrintFont& font)
+{
+    if (font.isPrinterDefault() || font.size <= 0)
+        return fonts.resolve(font.isPrinterDefault() ? QStringLiteral("Courier New") : font.name,
+                             font.size > 0 ? font.size : 10);
+    return fonts.resolve(font.name, font.size);
+}
+
+DrawnPage drawPage(QPagedPaintDevice& device, const PrintedPage& page, const DesignFonts& fonts)
+{
+    DrawnPage result;
     QPainter painter;
-    if (!painter.begin(&printer))
-        return false;
+    if (!painter.begin(&device))
+        return result;
     painter.setPen(Qt::black);
 
-    QList<QPair<PrintFont, FontOnDevice>> fonts;
+    QList<QPair<PrintFont, FontOnDevice>> known;
     const auto fontFor = [&](const PrintFont& font) -> const FontOnDevice& {
-        for (const auto& known : fonts) {
-            if (known.first == font)
-                return known.second;
+        for (const auto& k : known) {
+            if (k.first == font)
+                return k.second;
         }
-        fonts.append({font, onDevice(font, &printer)});
-        return fonts.last().second;
+        const ResolvedFont face = printerFont(fonts, font);
+        known.append({font, onDevice(face, &device)});
+        result.fonts.append({font, face, known.last().second.column * 72.0 / device.logicalDpiX()});
+        return known.last().second;
     };
 
-    const qreal sheetHeight = printer.pageLayout().paintRectPixels(printer.resolution()).height();
-    qreal top = 0;
+    // The device draws inside its layout's margins; the sheet's own margins may
+    // ask for more room.
+    const QPageLayout layout = device.pageLayout();
+    const QMarginsF have = layout.margins(QPageLayout::Point);
+    const QMarginsF want = sheetMargins(have);
+    const qreal pixelsPerPoint = device.logicalDpiY() / 72.0;
+    const QPointF origin((want.left() - have.left()) * pixelsPerPoint,
+                         (want.top() - have.top()) * pixelsPerPoint);
+    const qreal sheetHeight =
+        (layout.fullRectPoints().height() - want.top() - want.bottom()) * pixelsPerPoint;
+
+    QList<double> heights;
+    QList<double> ascents;
     for (const PrintedLine& line : page.lines) {
         qreal height = fontFor(line.font).height;
         qreal ascent = fontFor(line.font).ascent;
@@ -98,30 +131,27 @@ bool drawPage(QPrinter& printer, const PrintedPage& page)
             height = std::max(height, fontFor(run.font).height);
             ascent = std::max(ascent, fontFor(run.font).ascent);
         }
-        if (top > 0 && top + height > sheetHeight) {
-            if (!printer.newPage()) {
+        heights.append(height);
+        ascents.append(ascent);
+    }
+    result.sheets = sheetStarts(page, heights, sheetHeight);
+
+    qreal top = 0;
+    for (int i = 0; i < page.lines.size(); ++i) {
+        if (i > 0 && result.sheets.contains(i)) {
+            if (!device.newPage()) {
                 painter.end();
-                return false;
+                return result;
             }
             top = 0;
         }
-        for (const PrintedRun& run : line.runs) {
-            qsizetype blanks = 0;
-            while (blanks < run.text.size() && run.text.at(blanks) == QLatin1Char(' '))
-                ++blanks;
-            if (blanks == run.text.size())
-                continue;
-            const FontOnDevice& font = fontFor(run.font);
-            painter.setFont(font.font);
-            painter.drawText(QPointF((run.column - 1 + blanks) * font.column, top + ascent),
-                             run.text.mid(blanks));
-        }
-        top += height;
+        for (const PrintedRun& run : page.lines.at(i).runs)
+            drawRun(painter, fontFor(run.font), origin + QPointF(0, top + ascents.at(i)), run);
+        top += heights.at(i);
     }
-    return painter.end() && printer.printerState() != QPrinter::Error;
+    result.drawn = painter.end();
+    return result;
 }
-
-} // namespace
 
 DefaultPagePrinter::DefaultPagePrinter(QString documentName) : m_documentName(std::move(documentName)) {}
 
@@ -154,8 +184,8 @@ PrintResult DefaultPagePrinter::print(const PrintedPage& page)
     printer.setOutputFileName(file);
     printer.setDocName(m_documentName);
     printer.setPageLayout(layout);
-    setMargins(printer);
-    if (!drawPage(printer, page) || QFileInfo(file).size() == 0)
+    const DrawnPage drawn = drawPage(printer, page, m_fonts);
+    if (!drawn.drawn || printer.printerState() == QPrinter::Error || QFileInfo(file).size() == 0)
         return PrintResult::failure(
             QStringLiteral("Nothing was printed: the page for the printer %1 could not be prepared.")
                 .arg(name));
@@ -187,15 +217,48 @@ PrintResult DefaultPagePrinter::print(const PrintedPage& page)
     return PrintResult::success();
 }
 
+PdfPagePrinter::PdfPagePrinter(QString filePath, QPageLayout layout)
+    : m_filePath(std::move(filePath)), m_layout(std::move(layout))
+{
+}
+
 PrintResult PdfPagePrinter::print(const PrintedPage& page)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(m_filePath);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    setMargins(printer);
-    if (!drawPage(printer, page) || !QFileInfo(m_filePath).isFile() || QFileInfo(m_filePath).size() == 0)
-        return PrintResult::failure(QStringLiteral("The page could not be written to %1.").arg(m_filePath));
+    m_drawn = DrawnPage();
+    const auto failure = [&](const QString& reason) {
+        return PrintResult::failure(
+            QStringLiteral("The page could not be written to %1: %2.").arg(m_filePath, reason));
+    };
+    QSaveFile file(m_filePath);
+    if (!file.open(QIODevice::WriteOnly))
+        return failure(file.errorString());
+    DrawnPage drawn;
+    {
+        QPdfWriter writer(&file);
+        writer.setTitle(m_documentName);
+        writer.setCreator(QStringLiteral("VANTORA"));
+        writer.setResolution(1200);
+        QPageLayout layout = m_layout;
+        layout.setMinimumMargins(QMarginsF());
+        layout.setMargins(sheetMargins(m_layout.margins(QPageLayout::Point)));
+        writer.setPageLayout(layout);
+        drawn = drawPage(writer, page, m_fonts);
+    }
+    // The bytes are flushed before the commit: a commit that has to flush them
+    // itself does not notice a write that stopped half-way (a full disk) and
+    // would put the half file in place.
+    if (drawn.drawn && file.error() == QFileDevice::NoError)
+        file.flush();
+    if (!drawn.drawn || file.error() != QFileDevice::NoError) {
+        const QString reason = file.error() != QFileDevice::NoError
+                                   ? file.errorString()
+                                   : QStringLiteral("the page could not be drawn");
+        file.cancelWriting();
+        return failure(reason);
+    }
+    if (!file.commit())
+        return failure(file.errorString());
+    m_drawn = drawn;
     return PrintResult::success();
 }
 

@@ -173,3 +173,75 @@ INSTANTIATE_TEST_SUITE_P(
                       CentringCase{"AB", 40, 19}, CentringCase{"", 40, 20},
                       CentringCase{"12345678901234567890123456789012345678901", 40, 0}, // -0.5 gives 0
                       CentringCase{"123456789012345678901234567890123456789012345", 40, 0}));
+
+TEST(LinePrinter, BlocksHoldTheLinesPrintedBetweenTheirBeginAndEnd)
+{
+    LinePrinter printer;
+    printer.printLine("before"); // line 0
+    printer.print("begun");      // line 1, begun before the block
+    printer.beginBlock();
+    printer.printLine(" and ended");
+    printer.beginBlock();       // a block inside a block
+    printer.printLine("inner"); // line 2
+    printer.endBlock();
+    printer.print("open"); // line 3, still open when the block ends
+    printer.endBlock();
+    printer.endLine();
+    printer.beginBlock(); // a block without lines
+    printer.endBlock();
+    printer.beginBlock(); // a block never ended
+    printer.printLine("after");
+    printer.endDocument();
+
+    const PrintedPage page = printer.page();
+    EXPECT_EQ(pageText(page), joined({"before", "begun and ended", "inner", "open", "after"}));
+    EXPECT_EQ(page.blocks, (QList<PrintedBlock>{{1, 3}, {2, 2}}));
+}
+
+struct SheetCase
+{
+    const char* name;
+    QList<double> heights; // one a line; a negative height marks a line of blanks only
+    QList<PrintedBlock> blocks;
+    double sheet;
+    QList<int> starts;
+};
+
+void PrintTo(const SheetCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class Sheets : public ::testing::TestWithParam<SheetCase>
+{
+};
+
+TEST_P(Sheets, LinesAndBlocksGoOntoSheets)
+{
+    const SheetCase& c = GetParam();
+    PrintedPage page;
+    QList<double> heights;
+    for (const double h : c.heights) {
+        PrintedLine line;
+        line.runs.append({1, h < 0 ? QStringLiteral("   ") : QStringLiteral("text"), {}});
+        page.lines.append(line);
+        heights.append(std::abs(h));
+    }
+    page.blocks = c.blocks;
+    EXPECT_EQ(sheetStarts(page, heights, c.sheet), c.starts);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, Sheets,
+    ::testing::Values(
+        SheetCase{"FitsExactly", {10, 10, 10}, {}, 30, {0}},
+        SheetCase{"LineThatDoesNotFitBeginsASheet", {10, 10, 10, 10, 10, 10, 10}, {}, 25, {0, 2, 4, 6}},
+        SheetCase{"BlockMovesWhole", {10, 10, 10, 10, 10}, {{2, 4}}, 40, {0, 2}},
+        SheetCase{"BlockThatFitsStays", {10, 10, 10, 10}, {{2, 3}}, 40, {0}},
+        SheetCase{"BlockAtTheTopOfASheetStays", {10, 10, 10, 10, 10, 10}, {{3, 5}}, 30, {0, 3}},
+        SheetCase{"BlockHigherThanASheetBreaks", {10, 10, 10, 10, 10, 10}, {{1, 5}}, 30, {0, 3}},
+        SheetCase{"LinesAfterAMovedBlockFollowIt", {10, 10, 10, 10, 10, 10}, {{2, 3}}, 35, {0, 2, 5}},
+        SheetCase{"TrailingBlankLinesBeginNoSheet", {10, 10, 10, -10, -10}, {}, 30, {0}},
+        SheetCase{"BlankLinesBeforeTextDo", {10, 10, 10, -10, 10}, {}, 30, {0, 3}},
+        SheetCase{"EmptyPage", {}, {}, 30, {0}}),
+    [](const ::testing::TestParamInfo<SheetCase>& info) { return info.param.name; });

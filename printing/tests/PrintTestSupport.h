@@ -5,7 +5,17 @@
 #include <QString>
 #include <QStringList>
 
+#include <ostream>
 #include <string>
+
+namespace vantora {
+
+inline void PrintTo(const PrintedBlock& block, std::ostream* os)
+{
+    *os << "lines " << block.first << "-" << block.last;
+}
+
+} // namespace vantora
 
 namespace vantora::printtest {
 

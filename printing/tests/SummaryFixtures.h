@@ -73,4 +73,49 @@ inline SummaryPrintInput fullestPage()
     return in;
 }
 
+// Eight lines without a second option; line 5 has no caption.
+inline SummaryPrintInput eightLines()
+{
+    SummaryPrintInput in = threeLines();
+    in.List1.clear();
+    in.List2.clear();
+    in.List3.clear();
+    in.List4.clear();
+    for (int i = 0; i < 8; ++i) {
+        in.List1 << QString("KSM-%1  Item %2").arg(1000 + i).arg(i + 1);
+        in.List2 << QString(" %1.00").arg(1000 + 111 * i, 4);
+        in.List3 << "  1";
+        in.List4 << QString("  %1.00").arg(1000 + 111 * i, 4);
+    }
+    in.lineCaptions = {"ONE", "TWO", "THREE", "FOUR", "", "SIX", "SEVEN", "EIGHT"};
+    in.SUBTOT1 = 8 * 1000 + 111 * 28;
+    return in;
+}
+
+// The longest page a terminal code makes: 19955 with seven lines (line 2
+// without caption), the second option of four lines, the kit note and six
+// dealer lines.
+inline SummaryPrintInput fullest19955()
+{
+    SummaryPrintInput in = secondOption("KSM-4400  Load cells");
+    in.List1 << "KSM-5805  Load cell kit";
+    in.List2 << "   55.00";
+    in.List3 << "  1";
+    in.List4 << "    55.00";
+    in.lineCaptions = {"INDICATOR", "", "ACCESSORIES", "PRINTER", "OPTIONS", "CABLES", "KITS", ""};
+    in.SUBTOT1 = 2679.45;
+    in.dealerLines = {"Scales & More Ltd.", "12 Harbour Road", "Springfield",
+                      "Tel. 555-0100",      "Fax 555-0101",    "sales@scales.example"};
+    return in;
+}
+
+// A total caption so long that the amount goes to the next line.
+inline SummaryPrintInput longTotalCaption()
+{
+    SummaryPrintInput in = fullest19955();
+    in.prompt38 = QString("Total of all items of this quotation with kit").leftJustified(45);
+    in.prompt46 = QString("excluding VAT, in EUR, net :").leftJustified(45);
+    return in;
+}
+
 } // namespace vantora::printtest

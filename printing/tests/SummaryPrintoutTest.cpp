@@ -194,22 +194,61 @@ TEST(SummaryPrintout, SecondOptionWithFourEntries)
     EXPECT_DOUBLE_EQ(*out.SUBTOT2, 2649.0);
 }
 
-TEST(SummaryPrintout, SecondOptionWithThreeEntriesWhenTheFifthLineIsNoKsm5805)
+TEST(SummaryPrintout, SecondOptionPrintsTheEntriesThePageShowsWithPrices)
 {
-    for (const QString fifth : {"KSM-4400  Load cells", "", "ksm-5805  lower case"}) {
-        SummaryPrintInput in = secondOption(fifth);
+    // The page's own count of priced second-option lines decides, whatever the
+    // first option's fifth line is: a page whose last line was dropped shows
+    // three (its fourth description stays in List6 without amounts).
+    struct Case
+    {
+        const char* fifthLine;
+        int pricedEntries;
+        double total;
+    };
+    for (const Case& c : {Case{"KSM-5805  Load cell kit", 4, 2649.0}, Case{"KSM-4400  Load cells", 4, 2649.0},
+                          Case{"KSM-5805  Load cell kit", 3, 2619.0}, Case{"KSM-4400  Load cells", 3, 2619.0},
+                          Case{"", 2, 2499.0}}) {
+        SCOPED_TRACE(std::string(c.fifthLine) + ", " + std::to_string(c.pricedEntries) + " priced entries");
+        SummaryPrintInput in = secondOption(c.fifthLine);
+        in.List7 = in.List7.mid(0, c.pricedEntries);
+        in.List8 = in.List8.mid(0, c.pricedEntries);
+        in.List9 = in.List9.mid(0, c.pricedEntries);
         const SummaryPrintout out = summaryPrintout(in);
         const QStringList texts = out.printer.page().texts();
-        EXPECT_FALSE(texts.contains(blanks(24) + "KSM-0300  Cable")) << fifth.toStdString();
-        EXPECT_TRUE(texts.contains(totalLine("   2619.00"))) << fifth.toStdString();
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(texts.contains(blanks(24) + in.List6.at(k)), k < c.pricedEntries) << k;
+        EXPECT_TRUE(texts.contains(totalLine(QStringLiteral("%1").arg(c.total, 10, 'f', 2))))
+            << joined(texts);
         ASSERT_TRUE(out.SUBTOT2.has_value());
-        EXPECT_DOUBLE_EQ(*out.SUBTOT2, 2619.0);
+        EXPECT_DOUBLE_EQ(*out.SUBTOT2, c.total);
     }
-    // A page of four lines has no fifth line at all.
-    SummaryPrintInput four = secondOption("");
-    four.List1 = four.List1.mid(0, 4);
-    four.List3 = four.List3.mid(0, 4);
-    EXPECT_EQ(*summaryPrintout(four).SUBTOT2, 2619.0);
+}
+
+TEST(SummaryPrintout, BlocksThatStayTogetherOnPaper)
+{
+    const PrintedPage page = summaryPrintout(printtest::fullestPage()).printer.page();
+    const QStringList texts = page.texts();
+    const auto lineOf = [&](const QString& text) { return int(texts.indexOf(text)); };
+    const int dealer = lineOf(blanks(24) + "Scales & More Ltd.");
+    const int kitNote = lineOf(blanks(9) + "NOTE: The DUO-KIT contains 1 each of");
+    const int secondOption = lineOf(blanks(29) + "2nd Purchase Option");
+    ASSERT_GT(secondOption, 0);
+
+    QList<PrintedBlock> expected;
+    for (int k = 0; k < 8; ++k)
+        expected.append({11 + 3 * k, 13 + 3 * k});                 // caption, description, amounts
+    expected.append({secondOption, secondOption + 3 + 2 * 4 + 1}); // heading to total
+    expected.append({kitNote, kitNote + 5});
+    expected.append({dealer, dealer + 5});
+    EXPECT_EQ(page.blocks, expected);
+    EXPECT_EQ(texts.at(secondOption + 12).toStdString(), totalLine("   2649.00").toStdString());
+    EXPECT_EQ(texts.at(kitNote + 5).toStdString(),
+              (blanks(9) + "KSM-0300" + blanks(7) + "Cable").toStdString());
+    EXPECT_EQ(dealer + 6, texts.size());
+
+    // Without a second option: the lines and the dealer's block only.
+    const PrintedPage three = summaryPrintout(threeLines()).printer.page();
+    EXPECT_EQ(three.blocks, (QList<PrintedBlock>{{11, 13}, {14, 16}, {17, 19}, {25, 30}}));
 }
 
 TEST(SummaryPrintout, SecondOptionTotalKeepsItsCentsWhereTheDecimalSeparatorIsAComma)

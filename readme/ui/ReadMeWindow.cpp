@@ -1,5 +1,9 @@
 #include "readme/ui/ReadMeWindow.h"
 
+#include "platform/ui/Controls.h"
+#include "platform/ui/DesignArea.h"
+#include "platform/ui/Twips.h"
+
 #include <QApplication>
 #include <QIcon>
 #include <QLabel>
@@ -12,17 +16,11 @@ namespace vantora {
 
 namespace {
 
-// Places in twips, 15 twips a pixel.
-QRect twips(int left, int top, int width, int height)
+QPushButton* button(QWidget* parent, const char* name, const QString& text, double left, double top,
+                    double width, double height)
 {
-    return QRect(left / 15, top / 15, width / 15, height / 15);
-}
-
-QPushButton* button(QWidget* parent, const char* name, const QString& text, const QRect& place)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setGeometry(place);
+    auto* b = named(new QPushButton(text, parent), name);
+    placeTwips(b, left, top, width, height);
     return b;
 }
 
@@ -34,30 +32,23 @@ ReadMeWindow::ReadMeWindow(Dialogs& dialogs, PagePrinter& printer, QWidget* pare
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Form1"));
     setWindowIcon(readMeIcon());
-    resize(twips(0, 0, 9030, 5145).size());
+    QWidget* canvas = DesignArea::fill(*this, QSizeF(9030, 5145))->canvas();
+    resize(sizeHint());
 
-    m_label1 = new QLabel(QStringLiteral("VANTORA inc. - Read Me"), this);
-    m_label1->setObjectName(QStringLiteral("Label1"));
-    m_label1->setGeometry(twips(360, 120, 8295, 615));
+    m_label1 = named(new QLabel(QStringLiteral("VANTORA inc. - Read Me"), canvas), "Label1");
+    placeTwips(m_label1, 360, 120, 8295, 615);
     m_label1->setAlignment(Qt::AlignCenter);
-    QFont title(QStringLiteral("MS Sans Serif"));
-    title.setStyleHint(QFont::SansSerif);
-    title.setPointSize(24);
-    m_label1->setFont(title);
-    m_label1->setAutoFillBackground(true);
-    QPalette yellow = m_label1->palette();
-    yellow.setColor(QPalette::Window, Qt::yellow);
-    m_label1->setPalette(yellow);
+    setDesignFont(m_label1, uiFont(24));
+    setColours(m_label1, Qt::yellow);
 
-    m_list1 = new QListWidget(this);
-    m_list1->setObjectName(QStringLiteral("List1"));
-    m_list1->setGeometry(twips(2400, 1200, 6375, 2595));
+    m_list1 = named(new QListWidget(canvas), "List1");
+    placeTwips(m_list1, 2400, 1200, 6375, 2595);
+    fitEntriesAcross(m_list1);
 
-    m_command3 = button(this, "Command3", QStringLiteral("Un-Install"), twips(120, 1200, 2055, 375));
-    m_command4 =
-        button(this, "Command4", QStringLiteral("Install Acrobat Reader"), twips(120, 1800, 2055, 375));
-    m_command2 = button(this, "Command2", QStringLiteral("Print"), twips(7320, 4080, 1455, 375));
-    m_command1 = button(this, "Command1", QStringLiteral("Quit"), twips(7320, 4680, 1455, 375));
+    m_command3 = button(canvas, "Command3", QStringLiteral("Un-Install"), 120, 1200, 2055, 375);
+    m_command4 = button(canvas, "Command4", QStringLiteral("Install Acrobat Reader"), 120, 1800, 2055, 375);
+    m_command2 = button(canvas, "Command2", QStringLiteral("Print"), 7320, 4080, 1455, 375);
+    m_command1 = button(canvas, "Command1", QStringLiteral("Quit"), 7320, 4680, 1455, 375);
 
     connect(m_command3, &QPushButton::clicked, this, [this] {
         m_viewer.showRemovalText();
@@ -89,12 +80,13 @@ void ReadMeWindow::print()
         m_dialogs.message(result.error, QStringLiteral("Print"), MessageIcon::Warning);
 }
 
-QIcon readMeIcon()
+QPixmap readMeIconPixmap(int size)
 {
-    QPixmap pixmap(32, 32);
+    QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(size / 32.0, size / 32.0); // drawn on a grid of 32 x 32
     painter.setPen(QPen(Qt::darkGray, 1));
     painter.setBrush(Qt::white);
     painter.drawRect(QRectF(5.5, 2.5, 21, 27));
@@ -103,7 +95,16 @@ QIcon readMeIcon()
     for (int y = 14; y <= 26; y += 4)
         painter.drawLine(QPointF(9, y), QPointF(y == 26 ? 17 : 23, y));
     painter.end();
-    return QIcon(pixmap);
+    return pixmap;
+}
+
+QIcon readMeIcon()
+{
+    // Drawn at each size a desktop asks for, so that no size is scaled from another.
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addPixmap(readMeIconPixmap(size));
+    return icon;
 }
 
 } // namespace vantora

@@ -5,6 +5,7 @@
 #include "readme/ReadMeViewer.h"
 
 #include <QIcon>
+#include <QPixmap>
 #include <QWidget>
 
 class QLabel;
@@ -40,5 +41,7 @@ private:
 
 // The read-me viewer's program icon: a sheet of text under a yellow band.
 QIcon readMeIcon();
+// The read-me icon drawn at size x size pixels (the installed icons are made from it).
+QPixmap readMeIconPixmap(int size);
 
 } // namespace vantora

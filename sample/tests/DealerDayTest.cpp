@@ -6,6 +6,7 @@
 #include "summary/Summary.h"
 #include "summary/SummaryPage.h"
 #include "testing/AppFixture.h"
+#include "testing/SampleWalk.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,41 +17,6 @@ using namespace vantora;
 using namespace vantora::testing;
 
 namespace {
-
-void copyFolder(const QString& from, const QString& to)
-{
-    QDir().mkpath(to);
-    const QDir source(from);
-    for (const QString& name : source.entryList(QDir::Files))
-        ASSERT_TRUE(QFile::copy(source.filePath(name), to + QLatin1Char('/') + name)) << name.toStdString();
-    for (const QString& name : source.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-        copyFolder(source.filePath(name), to + QLatin1Char('/') + name);
-}
-
-// Double-clicks, question by question, the choice whose text begins as given.
-void walk(Guide& guide, const QStringList& steps)
-{
-    for (const QString& step : steps) {
-        int row = -1;
-        for (int i = 0; i < guide.choices().size() && row < 0; ++i)
-            if (guide.choices()[i].text.trimmed().startsWith(step))
-                row = i;
-        ASSERT_GE(row, 0) << step.toStdString() << " in " << guide.view().Label1.toStdString();
-        guide.clickChoice(row);
-        guide.doubleClickChoice();
-    }
-}
-
-const QStringList To19955 = {QStringLiteral("Irrigation controller systems"),
-                             QStringLiteral("Residential garden"),
-                             QStringLiteral("7 to 12 zones"),
-                             QStringLiteral("Mains water supply"),
-                             QStringLiteral("KSM-318-12ST-IN"),
-                             QStringLiteral("KSM-300QS"),
-                             QStringLiteral("KSM-382"),
-                             QStringLiteral("RCD352"),
-                             QStringLiteral("KSM-5805-250"),
-                             QStringLiteral("KSM-5810")};
 
 } // namespace
 
@@ -94,7 +60,7 @@ TEST(DealerDay, NewLanguageTranslatedConvertedAndQuoted)
     EXPECT_EQ(app.catalogue().lang(), QStringLiteral("C"));
     EXPECT_EQ(app.guide().captions().text(u"Command1"), QStringLiteral("Une sélection en arrière"));
     EXPECT_EQ(app.history().text(0), QStringLiteral("FRANÇAIS"));
-    walk(app.guide(), To19955);
+    walk(app.guide(), sampleSecondOptionQuote());
     ASSERT_EQ(app.guide().REC1RD, 19955);
     app.program().showSummaryPage();
     const SummaryPage& page = app.summary().page();

@@ -128,6 +128,30 @@ TEST_F(Quantities, SecondOptionFollowsTheFirst)
     EXPECT_EQ(page().Label27, QStringLiteral("   3101.00"));
 }
 
+// Kept on purpose: a copied line of the second option takes the quantity of the
+// first-option line it was copied from, also when nothing was dropped and the
+// last second-option line is empty — never the quantity of the line below.
+TEST_F(Quantities, CopiedLineFollowsItsOwnLineAlsoWhenTheLastSecondOptionLineIsEmpty)
+{
+    start();
+    setLines(8, {{QStringLiteral("KSM-318-2400AB Controller"), QStringLiteral("  125.50")},
+                 {QStringLiteral("KSM-300QS Quick-set"), QStringLiteral("   60.00")},
+                 {QStringLiteral("KSM-382 Valve"), QStringLiteral("   30.25")},
+                 {QStringLiteral("KSM-444 Actuator"), QStringLiteral("   10.00")},
+                 {QStringLiteral("KSM-5805 Cable"), QStringLiteral("    5.00")}});
+    show(19951);
+    ASSERT_EQ(q().OP2, 3);
+    ASSERT_EQ(page().List6.value(3), QString()) << "line 6 was never selected";
+    ASSERT_EQ(page().List2.size(), 6) << "line 6 is not dropped after the KSM-5805 line";
+
+    sum().setQuantityText(4, QStringLiteral("  3"));
+    EXPECT_EQ(page().List8, (QStringList{"  1", "  1", "  3", "  1"})) << "the copy of line 5 follows line 5";
+    sum().setQuantityText(5, QStringLiteral("  7"));
+    EXPECT_EQ(page().List8, (QStringList{"  1", "  1", "  3", "  7"}))
+        << "the empty copy of line 6 follows line 6";
+    EXPECT_EQ(page().List9.value(2), QStringLiteral("    15.00"));
+}
+
 // While the page() rewrites its own boxes, their Change events only move the caret.
 TEST_F(Quantities, ChangesUnderTheGuardOnlyMoveTheCaret)
 {

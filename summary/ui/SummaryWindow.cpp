@@ -3,10 +3,12 @@
 #include "help/HelpMenu.h"
 #include "platform/Dialogs.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/DesignArea.h"
 #include "platform/ui/Logo.h"
 #include "platform/ui/Twips.h"
 #include "summary/Summary.h"
 #include "summary/SummaryPage.h"
+#include "summary/ui/QuotePrintMenu.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -37,7 +39,8 @@ QListWidget* pageList(QWidget* parent, const char* name, double x, double y, dou
 {
     auto* list = named(new QListWidget(parent), QString::fromLatin1(name));
     placeTwips(list, x, y, w, h);
-    list->setFont(courierFont());
+    setDesignFont(list, courierFont());
+    setRowHeightTwips(list, RowPitch);
     list->setFrameShape(QFrame::NoFrame);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -51,15 +54,18 @@ QListWidget* pageList(QWidget* parent, const char* name, double x, double y, dou
 } // namespace
 
 SummaryWindow::SummaryWindow(Summary& summary, const DealerPanel& dealerPanel, Dialogs& dialogs,
-                             QWidget* parent)
+                             SettingsStore* settings, QWidget* parent)
     : QWidget(parent, Qt::Window), m_summary(summary), m_dealerPanel(dealerPanel), m_dialogs(dialogs)
 {
     setObjectName(QStringLiteral("frmSGDE1"));
     setWindowTitle(QStringLiteral("VANTORA INC.   /    Summary Page"));
     setWindowIcon(programIcon());
-    resize(twips(9720), twips(6600));
-    setWindowState(Qt::WindowMaximized);
+    m_area = DesignArea::fill(*this, QSizeF(9720, 6600));
     build();
+    new QuotePrintMenu(*this, m_summary, m_dealerPanel, m_dialogs,
+                       settings); // File: print preview, print dialog, PDF
+    resize(sizeHint());
+    setWindowState(Qt::WindowMaximized);
     connect(&m_summary.captions(), &Captions::changed, this, &SummaryWindow::renderCaptions);
     renderCaptions();
     render();
@@ -67,32 +73,42 @@ SummaryWindow::SummaryWindow(Summary& summary, const DealerPanel& dealerPanel, D
 
 void SummaryWindow::build()
 {
+    QWidget* page = m_area->canvas();
     // Header.
-    m_Label29 = label(this, QStringLiteral("Label29"), 120, 120, 1035, 255);
-    m_Label1 = label(this, QStringLiteral("Label1"), 1200, 120, 4455, 255, Qt::AlignCenter);
-    m_Label40 = label(this, QStringLiteral("Label40"), 1200, 420, 4455, 255, Qt::AlignCenter);
+    m_Label29 = label(page, QStringLiteral("Label29"), 120, 120, 1035, 255);
+    m_Label1 = label(page, QStringLiteral("Label1"), 1200, 120, 4455, 255, Qt::AlignCenter);
+    m_Label40 = label(page, QStringLiteral("Label40"), 1200, 420, 4455, 255, Qt::AlignCenter);
     for (QLabel* title : {m_Label1, m_Label40})
         setColours(title, Qt::cyan, Qt::red);
     QLabel** headers[] = {&m_Label2, &m_Label3, &m_Label4};
     for (int i = 0; i < 3; ++i)
-        *headers[i] = label(this, QStringLiteral("Label%1").arg(2 + i), 1200, 720 + 240 * i, 4455, 240);
-    auto* logo = label(this, QStringLiteral("Picture1"), 7200, 0, 2175, 615);
-    logo->setPixmap(logoPixmap(logo->size()));
-    m_Label28 = label(this, QStringLiteral("Label28"), 6660, 960, 2790, 240);
-    label(this, QStringLiteral("Label5"), 6720, 1200, 840, 240)->setText(QStringLiteral("Each"));
-    m_Label6 = label(this, QStringLiteral("Label6"), 7560, 1200, 735, 240);
-    m_Label7 = label(this, QStringLiteral("Label7"), 8400, 1200, 975, 240);
+        *headers[i] = label(page, QStringLiteral("Label%1").arg(2 + i), 1200, 720 + 240 * i, 4455, 240);
+    placeTwips(named(new LogoView(page), QStringLiteral("Picture1")), 7200, 0, 2175, 615);
+    // The customer reference, below the logo and above "Tab - to change".
+    m_txtReference = named(new QLineEdit(page), QStringLiteral("txtReference"));
+    placeTwips(m_txtReference, 6660, 660, 2715, 285);
+    m_txtReference->setMaxLength(60);
+    m_txtReference->setPlaceholderText(QStringLiteral("Customer reference"));
+    connect(m_txtReference, &QLineEdit::textEdited, this, [this](const QString& text) {
+        // A text the summary refuses (a control character) is taken back.
+        if (!m_summary.setReference(text))
+            render();
+    });
+    m_Label28 = label(page, QStringLiteral("Label28"), 6660, 960, 2790, 240);
+    label(page, QStringLiteral("Label5"), 6720, 1200, 840, 240)->setText(QStringLiteral("Each"));
+    m_Label6 = label(page, QStringLiteral("Label6"), 7560, 1200, 735, 240);
+    m_Label7 = label(page, QStringLiteral("Label7"), 8400, 1200, 975, 240);
 
     // First purchase option.
     for (int k = 0; k < 8; ++k) {
         const double y = 1560 + RowPitch * k;
-        label(this, QStringLiteral("LineNumber_%1").arg(k + 1), 0, y, 360, RowPitch)
+        label(page, QStringLiteral("LineNumber_%1").arg(k + 1), 0, y, 360, RowPitch)
             ->setText(QStringLiteral("%1>").arg(k + 1));
-        m_Label50[std::size_t(k)] = label(this, QStringLiteral("Label50_%1").arg(k), 360, y, 6135, RowPitch);
-        auto* box = named(new QLineEdit(this), QString::fromLatin1(quantityBoxName(k)));
+        m_Label50[std::size_t(k)] = label(page, QStringLiteral("Label50_%1").arg(k), 360, y, 6135, RowPitch);
+        auto* box = named(new QLineEdit(page), QString::fromLatin1(quantityBoxName(k)));
         placeTwips(box, 7800, y, 435, RowPitch);
         box->setFrame(false);
-        box->setFont(courierFont());
+        setDesignFont(box, courierFont());
         box->setTextMargins(0, 0, 0, 0);
         m_quantity[std::size_t(k)] = box;
         connect(box, &QLineEdit::textEdited, this, [this, k](const QString& text) {
@@ -100,53 +116,53 @@ void SummaryWindow::build()
             render();
         });
     }
-    m_List1 = hiddenList(this, "List1");
-    m_List2 = pageList(this, "List2", 6660, 1560, 1095, 8 * RowPitch);
-    m_List3 = hiddenList(this, "List3");
-    m_List4 = pageList(this, "List4", 8250, 1560, 1215, 8 * RowPitch);
+    m_List1 = hiddenList(page, "List1");
+    m_List2 = pageList(page, "List2", 6660, 1560, 1095, 8 * RowPitch);
+    m_List3 = hiddenList(page, "List3");
+    m_List4 = pageList(page, "List4", 8250, 1560, 1215, 8 * RowPitch);
     m_Label18 =
-        label(this, QStringLiteral("Label18"), 6360, 3240, 1680, 240, Qt::AlignRight | Qt::AlignVCenter);
+        label(page, QStringLiteral("Label18"), 6360, 3240, 1680, 240, Qt::AlignRight | Qt::AlignVCenter);
     m_Label26 =
-        label(this, QStringLiteral("Label26"), 8070, 3240, 1290, 240, Qt::AlignRight | Qt::AlignVCenter);
-    m_Label26->setFont(courierFont());
+        label(page, QStringLiteral("Label26"), 8070, 3240, 1290, 240, Qt::AlignRight | Qt::AlignVCenter);
+    setDesignFont(m_Label26, courierFont());
 
     // Lower block: the captions of the lines and the second purchase option.
     for (int k = 0; k < 8; ++k) {
         const double y = 3360 + RowPitch * k;
-        label(this, QStringLiteral("CaptionNumber_%1").arg(k + 1), 0, y, 240, RowPitch)
+        label(page, QStringLiteral("CaptionNumber_%1").arg(k + 1), 0, y, 240, RowPitch)
             ->setText(QStringLiteral("%1>").arg(k + 1));
         m_captions[std::size_t(k)] =
-            label(this, QString::fromLatin1(lineCaptionName(k)), 240, y, 1680, RowPitch, Qt::AlignCenter);
+            label(page, QString::fromLatin1(lineCaptionName(k)), 240, y, 1680, RowPitch, Qt::AlignCenter);
     }
-    m_Label8 = label(this, QStringLiteral("Label8"), 1920, 3360, 4455, 240);
+    m_Label8 = label(page, QStringLiteral("Label8"), 1920, 3360, 4455, 240);
     for (int i = 0; i < 4; ++i)
         m_Label51[std::size_t(i)] =
-            label(this, QStringLiteral("Label51_%1").arg(i), 2040, 3600 + RowPitch * i, 4455, RowPitch);
-    m_List6 = hiddenList(this, "List6");
-    m_List7 = pageList(this, "List7", 6660, 3600, 1095, 4 * RowPitch);
-    m_List8 = pageList(this, "List8", 7800, 3600, 480, 4 * RowPitch);
-    m_List9 = pageList(this, "List9", 8280, 3600, 1215, 4 * RowPitch);
+            label(page, QStringLiteral("Label51_%1").arg(i), 2040, 3600 + RowPitch * i, 4455, RowPitch);
+    m_List6 = hiddenList(page, "List6");
+    m_List7 = pageList(page, "List7", 6660, 3600, 1095, 4 * RowPitch);
+    m_List8 = pageList(page, "List8", 7800, 3600, 480, 4 * RowPitch);
+    m_List9 = pageList(page, "List9", 8280, 3600, 1215, 4 * RowPitch);
     m_Label25 =
-        label(this, QStringLiteral("Label25"), 6360, 4440, 1680, 240, Qt::AlignRight | Qt::AlignVCenter);
+        label(page, QStringLiteral("Label25"), 6360, 4440, 1680, 240, Qt::AlignRight | Qt::AlignVCenter);
     m_Label27 =
-        label(this, QStringLiteral("Label27"), 8100, 4440, 1290, 240, Qt::AlignRight | Qt::AlignVCenter);
-    m_Label27->setFont(courierFont());
-    m_Label9 = label(this, QStringLiteral("Label9"), 1920, 4680, 4935, 255);
+        label(page, QStringLiteral("Label27"), 8100, 4440, 1290, 240, Qt::AlignRight | Qt::AlignVCenter);
+    setDesignFont(m_Label27, courierFont());
+    m_Label9 = label(page, QStringLiteral("Label9"), 1920, 4680, 4935, 255);
     setColours(m_Label9, QColor(), Qt::red);
     for (int row = 0; row < 4; ++row) {
         const double y = 5040 + 240 * row;
         m_kit[std::size_t(2 * row)] =
-            label(this, QStringLiteral("Label%1").arg(10 + 2 * row), 1920, y, 1095, 240);
+            label(page, QStringLiteral("Label%1").arg(10 + 2 * row), 1920, y, 1095, 240);
         m_kit[std::size_t(2 * row + 1)] =
-            label(this, QStringLiteral("Label%1").arg(11 + 2 * row), 3120, y, 3375, 240);
+            label(page, QStringLiteral("Label%1").arg(11 + 2 * row), 3120, y, 3375, 240);
     }
 
-    m_Command2 = named(new QPushButton(this), QStringLiteral("Command2"));
+    m_Command2 = named(new QPushButton(page), QStringLiteral("Command2"));
     placeTwips(m_Command2, 7800, 5160, 1215, 375);
-    m_Command3 = named(new QPushButton(this), QStringLiteral("Command3"));
+    m_Command3 = named(new QPushButton(page), QStringLiteral("Command3"));
     placeTwips(m_Command3, 7800, 5760, 1215, 375);
 
-    m_Text8 = named(new QLineEdit(this), QStringLiteral("Text8"));
+    m_Text8 = named(new QLineEdit(page), QStringLiteral("Text8"));
     placeTwips(m_Text8, 2040, 2160, 4455, 495);
     m_Text8->setReadOnly(true);
     m_Text8->setAlignment(Qt::AlignCenter);
@@ -159,6 +175,7 @@ void SummaryWindow::build()
         setTabOrder(m_quantity[std::size_t(k)], m_quantity[std::size_t(k + 1)]);
     setTabOrder(m_quantity[7], m_Command2);
     setTabOrder(m_Command2, m_Command3);
+    setTabOrder(m_Command3, m_txtReference);
 
     connect(m_Command2, &QPushButton::clicked, this, [this] {
         emit printRequested();
@@ -200,14 +217,14 @@ void SummaryWindow::showPrintingBanner(bool shown)
 void SummaryWindow::render()
 {
     const SummaryPage& p = m_summary.page();
-    setEntries(m_List1, p.List1, twips(RowPitch));
-    setEntries(m_List2, p.List2, twips(RowPitch));
-    setEntries(m_List3, p.List3, twips(RowPitch));
-    setEntries(m_List4, p.List4, twips(RowPitch));
-    setEntries(m_List6, p.List6, twips(RowPitch));
-    setEntries(m_List7, p.List7, twips(RowPitch));
-    setEntries(m_List8, p.List8, twips(RowPitch));
-    setEntries(m_List9, p.List9, twips(RowPitch));
+    setEntries(m_List1, p.List1);
+    setEntries(m_List2, p.List2);
+    setEntries(m_List3, p.List3);
+    setEntries(m_List4, p.List4);
+    setEntries(m_List6, p.List6);
+    setEntries(m_List7, p.List7);
+    setEntries(m_List8, p.List8);
+    setEntries(m_List9, p.List9);
 
     for (std::size_t k = 0; k < m_quantity.size(); ++k) {
         QLineEdit* box = m_quantity[k];
@@ -219,6 +236,10 @@ void SummaryWindow::render()
         box->setVisible(model.visible);
         m_captions[k]->setText(p.lineCaptions[k]);
         m_Label50[k]->setText(p.Label50[k]);
+    }
+    if (m_txtReference->text() != p.txtReference) {
+        const QSignalBlocker blocker(m_txtReference);
+        m_txtReference->setText(p.txtReference);
     }
     m_Label2->setText(p.Label2);
     m_Label3->setText(p.Label3);

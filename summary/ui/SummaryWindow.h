@@ -12,8 +12,10 @@ class QPushButton;
 namespace vantora {
 
 class DealerPanel;
+class DesignArea;
 class Dialogs;
 class PagePrinter;
+class SettingsStore;
 class Summary;
 
 // The summary window frmSGDE1: shows the summary page and turns typed
@@ -23,9 +25,10 @@ class SummaryWindow : public QWidget
     Q_OBJECT
 public:
     // The dealer lines print at the foot of the page; a page that was not
-    // printed is reported through the dialogs.
+    // printed is reported through the dialogs. The settings keep the folder of
+    // the last PDF file (the user's own store when none is given).
     SummaryWindow(Summary& summary, const DealerPanel& dealerPanel, Dialogs& dialogs,
-                  QWidget* parent = nullptr);
+                  SettingsStore* settings = nullptr, QWidget* parent = nullptr);
 
     // Shows what the page holds, and shows or hides the window with it.
     void render();
@@ -53,6 +56,7 @@ private:
     const DealerPanel& m_dealerPanel;
     Dialogs& m_dialogs;
     PagePrinter* m_printer = nullptr;
+    DesignArea* m_area = nullptr;
 
     QLabel* m_Label1 = nullptr;
     QLabel* m_Label40 = nullptr;
@@ -85,6 +89,7 @@ private:
     QPushButton* m_Command2 = nullptr;
     QPushButton* m_Command3 = nullptr;
     QLineEdit* m_Text8 = nullptr;
+    QLineEdit* m_txtReference = nullptr;
 };
 
 } // namespace vantora

@@ -36,8 +36,12 @@ void report(QTextStream& err, const QString& where, const QList<Problem>& proble
 bool saveFile(const QString& path, const QByteArray& bytes, QString* error)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    // Flushed before the commit, which would not notice a flush of its own that
+    // stopped half-way on a full disk.
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() ||
+        !file.commit()) {
         *error = file.errorString();
+        file.cancelWriting();
         return false;
     }
     return true;

@@ -2,6 +2,7 @@
 
 #include "platform/Dialogs.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/DesignArea.h"
 #include "platform/ui/Logo.h"
 #include "platform/ui/Twips.h"
 
@@ -22,20 +23,22 @@ UpdateLogWindow::UpdateLogWindow(QWidget* parent)
     setWindowTitle(QStringLiteral("Vantora inc. "));
     setWindowIcon(programIcon());
     setSizeGripEnabled(false);
-    resize(twips(8325), twips(5670));
+    QWidget* canvas = DesignArea::fill(*this, QSizeF(8325, 5670))->canvas();
+    resize(sizeHint());
 
-    m_Label1 = named(new QLabel(QStringLiteral("Update"), this), "Label1");
+    m_Label1 = named(new QLabel(QStringLiteral("Update"), canvas), "Label1");
     placeTwips(m_Label1, 2880, 600, 3015, 495);
     m_Label1->setAlignment(Qt::AlignCenter);
-    m_Label1->setFont(uiFont(18));
+    setDesignFont(m_Label1, uiFont(18));
 
-    m_List1 = named(new QListWidget(this), "List1");
+    m_List1 = named(new QListWidget(canvas), "List1");
     placeTwips(m_List1, 1920, 1320, 5175, 3180);
+    fitEntriesAcross(m_List1);
 
-    m_Command1 = named(new QPushButton(QStringLiteral("Print"), this), "Command1");
+    m_Command1 = named(new QPushButton(QStringLiteral("Print"), canvas), "Command1");
     placeTwips(m_Command1, 2280, 4920, 2055, 375);
     m_Command1->setAutoDefault(false);
-    m_Command2 = named(new QPushButton(QStringLiteral("Continue"), this), "Command2");
+    m_Command2 = named(new QPushButton(QStringLiteral("Continue"), canvas), "Command2");
     placeTwips(m_Command2, 4920, 4920, 1815, 375);
     m_Command2->setDefault(true);
 

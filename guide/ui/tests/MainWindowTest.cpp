@@ -32,8 +32,7 @@ protected:
         Program& program = app.program();
         window = std::make_unique<MainWindow>(program.guide(), program.dealerPanel(), program.documents(),
                                               *settings);
-        window->applySavedPlacement();
-        window->resize(700, 480);
+        window->applySavedPlacement(); // no settings: the design size
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
@@ -115,7 +114,8 @@ TEST_F(MainWindowTest, NamesPlacesAndCaptions)
 
 TEST_F(MainWindowTest, ClickShowsDetailsAndDoubleClickSelects)
 {
-    EXPECT_EQ(find<QLabel>("Label1")->text(), QStringLiteral("Select the controller family"));
+    EXPECT_EQ(find<QLabel>("Label1")->text(),
+              QStringLiteral("Select the controller family").leftJustified(45));
     EXPECT_EQ(entries("List4"), QStringList{QStringLiteral("ENGLISH")});
     EXPECT_EQ(highlighted(), QList<int>{0});
 
@@ -130,7 +130,7 @@ TEST_F(MainWindowTest, ClickShowsDetailsAndDoubleClickSelects)
 
     doubleClick(1);
     EXPECT_EQ(entries("List4").size(), 4);
-    EXPECT_EQ(find<QLabel>("Label1")->text(), QStringLiteral("Select the cable"));
+    EXPECT_EQ(find<QLabel>("Label1")->text(), QStringLiteral("Select the cable").leftJustified(45));
     doubleClick(0);
     EXPECT_TRUE(find<QPushButton>("Command3")->isVisible());
     EXPECT_EQ(find<QPushButton>("Command3")->text(), QStringLiteral("Summary Page"));
@@ -151,6 +151,21 @@ TEST_F(MainWindowTest, ClickShowsDetailsAndDoubleClickSelects)
     EXPECT_EQ(entries("List4"), QStringList{QStringLiteral("ENGLISH")});
 }
 
+TEST(MainWindowQuestion, TheQuestionTextKeepsItsLeadingBlanks)
+{
+    AppFixture app;
+    CatalogueBuilder catalogue;
+    catalogue.addQuestion(2, QStringLiteral("Start"), {{.text = QStringLiteral("English"), .next = 3}});
+    catalogue.addQuestion(3, QStringLiteral("   Indented question"), {{.text = QStringLiteral("One")}});
+    ASSERT_FALSE(app.start(catalogue));
+    QTemporaryDir dir;
+    SettingsStore settings(dir.filePath(QStringLiteral("settings.ini")));
+    Program& program = app.program();
+    MainWindow window(program.guide(), program.dealerPanel(), program.documents(), settings);
+    EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("Label1"))->text(),
+              QStringLiteral("   Indented question").leftJustified(45));
+}
+
 TEST_F(MainWindowTest, KeyboardAlone)
 {
     list3()->setFocus();
@@ -169,10 +184,11 @@ TEST_F(MainWindowTest, KeyboardAlone)
     QTest::keyClick(list3(), Qt::Key_Up);
     QTest::keyClick(list3(), Qt::Key_Return);
     EXPECT_EQ(entries("List4").size(), 3) << "SET-A and the SET-B it brings along";
-    EXPECT_EQ(find<QLabel>("Label1")->text(), QStringLiteral("Select the cable"));
+    EXPECT_EQ(find<QLabel>("Label1")->text(), QStringLiteral("Select the cable").leftJustified(45));
     QTest::keyClick(list3(), Qt::Key_Escape);
     EXPECT_EQ(entries("List4").size(), 1);
-    EXPECT_EQ(find<QLabel>("Label1")->text(), QStringLiteral("Select the controller family"));
+    EXPECT_EQ(find<QLabel>("Label1")->text(),
+              QStringLiteral("Select the controller family").leftJustified(45));
 }
 
 TEST_F(MainWindowTest, PictureStretchedInPlaceOfTheHistory)

@@ -1,6 +1,7 @@
 #include "maintenance/ui/MaintenanceWindow.h"
 #include "app/Program.h"
 #include "app/VantoraApp.h"
+#include "catalogue/Captions.h"
 #include "catalogue/PriceCoding.h"
 #include "guide/ui/MainWindow.h"
 #include "platform/SettingsStore.h"
@@ -105,13 +106,15 @@ TEST_F(MaintenanceWindowTest, OpensModallyFromTheMenuAndTheCloseBoxGoesBack)
          {"Text7_0", "Text7_4", "Text8_0", "Text8_4", "Label13_0", "Label13_8", "Label13_10", "Option1",
           "Option5", "HScroll1", "HScroll2", "VScroll1", "Line1", "List2", "Text17"})
         EXPECT_NE(window->findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << name;
+    // The instructions' words and paragraphs; the box wraps the lines of a
+    // paragraph at its own width, and the blank lines at the end are left out.
     EXPECT_EQ(find<QPlainTextEdit>("Text16")->toPlainText(),
               QStringLiteral(
-                  "            Instructions:\n  \nAll items with the same price will be \nchanged at one "
-                  "time.\n\nWill multiply USA Dollars ($) by this \nEXCHANGE rate.\n\nThis will change the "
-                  "2nd column by \nthe exchange rate.\n\nWill change all items in file of USA \nDollars to "
-                  "your currency.\n\n           * * NOTE * * \n\nIf you return to this screen \nand update, "
-                  "all prior changes will \nbe replaced.\n\nCANCEL    NO changes made.\n \n"));
+                  "            Instructions:\n  \nAll items with the same price will be changed at one "
+                  "time.\n\nWill multiply USA Dollars ($) by this EXCHANGE rate.\n\nThis will change the "
+                  "2nd column by the exchange rate.\n\nWill change all items in file of USA Dollars to "
+                  "your currency.\n\n           * * NOTE * * \n\nIf you return to this screen and update, "
+                  "all prior changes will be replaced.\n\nCANCEL    NO changes made."));
 
     window->close();
     EXPECT_FALSE(window->isVisible());
@@ -134,6 +137,64 @@ TEST_F(MaintenanceWindowTest, ChoosingALanguageChangesEveryCaption)
     EXPECT_EQ(find<QPushButton>("Command1")->text(), QStringLiteral("Sprache wählen"));
     EXPECT_EQ(program->mainWindow().findChild<QPushButton*>(QStringLiteral("Command1"))->text(),
               QStringLiteral("Eine Auswahl zurück"));
+}
+
+// Only a click or a deliberate key on an entry chooses a language: the
+// keyboard focus arriving in the list chooses nothing.
+TEST_F(MaintenanceWindowTest, ALanguageIsChosenByAClickOrAKeyNeverByTheFocus)
+{
+    enum class Act { Click, Enter, Space, Down, Up, TabIn };
+    const struct
+    {
+        const char* what;
+        Act act;
+        int row;          // the entry clicked, or current before the key
+        char letterAfter; // position 34 of the master prompt header
+    } cases[] = {
+        {"Tab into the list", Act::TabIn, -1, 'B'},
+        {"a click on English", Act::Click, 0, 'A'},
+        {"a click on the working language", Act::Click, 1, 'B'},
+        {"Enter on English", Act::Enter, 0, 'A'},
+        {"Space on English", Act::Space, 0, 'A'},
+        {"Up from German to English", Act::Up, 1, 'A'},
+        {"Down on the last entry moves nowhere", Act::Down, 1, 'B'},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        start(QLatin1Char('B'));
+        openFromTheMenu();
+        click("Command1");
+        auto* list = find<QListWidget>("List1");
+        ASSERT_EQ(list->count(), 2);
+        EXPECT_EQ(list->currentRow(), -1) << "a list filled afresh has no current entry";
+        const QByteArray before = file("SGDEC1A.DAT");
+        int reloads = 0;
+        QObject::connect(&program->program().guide().captions(), &Captions::changed, [&] { ++reloads; });
+
+        if (c.act == Act::TabIn) {
+            find<QWidget>("Command4")->setFocus();
+            QTest::keyClick(find<QWidget>("Command4"), Qt::Key_Tab);
+            ASSERT_TRUE(list->hasFocus());
+        } else if (c.act == Act::Click) {
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              list->visualItemRect(list->item(c.row)).center());
+        } else {
+            list->setFocus();
+            list->setCurrentRow(c.row);
+            const Qt::Key key = c.act == Act::Enter   ? Qt::Key_Return
+                                : c.act == Act::Space ? Qt::Key_Space
+                                : c.act == Act::Up    ? Qt::Key_Up
+                                                      : Qt::Key_Down;
+            QTest::keyClick(list, key);
+        }
+        const QByteArray after = file("SGDEC1A.DAT");
+        EXPECT_EQ(after.at(38), c.letterAfter);
+        EXPECT_EQ(after.left(38), before.left(38));
+        EXPECT_EQ(after.mid(39), before.mid(39)) << "only the language letter may change";
+        const bool chosen = c.act != Act::TabIn && !(c.act == Act::Down);
+        EXPECT_EQ(reloads, chosen ? 1 : 0) << "every caption is loaded again when a language is chosen";
+        program.reset();
+    }
 }
 
 TEST_F(MaintenanceWindowTest, TypingATranslationWritesItAtOnce)

@@ -4,6 +4,7 @@
 #include "summary/SummaryPage.h"
 #include "testing/AppFixture.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFontInfo>
 #include <QLabel>
@@ -95,7 +96,10 @@ TEST_F(SummaryWindowTest, ControlsByNameAndPlace)
     for (const QString& name : names)
         EXPECT_NE(window->findChild<QWidget*>(name), nullptr) << name.toStdString();
 
-    // Places in twips / 15.
+    // At the design size, places in twips / 15 (maximised, the design grows with the window).
+    window->showNormal();
+    window->resize(window->sizeHint());
+    QCoreApplication::processEvents();
     const struct
     {
         const char* name;

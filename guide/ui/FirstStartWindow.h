@@ -1,0 +1,44 @@
+#pragma once
+
+#include "guide/DataFolderChoice.h"
+
+#include <QDialog>
+
+#include <optional>
+
+class QLabel;
+class QPushButton;
+
+namespace vantora {
+
+class Dialogs;
+class SettingsStore;
+
+// The first-start window: shown when no data folder is known, it offers to
+// choose the folder of a catalogue or to take a copy of the sample catalogue.
+class FirstStartWindow final : public QDialog, public FirstStartPrompt
+{
+    Q_OBJECT
+public:
+    explicit FirstStartWindow(QWidget* parent = nullptr);
+
+    // Shows the offer modally and returns the button pressed; closing the
+    // window cancels.
+    FirstStartAnswer ask(const FirstStartOffer& offer) override;
+
+private:
+    QLabel* m_note = nullptr;
+    QLabel* m_sample = nullptr;
+    QPushButton* m_chooseFolder = nullptr;
+    QPushButton* m_copySample = nullptr;
+    QPushButton* m_cancel = nullptr;
+    FirstStartAnswer m_answer = FirstStartAnswer::Cancel;
+};
+
+// The data folder of this start, with the real folder dialog and the
+// first-start window: the current folder, the user's home folder and the sample
+// that came with the program file are the places looked at.
+std::optional<DataFolderDecision> chooseDataFolderOnScreen(const StartOptions& options,
+                                                           const SettingsStore& settings);
+
+} // namespace vantora

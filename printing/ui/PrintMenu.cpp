@@ -1,0 +1,132 @@
+#include "printing/ui/PrintMenu.h"
+
+#include "platform/Dialogs.h"
+#include "platform/SettingsStore.h"
+#include "printing/qt/QtPagePrinters.h"
+
+#include <QAction>
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QStandardPaths>
+#include <QWidget>
+
+namespace vantora {
+
+namespace {
+
+const QString SettingsTitle = QStringLiteral("VANTORA");
+const QString SettingsSection = QStringLiteral("Quote");
+const QString FolderKey = QStringLiteral("PdfFolder");
+
+QAction* action(QMenu* menu, const char* name, const QString& text, const QKeySequence& keys = {})
+{
+    auto* a = menu->addAction(text);
+    a->setObjectName(QString::fromLatin1(name));
+    a->setShortcut(keys);
+    return a;
+}
+
+} // namespace
+
+PrintMenu::PrintMenu(QWidget& window, PrintoutSource& source, Dialogs& dialogs, SettingsStore& settings,
+                     const QString& documentName, QObject* parent)
+    : QObject(parent), m_window(window), m_source(source), m_dialogs(dialogs), m_settings(settings),
+      m_documentName(documentName)
+{
+    m_bar = new QMenuBar(&window);
+    m_file = m_bar->addMenu(QStringLiteral("&File"));
+    connect(action(m_file, "actPrintPreview", QStringLiteral("Print Pre&view\u2026")), &QAction::triggered,
+            this, &PrintMenu::preview);
+    connect(action(m_file, "actPrint", QStringLiteral("&Print\u2026"), QKeySequence(Qt::CTRL | Qt::Key_P)),
+            &QAction::triggered, this, &PrintMenu::printWithDialog);
+    connect(action(m_file, "actSavePdf", QStringLiteral("Save as &PDF\u2026"),
+                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)),
+            &QAction::triggered, this, &PrintMenu::saveAsPdf);
+}
+
+PrintMenu::~PrintMenu() = default;
+
+void PrintMenu::drawOn(QPrinter* printer)
+{
+    drawPage(*printer, m_page, m_fonts);
+}
+
+void PrintMenu::preview()
+{
+    m_page = m_source.printout();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(m_documentName);
+    QPrintPreviewDialog dialog(&printer, &m_window);
+    dialog.setObjectName(QStringLiteral("PrintPreview"));
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, &PrintMenu::drawOn);
+    // The preview's own Print button prints the page and closes the preview.
+    if (dialog.exec() == QDialog::Accepted)
+        m_source.printed();
+}
+
+void PrintMenu::printWithDialog()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(m_documentName);
+    QPrintDialog dialog(&printer, &m_window);
+    dialog.setObjectName(QStringLiteral("PrintDialog"));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    m_page = m_source.printout();
+    const DrawnPage drawn = drawPage(printer, m_page, m_fonts);
+    if (!drawn.drawn || printer.printerState() == QPrinter::Error) {
+        const QString where = printer.outputFileName().isEmpty()
+                                  ? QStringLiteral("the printer %1").arg(printer.printerName())
+                                  : printer.outputFileName();
+        m_dialogs.message(QStringLiteral("The %1 was not printed.\n\nIt could not be sent to %2.")
+                              .arg(m_documentName.toLower(), where),
+                          QStringLiteral("Print"), MessageIcon::Warning);
+        return;
+    }
+    m_source.printed();
+}
+
+QPageSize::PageSizeId PrintMenu::pdfPaper(const QLocale& locale)
+{
+    return locale.measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter : QPageSize::A4;
+}
+
+QString PrintMenu::proposedPdfPath() const
+{
+    QString folder = m_settings.value(SettingsTitle, SettingsSection, FolderKey, QString());
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString name =
+        QStringLiteral("%1 %2.pdf").arg(m_documentName, QDate::currentDate().toString(Qt::ISODate));
+    return QDir(folder).filePath(name);
+}
+
+void PrintMenu::saveAsPdf()
+{
+    const std::optional<QString> path = m_dialogs.saveFileName(
+        QStringLiteral("Save as PDF"), proposedPdfPath(), QStringLiteral("PDF files (*.pdf)"));
+    if (!path || path->isEmpty())
+        return;
+    m_page = m_source.printout();
+    PdfPagePrinter pdf(*path, paperLayout(pdfPaper(QLocale())));
+    pdf.setDocumentName(m_documentName);
+    pdf.setFonts(m_fonts);
+    const PrintResult result = pdf.print(m_page);
+    if (!result.printed) {
+        m_dialogs.message(
+            QStringLiteral("The %1 was not saved.\n\n%2").arg(m_documentName.toLower(), result.error),
+            QStringLiteral("Save as PDF"), MessageIcon::Warning);
+        return;
+    }
+    m_settings.setValue(SettingsTitle, SettingsSection, FolderKey, QFileInfo(*path).absolutePath());
+    m_source.printed();
+}
+
+} // namespace vantora

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "platform/fonts/DesignFonts.h"
+#include "printing/LinePrinter.h"
+
+#include <QObject>
+#include <QPageSize>
+#include <QString>
+
+class QAction;
+class QLocale;
+class QMenu;
+class QMenuBar;
+class QPrinter;
+class QWidget;
+
+namespace vantora {
+
+class Dialogs;
+class SettingsStore;
+
+// What a print menu prints: the page as the line printer lays it out at the
+// moment the dealer asks, and what follows once that page went to paper or
+// into a file.
+class PrintoutSource
+{
+public:
+    virtual ~PrintoutSource() = default;
+
+    virtual PrintedPage printout() = 0;
+    // The page the last printout() gave was printed or saved.
+    virtual void printed() = 0;
+};
+
+// A window's "File" menu for one printout: "Print Preview…" (Qt's print
+// preview), "Print…" (Qt's print dialog: printer, copies, paper) and "Save as
+// PDF…". All three draw the page with drawPage(), as the default printer does,
+// so the preview shows what the paper and the file get.
+//
+// Save as PDF proposes "<document> <yyyy-MM-dd>.pdf" in the folder last used
+// (remembered in the settings store per user, under Quote\PdfFolder), else in
+// the user's documents folder; the paper is US Letter where the locale
+// measures in inches and feet and A4 elsewhere. The file is written under a
+// temporary name and renamed into place when complete; a file that cannot be
+// written is reported with its name and the reason and leaves nothing behind.
+class PrintMenu : public QObject
+{
+    Q_OBJECT
+public:
+    // documentName names the print job and the PDF file ("Quote").
+    PrintMenu(QWidget& window, PrintoutSource& source, Dialogs& dialogs, SettingsStore& settings,
+              const QString& documentName, QObject* parent = nullptr);
+    ~PrintMenu() override;
+
+    QMenuBar* menuBar() const { return m_bar; }
+    QMenu* fileMenu() const { return m_file; }
+
+    void preview();
+    void printWithDialog();
+    void saveAsPdf();
+
+    // The paper of PDF files for a locale.
+    static QPageSize::PageSizeId pdfPaper(const QLocale& locale);
+    // The path Save as PDF proposes today.
+    QString proposedPdfPath() const;
+
+private:
+    void drawOn(QPrinter* printer);
+
+    QWidget& m_window;
+    PrintoutSource& m_source;
+    Dialogs& m_dialogs;
+    SettingsStore& m_settings;
+    QString m_documentName;
+    DesignFonts m_fonts;
+    PrintedPage m_page; // the page of the preview on show
+    QMenuBar* m_bar = nullptr;
+    QMenu* m_file = nullptr;
+};
+
+} // namespace vantora

@@ -1,0 +1,44 @@
+#include "summary/ui/QuotePrintMenu.h"
+
+#include "help/HelpMenu.h"
+#include "platform/SettingsStore.h"
+#include "platform/ui/MenuArea.h"
+#include "summary/Summary.h"
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QWidget>
+
+namespace vantora {
+
+QuotePrintMenu::QuotePrintMenu(QWidget& window, Summary& summary, const DealerPanel& dealerPanel, Dialogs& dialogs,
+                     SettingsStore* settings)
+    : QObject(&window), m_summary(summary), m_dealerPanel(dealerPanel)
+{
+    if (!settings) {
+        m_ownSettings = std::make_unique<SettingsStore>();
+        settings = m_ownSettings.get();
+    }
+    PrintoutSource& source = *this;
+    m_menu = std::make_unique<PrintMenu>(window, source, dialogs, *settings, QStringLiteral("Quote"));
+    m_menu->menuBar()->setObjectName(QStringLiteral("mnuSum"));
+    m_menu->fileMenu()->setObjectName(QStringLiteral("mnuSumFile"));
+    putBelowMenuBar(window, *m_menu->menuBar());
+}
+
+QuotePrintMenu::~QuotePrintMenu() = default;
+
+PrintedPage QuotePrintMenu::printout()
+{
+    const SummaryPrintout out = summaryPrintout(m_summary.printInput(m_dealerPanel.lines()));
+    m_SUBTOT2 = out.SUBTOT2;
+    return out.printer.page();
+}
+
+void QuotePrintMenu::printed()
+{
+    if (m_SUBTOT2)
+        m_summary.quotation().SUBTOT2 = *m_SUBTOT2;
+}
+
+} // namespace vantora
