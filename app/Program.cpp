@@ -9,7 +9,13 @@ namespace vantora {
 
 Program::Program(const QString& dataFolder, CodePage codePage, const SystemFormat& format, Dialogs& dialogs,
                  DriveC drive, ProgramStarter& starter)
-    : m_format(format), m_dialogs(dialogs), m_catalogue(DataFolder(dataFolder), std::move(codePage)),
+    : Program(DataFolder(dataFolder), std::move(codePage), format, dialogs, std::move(drive), starter)
+{
+}
+
+Program::Program(DataFolder dataFolder, CodePage codePage, const SystemFormat& format, Dialogs& dialogs,
+                 DriveC drive, ProgramStarter& starter)
+    : m_format(format), m_dialogs(dialogs), m_catalogue(std::move(dataFolder), std::move(codePage)),
       m_guide(m_catalogue, format), m_summary(m_catalogue, format),
       m_documents(m_catalogue, dialogs, std::move(drive), starter),
       m_quote(std::make_unique<QuoteDocument>(*this))

@@ -37,6 +37,9 @@ public:
     // document reader.
     Program(const QString& dataFolder, CodePage codePage, const SystemFormat& format, Dialogs& dialogs,
             DriveC drive, ProgramStarter& starter);
+    // The same over a data folder of files in memory, or on disk.
+    Program(DataFolder dataFolder, CodePage codePage, const SystemFormat& format, Dialogs& dialogs,
+            DriveC drive, ProgramStarter& starter);
     ~Program() override;
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;

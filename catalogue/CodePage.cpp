@@ -8,6 +8,7 @@
 #endif
 
 #include <cerrno>
+#include <mutex>
 
 namespace vantora {
 
@@ -74,8 +75,17 @@ private:
 
 std::optional<CodePage> CodePage::named(const QString& name, QString* error)
 {
+    // Each table is built once: the catalogue tool asks for its code page at
+    // every step.
+    static std::mutex mutex;
+    static QHash<QString, CodePage> built;
     CodePage page;
     page.m_name = name.trimmed().toUpper();
+    {
+        const std::lock_guard lock(mutex);
+        if (const auto it = built.constFind(page.m_name); it != built.constEnd())
+            return *it;
+    }
 #ifdef Q_OS_WIN
     for (int b = 0; b < 256; ++b) {
         bool known = false;
@@ -122,6 +132,8 @@ std::optional<CodePage> CodePage::named(const QString& name, QString* error)
             return std::nullopt;
         }
     }
+    const std::lock_guard lock(mutex);
+    built.insert(page.m_name, page);
     return page;
 }
 
@@ -146,9 +158,10 @@ const CodePage& CodePage::windows1252()
 QString CodePage::decode(QByteArrayView bytes) const
 {
     QString text(bytes.size(), Qt::Uninitialized);
-    QChar* out = text.data();
-    for (qsizetype i = 0; i < bytes.size(); ++i)
-        out[i] = QChar(m_toUnicode[static_cast<unsigned char>(bytes[i])]);
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+    for (const auto* const end = in + bytes.size(); in != end; ++in, ++out)
+        *out = m_toUnicode[*in];
     return text;
 }
 

@@ -1,6 +1,10 @@
 #include "catalogue/DataFolder.h"
 
+#include "catalogue/MemoryFiles.h"
+
+#include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringList>
@@ -11,7 +15,8 @@ namespace {
 
 QStringList components(const QString& relativePath)
 {
-    QStringList parts = relativePath.split(QRegularExpression(QStringLiteral("[\\\\/]")), Qt::SkipEmptyParts);
+    static const QRegularExpression separator(QStringLiteral("[\\\\/]"));
+    QStringList parts = relativePath.split(separator, Qt::SkipEmptyParts);
     parts.removeAll(QStringLiteral("."));
     return parts;
 }
@@ -41,8 +46,17 @@ DataFolder::DataFolder(QString path)
 {
 }
 
+DataFolder::DataFolder(std::shared_ptr<MemoryFiles> files, QString path)
+    : m_path(std::move(path)), m_memory(std::move(files))
+{
+}
+
 QString DataFolder::find(const QString& relativePath) const
 {
+    if (m_memory) {
+        const auto file = m_memory->find(relativePath);
+        return file ? m_path + QLatin1Char('/') + file->name : QString();
+    }
     const QStringList parts = components(relativePath);
     if (parts.isEmpty())
         return QString();
@@ -62,8 +76,38 @@ QString DataFolder::pathForNew(const QString& name) const
                        !name.contains(QChar::Null);
     if (!plain)
         return QString();
-    const QString existing = findEntry(m_path, name);
+    const QString existing = m_memory ? find(name) : findEntry(m_path, name);
     return existing.isEmpty() ? m_path + QLatin1Char('/') + name : existing;
+}
+
+QStringList DataFolder::fileNames() const
+{
+    if (!m_memory)
+        return QDir(m_path).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    QStringList names = m_memory->names();
+    names.removeIf([](const QString& name) { return name.contains(QLatin1Char('/')); });
+    return names;
+}
+
+std::unique_ptr<QIODevice> DataFolder::openForReading(const QString& relativePath, QString* why) const
+{
+    if (m_memory) {
+        const auto file = m_memory->find(relativePath);
+        if (!file) {
+            *why = QStringLiteral("No such file or directory");
+            return nullptr;
+        }
+        auto buffer = std::make_unique<QBuffer>();
+        buffer->setData(file->bytes);
+        buffer->open(QIODevice::ReadOnly);
+        return buffer;
+    }
+    auto file = std::make_unique<QFile>(find(relativePath));
+    if (!file->open(QIODevice::ReadOnly)) {
+        *why = file->errorString();
+        return nullptr;
+    }
+    return file;
 }
 
 } // namespace vantora

@@ -1,5 +1,6 @@
 #include "catalogue/FileSlots.h"
 
+#include "catalogue/MemoryFiles.h"
 #include "catalogue/WriteFaults.h"
 
 #include <QDir>
@@ -122,6 +123,99 @@ qint64 writeAt(QFile& file, qint64 offset, const char* data, qint64 length, QStr
 
 } // namespace
 
+// A file open in a slot. Reads and writes say how many bytes they moved; a read
+// gives fewer than asked at the end of the file, -1 on failure; the reason of a
+// failure goes to *why.
+class FileSlots::OpenFile
+{
+public:
+    virtual ~OpenFile() = default;
+    virtual QString path() const = 0;
+    // The same for every slot that holds this file.
+    virtual QByteArray identity() const = 0;
+    // Reads of a file in memory need no blocks: they are as fast as the blocks.
+    virtual bool inMemory() const = 0;
+    virtual qint64 size() const = 0;
+    virtual qint64 readAt(qint64 offset, char* data, qint64 length, QString* why) = 0;
+    virtual qint64 writeAt(qint64 offset, const char* data, qint64 length, QString* why) = 0;
+    virtual bool resize(qint64 size) = 0;
+};
+
+class FileSlots::DiskFile final : public FileSlots::OpenFile
+{
+public:
+    explicit DiskFile(std::unique_ptr<QFile> file) : m_file(std::move(file)), m_identity(identityOf(*m_file))
+    {
+    }
+    QString path() const override { return m_file->fileName(); }
+    QByteArray identity() const override { return m_identity; }
+    bool inMemory() const override { return false; }
+    qint64 size() const override { return m_file->size(); }
+    qint64 readAt(qint64 offset, char* data, qint64 length, QString* why) override
+    {
+        return vantora::readAt(*m_file, offset, data, length, why);
+    }
+    qint64 writeAt(qint64 offset, const char* data, qint64 length, QString* why) override
+    {
+        return vantora::writeAt(*m_file, offset, data, length, why);
+    }
+    bool resize(qint64 size) override { return m_file->resize(size); }
+
+private:
+    std::unique_ptr<QFile> m_file;
+    QByteArray m_identity;
+};
+
+// A file of a MemoryFiles set: reads and writes go to its bytes, which every
+// slot that holds the file shares. Bytes between the old end and a write
+// beyond it are zeros, as on disk.
+class FileSlots::MemoryFile final : public FileSlots::OpenFile
+{
+public:
+    MemoryFile(std::shared_ptr<MemoryFiles::File> file, QString path)
+        : m_file(std::move(file)), m_path(std::move(path))
+    {
+    }
+    QString path() const override { return m_path; }
+    QByteArray identity() const override
+    {
+        // "m" and the file's address: no identity of a file on disk starts so.
+        const quintptr address = quintptr(m_file.get());
+        QByteArray id(1 + qsizetype(sizeof address), 'm');
+        std::memcpy(id.data() + 1, &address, sizeof address);
+        return id;
+    }
+    bool inMemory() const override { return true; }
+    qint64 size() const override { return m_file->bytes.size(); }
+    qint64 readAt(qint64 offset, char* data, qint64 length, QString*) override
+    {
+        const qint64 there = std::clamp<qint64>(m_file->bytes.size() - offset, 0, length);
+        if (there > 0)
+            std::memcpy(data, m_file->bytes.constData() + offset, std::size_t(there));
+        return there;
+    }
+    qint64 writeAt(qint64 offset, const char* data, qint64 length, QString*) override
+    {
+        if (offset + length > m_file->bytes.size())
+            resize(offset + length);
+        std::memcpy(m_file->bytes.data() + offset, data, std::size_t(length));
+        return length;
+    }
+    bool resize(qint64 size) override
+    {
+        QByteArray& bytes = m_file->bytes;
+        const qint64 old = bytes.size();
+        bytes.resize(size);
+        if (size > old)
+            std::memset(bytes.data() + old, 0, std::size_t(size - old));
+        return true;
+    }
+
+private:
+    std::shared_ptr<MemoryFiles::File> m_file;
+    QString m_path;
+};
+
 FileSlots::CachedReads::CachedReads(FileSlots& files) : m_files(files)
 {
     if (m_files.m_cachedReads++ == 0) {
@@ -181,22 +275,33 @@ bool FileSlots::open(int slot, const QString& name, int recordLength)
         return false;
     }
     close(slot);
-    const QString path = m_folder.find(name);
-    if (path.isEmpty()) {
+    const auto notFound = [&] {
         fail(name, QStringLiteral("The catalogue file \"%1\" was not found in the data folder.").arg(name));
         return false;
-    }
-    auto file = std::make_unique<QFile>(path);
+    };
     bool writable = true;
-    if (!file->open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
-        writable = false;
-        if (!file->open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-            fail(name, QStringLiteral("The catalogue file \"%1\" cannot be opened: %2").arg(name, file->errorString()));
-            return false;
+    if (const auto& memory = m_folder.memory()) {
+        auto file = memory->find(name);
+        if (!file)
+            return notFound();
+        const QString path = m_folder.path() + QLatin1Char('/') + file->name;
+        s->file = std::make_unique<MemoryFile>(std::move(file), path);
+    } else {
+        const QString path = m_folder.find(name);
+        if (path.isEmpty())
+            return notFound();
+        auto file = std::make_unique<QFile>(path);
+        if (!file->open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
+            writable = false;
+            if (!file->open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+                fail(name, QStringLiteral("The catalogue file \"%1\" cannot be opened: %2")
+                               .arg(name, file->errorString()));
+                return false;
+            }
         }
+        s->file = std::make_unique<DiskFile>(std::move(file));
     }
-    s->identity = identityOf(*file);
-    s->file = std::move(file);
+    s->identity = s->file->identity();
     s->name = name;
     s->length = recordLength;
     s->writable = writable;
@@ -241,13 +346,19 @@ QString FileSlots::name(int slot) const
 QString FileSlots::diskPath(int slot) const
 {
     const Slot* s = slotAt(slot);
-    return s && s->file ? s->file->fileName() : QString();
+    return s && s->file ? s->file->path() : QString();
 }
 
 int FileSlots::recordLength(int slot) const
 {
     const Slot* s = slotAt(slot);
     return s ? s->length : 0;
+}
+
+qint64 FileSlots::fileSize(int slot) const
+{
+    const Slot* s = slotAt(slot);
+    return s && s->file ? s->file->size() : 0;
 }
 
 int FileSlots::recordCount(int slot) const
@@ -273,7 +384,7 @@ QByteArray FileSlots::get(int slot, int n)
     if (!s || !s->file || n < 1)
         return record;
     const qint64 offset = qint64(n - 1) * length;
-    if (m_cachedReads > 0) {
+    if (m_cachedReads > 0 && !s->file->inMemory()) {
         if (!readCached(*s, offset, record))
             record.fill(' ');
         return record;
@@ -281,7 +392,7 @@ QByteArray FileSlots::get(int slot, int n)
     // A record beyond the end of the file reads as blanks, and so do the bytes
     // a shortened last record lacks.
     QString why;
-    if (readAt(*s->file, offset, record.data(), length, &why) < 0) {
+    if (s->file->readAt(offset, record.data(), length, &why) < 0) {
         readFailed(*s, why);
         record.fill(' ');
     }
@@ -308,7 +419,7 @@ QByteArray FileSlots::getRange(int slot, int first, int count)
     // file reads as blanks.
     const qint64 offset = qint64(first + skip - 1) * length;
     QString why;
-    const qint64 got = readAt(*s->file, offset, records.data() + start, records.size() - start, &why);
+    const qint64 got = s->file->readAt(offset, records.data() + start, records.size() - start, &why);
     if (got < 0) {
         readFailed(*s, why);
         records.fill(' ');
@@ -332,7 +443,7 @@ bool FileSlots::readCached(Slot& s, qint64 offset, QByteArray& record)
         if (block == file.blocks.end()) {
             QByteArray bytes(BlockSize, Qt::Uninitialized);
             QString why;
-            const qint64 got = readAt(*s.file, number * BlockSize, bytes.data(), BlockSize, &why);
+            const qint64 got = s.file->readAt(number * BlockSize, bytes.data(), BlockSize, &why);
             if (got < 0) {
                 readFailed(s, why);
                 return false;
@@ -417,12 +528,14 @@ bool FileSlots::writeRun(int slot, int first, const QByteArray& records, int* ke
         return false;
     }
     if (!s->writable) {
-        fail(s->name, QStringLiteral("The catalogue file \"%1\" cannot be written: it is read-only.").arg(s->name));
+        fail(s->name,
+             QStringLiteral("The catalogue file \"%1\" cannot be written: it is read-only.").arg(s->name));
         return false;
     }
     const int length = s->length;
     if (records.isEmpty() || records.size() % length != 0) {
-        fail(s->name, QStringLiteral("The program built a record of the wrong length for \"%1\".").arg(s->name));
+        fail(s->name,
+             QStringLiteral("The program built a record of the wrong length for \"%1\".").arg(s->name));
         return false;
     }
     const qint64 size = s->file->size();
@@ -435,7 +548,7 @@ bool FileSlots::writeRun(int slot, int first, const QByteArray& records, int* ke
     }
     const int runLength = int(records.size() / length);
     const qint64 offset = qint64(first - 1) * length;
-    QFile& file = *s->file;
+    OpenFile& file = *s->file;
     QString why;
 
     // The bytes the run replaces, put back when the write stops half-way. A
@@ -444,7 +557,7 @@ bool FileSlots::writeRun(int slot, int first, const QByteArray& records, int* ke
     QByteArray old;
     if (offset < size) {
         old.resize(std::min<qint64>(size, offset + records.size()) - offset);
-        if (readAt(file, offset, old.data(), old.size(), &why) != old.size()) {
+        if (file.readAt(offset, old.data(), old.size(), &why) != old.size()) {
             readFailed(*s, why.isEmpty() ? QStringLiteral("The file ended early.") : why);
             return false;
         }
@@ -461,7 +574,7 @@ bool FileSlots::writeRun(int slot, int first, const QByteArray& records, int* ke
             break;
         }
     }
-    const qint64 done = writeAt(file, offset, records.constData(), wanted, &why);
+    const qint64 done = file.writeAt(offset, records.constData(), wanted, &why);
     if (done == records.size()) {
         written(*s, offset, records);
         if (replaced)
@@ -479,7 +592,7 @@ bool FileSlots::writeRun(int slot, int first, const QByteArray& records, int* ke
     if (keptEnd - offset < old.size()) {
         const qint64 back = old.size() - (keptEnd - offset);
         QString ignored;
-        restored = writeAt(file, keptEnd, old.constData() + (keptEnd - offset), back, &ignored) == back;
+        restored = file.writeAt(keptEnd, old.constData() + (keptEnd - offset), back, &ignored) == back;
     }
     const qint64 end = std::max(size, keptEnd);
     if (file.size() > end)
@@ -531,7 +644,7 @@ bool FileSlots::putAll(int slot, const QList<std::pair<int, QByteArray>>& record
         bool restored = true;
         for (auto it = replaced.crbegin(); it != replaced.crend(); ++it) {
             QString ignored;
-            restored = writeAt(*s->file, it->first, it->second.constData(), it->second.size(), &ignored) ==
+            restored = s->file->writeAt(it->first, it->second.constData(), it->second.size(), &ignored) ==
                            it->second.size() &&
                        restored;
         }
@@ -540,7 +653,8 @@ bool FileSlots::putAll(int slot, const QList<std::pair<int, QByteArray>>& record
         if (s && s->file && !replaced.isEmpty())
             forgetBlocks(*s);
         if (!restored && m_lastError) {
-            m_lastError->reason += QStringLiteral("\nSome of the records written before could not be put back.");
+            m_lastError->reason +=
+                QStringLiteral("\nSome of the records written before could not be put back.");
             m_lastError->damaged = true;
         }
         return false;

@@ -4,16 +4,14 @@
 #include "catalogue/Records.h"
 
 #include <QByteArray>
-#include <QList>
 #include <QHash>
+#include <QList>
 #include <QString>
 
 #include <array>
 #include <memory>
 #include <optional>
 #include <utility>
-
-class QFile;
 
 namespace vantora {
 
@@ -82,6 +80,8 @@ public:
     QString name(int slot) const;     // the name the slot was opened with
     QString diskPath(int slot) const; // the file's path as found on disk
     int recordLength(int slot) const;
+    // The file's size in bytes; 0 for a slot that is not open.
+    qint64 fileSize(int slot) const;
     // The number of records, a shortened last record counted as one.
     int recordCount(int slot) const;
 
@@ -113,13 +113,8 @@ public:
     // scan of a whole file.
     QByteArray getRange(int slot, int first, int count);
 
-    template <class R>
-    R getRecord(int slot, int n)
-    {
-        return recordFromBytes<R>(get(slot, n));
-    }
-    template <class R>
-    bool putRecord(int slot, int n, const R& record)
+    template <class R> R getRecord(int slot, int n) { return recordFromBytes<R>(get(slot, n)); }
+    template <class R> bool putRecord(int slot, int n, const R& record)
     {
         return put(slot, n, recordToBytes(record));
     }
@@ -128,9 +123,14 @@ public:
     void clearError() { m_lastError.reset(); }
 
 private:
+    // A file open in a slot: on disk or in a set of files in memory.
+    class OpenFile;
+    class DiskFile;
+    class MemoryFile;
+
     struct Slot
     {
-        std::unique_ptr<QFile> file;
+        std::unique_ptr<OpenFile> file;
         QString name;
         int length = 0;
         bool writable = false;

@@ -10,9 +10,10 @@ namespace vantora {
 QString MONYFMT(QStringView MF1, int MF2, int MF3, QChar systemSeparator)
 {
     const QChar d = systemSeparator == QLatin1Char('.') ? QLatin1Char('.') : QLatin1Char(',');
-    QString t = MF1.toString();
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    const Currency a = toCurrency(textValue(t));
+    // A "," counts as the decimal point.
+    const Currency a = toCurrency(MF1.contains(QLatin1Char(','))
+                                      ? textValue(MF1.toString().replace(QLatin1Char(','), QLatin1Char('.')))
+                                      : textValue(MF1));
 
     QString s;
     if (a == 0) {

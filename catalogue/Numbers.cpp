@@ -20,9 +20,9 @@ bool isSkippedBlank(char16_t c)
 
 template <class Text> double readNumber(const Text& text, qsizetype size)
 {
-    // Collect the characters of the number, skipping blanks, into plain ASCII.
+    // Collect the characters of the number, skipping blanks, into plain ASCII
+    // (held without a heap allocation while it is short, as numbers are).
     std::string number;
-    number.reserve(32);
     enum class State { Sign, Integer, Fraction, ExponentSign, Exponent };
     State state = State::Sign;
     bool digits = false;

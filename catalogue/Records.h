@@ -136,9 +136,25 @@ namespace files {
 inline constexpr const char* Questions = "SGDEC1.DAT";
 inline constexpr const char* Choices = "SGDEC2.DAT";
 inline constexpr const char* Links = "SGDEC3.DAT";
-inline QString promptFile(QChar letter) { return QStringLiteral("SGDEC1") + letter + QStringLiteral(".DAT"); }
-inline QString itemFile(QChar letter) { return QStringLiteral("SGDEC2") + letter + QStringLiteral(".DAT"); }
-inline QString descriptionFile(QChar letter) { return QStringLiteral("SGDEC3") + letter + QStringLiteral(".DAT"); }
+// "SGDEC" + digit + letter + ".DAT", made in one piece: the update check asks
+// for every letter at every start.
+inline QString languageFile(char16_t digit, QChar letter)
+{
+    const char16_t name[] = {u'S', u'G', u'D', u'E', u'C', digit, letter.unicode(), u'.', u'D', u'A', u'T'};
+    return QString(reinterpret_cast<const QChar*>(name), std::size(name));
+}
+inline QString promptFile(QChar letter)
+{
+    return languageFile(u'1', letter);
+}
+inline QString itemFile(QChar letter)
+{
+    return languageFile(u'2', letter);
+}
+inline QString descriptionFile(QChar letter)
+{
+    return languageFile(u'3', letter);
+}
 } // namespace files
 
 // Roles of prompt records.

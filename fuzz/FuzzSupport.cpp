@@ -4,8 +4,7 @@
 #include "catalogue/Records.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
+#include <QTemporaryDir>
 
 #include <cstdlib>
 
@@ -30,28 +29,42 @@ QList<QByteArray> splitInput(const std::uint8_t* data, std::size_t size, int par
     return result;
 }
 
-FuzzFolder::FuzzFolder()
-{
-    if (!m_dir.isValid())
-        std::abort();
-}
+namespace {
 
-void FuzzFolder::fill(const QStringList& names, const QList<QByteArray>& parts)
+// What every program of the process shares.
+struct Surroundings
 {
-    QDir dir(m_dir.path());
-    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden))
-        dir.remove(name);
-    for (qsizetype i = 0; i < names.size() && i < parts.size(); ++i) {
-        QFile file(dir.filePath(names[i]));
-        if (!file.open(QIODevice::WriteOnly) || file.write(parts[i]) != parts[i].size())
+    Surroundings()
+    {
+        if (!drive.isValid())
             std::abort();
     }
+    QTemporaryDir drive;
+    FixedSystemFormat format;
+    SilentDialogs dialogs;
+    ProgramStarter starter;
+};
+
+Surroundings& surroundings()
+{
+    static Surroundings s;
+    return s;
+}
+
+} // namespace
+
+FuzzFolder::FuzzFolder(const QStringList& names, const QList<QByteArray>& parts)
+{
+    for (qsizetype i = 0; i < names.size() && i < parts.size(); ++i)
+        m_files->set(names[i], parts[i]);
 }
 
 std::unique_ptr<Program> FuzzFolder::newProgram()
 {
-    return std::make_unique<Program>(m_dir.path(), CodePage::windows1252(), m_format, m_dialogs,
-                                     DriveC(m_dir.path()), m_starter);
+    Surroundings& s = surroundings();
+    return std::make_unique<Program>(DataFolder(m_files, QStringLiteral("/fuzz/data")),
+                                     CodePage::windows1252(), s.format, s.dialogs, DriveC(s.drive.path()),
+                                     s.starter);
 }
 
 QStringList catalogueNames()
@@ -61,14 +74,15 @@ QStringList catalogueNames()
             files::itemFile(QLatin1Char('A')),     files::descriptionFile(QLatin1Char('A'))};
 }
 
-void ensureApplication()
+} // namespace vantora::fuzz
+
+// libFuzzer calls this once before the first input.
+extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    if (QCoreApplication::instance())
-        return;
     static int argc = 1;
     static char name[] = "vantora_fuzz";
     static char* argv[] = {name, nullptr};
     static QCoreApplication app(argc, argv);
+    vantora::fuzz::surroundings();
+    return 0;
 }
-
-} // namespace vantora::fuzz

@@ -69,16 +69,9 @@ void explore(Walk& w, int depth)
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    ensureApplication();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static FuzzFolder folder;
-    folder.fill(catalogueNames(), splitInput(data, size, 6));
+    FuzzFolder folder(catalogueNames(), splitInput(data, size, 6));
     const auto program = folder.newProgram();
     if (program->start().error)
         return 0;

@@ -13,16 +13,11 @@
 using namespace vantora;
 using namespace vantora::sgdecat;
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    fuzz::ensureApplication();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     QList<Problem> problems;
-    const auto source = readSource(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)), problems);
+    const auto source =
+        readSource(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)), problems);
     if (!source)
         return 0;
     const auto image = compileCatalogue(*source, problems);

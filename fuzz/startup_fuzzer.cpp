@@ -5,16 +5,9 @@
 using namespace vantora;
 using namespace vantora::fuzz;
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    ensureApplication();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static FuzzFolder folder;
-    folder.fill(catalogueNames(), splitInput(data, size, 6));
+    FuzzFolder folder(catalogueNames(), splitInput(data, size, 6));
     folder.newProgram()->start();
     return 0;
 }

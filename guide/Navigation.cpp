@@ -6,6 +6,8 @@
 #include "catalogue/PriceCoding.h"
 #include "platform/SystemFormat.h"
 
+#include <QHash>
+
 namespace vantora {
 
 namespace {
@@ -46,8 +48,7 @@ Guide::Guide(Catalogue& catalogue, const SystemFormat& format)
 namespace {
 
 // One field of every choice, as a list box holds it.
-template <class Field>
-QStringList column(const QList<Choice>& choices, Field field)
+template <class Field> QStringList column(const QList<Choice>& choices, Field field)
 {
     QStringList list;
     list.reserve(choices.size());
@@ -141,8 +142,22 @@ void Guide::LOAD_NEW_TABLE()
     m_view.Text2 = m_catalogue.decode(head.partCode.view()) + m_catalogue.decode(headItem.text.view());
 
     m_choices.clear();
+    // Where each choice record stands in the list, for a list that leads back
+    // into itself.
+    QHash<int, qsizetype> listed;
     // A list holds at most 2501 choices; one that leads back into itself ends there.
     while (REC2RD != 0 && m_choices.size() < MaxChoices) {
+        if (const auto seen = listed.constFind(REC2RD); seen != listed.constEnd()) {
+            // The records from the one read before on come again in the same
+            // order: the list repeats them without reading them anew.
+            const qsizetype from = *seen;
+            const qsizetype period = m_choices.size() - from;
+            m_choices.reserve(MaxChoices);
+            while (m_choices.size() < MaxChoices)
+                m_choices.append(m_choices.at(from + (m_choices.size() - from) % period));
+            break;
+        }
+        listed.insert(REC2RD, m_choices.size());
         Choice c;
         c.record = REC2RD;
         const ChoiceRecord choice = f.getRecord<ChoiceRecord>(Catalogue::F_N2, REC2RD);

@@ -193,10 +193,13 @@ double Summary::partPrice(const QString& partCode)
         byBytes = byBytes && characters.indexOf(wanted[k], b + 1) < 0;
         wantedBytes[k] = char(b);
     }
-    const int items = m_catalogue.files().recordCount(Catalogue::F_N5);
+    FileSlots& f = m_catalogue.files();
+    const int items = f.recordCount(Catalogue::F_N5);
     // The whole choice file with one read; the last valid match gives the price.
-    const int count = m_catalogue.counts().LAST_R_2 - 1;
-    const QByteArray choices = m_catalogue.files().getRange(Catalogue::F_N2, 2, count);
+    // Records 2 to LAST_R_2, but none beyond the end of the file: those read as
+    // blanks, whose item record number 0 never counts.
+    const int count = std::min(m_catalogue.counts().LAST_R_2, f.recordCount(Catalogue::F_N2)) - 1;
+    const QByteArray choices = f.getRange(Catalogue::F_N2, 2, count);
     constexpr int length = recordLength<ChoiceRecord>;
     constexpr int partOffset = offsetof(ChoiceRecord, partCode);
     int item = 0;

@@ -5,6 +5,7 @@
 #include "catalogue/Numbers.h"
 #include "platform/SystemFormat.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vantora {
@@ -13,7 +14,11 @@ QString quantityForm(double x)
 {
     const double whole = std::round(x); // halves away from zero
     const QString digits = (whole == 0.0 || std::isnan(whole)) ? QString() : QString::number(whole, 'f', 0);
-    return (QString(9, QLatin1Char(' ')) + digits).right(3);
+    // The last three characters of the digits behind blanks.
+    QString form(3, QLatin1Char(' '));
+    const qsizetype n = std::min<qsizetype>(3, digits.size());
+    std::copy(digits.cend() - n, digits.cend(), form.end() - n);
+    return form;
 }
 
 QString Summary::amountText(double amount) const
@@ -28,6 +33,8 @@ QString Summary::pageMoney(QStringView amount, int width) const
 
 double moneyValue(QStringView moneyText)
 {
+    if (!moneyText.contains(QLatin1Char(',')))
+        return textValue(moneyText);
     QString text = moneyText.toString();
     text.replace(QLatin1Char(','), QLatin1Char('.'));
     return textValue(text);

@@ -1,8 +1,6 @@
 #include "update/UpdateCheck.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
+#include <QIODevice>
 #include <QSet>
 
 #include <algorithm>
@@ -70,8 +68,7 @@ public:
     explicit UpdateCheck(Catalogue& catalogue) : m_catalogue(catalogue), m_files(catalogue.files())
     {
         // One listing of the data folder answers every presence test.
-        const QStringList entries =
-            QDir(m_files.folder().path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        const QStringList entries = m_files.folder().fileNames();
         for (const QString& entry : entries)
             m_present.insert(entry.toUpper());
     }
@@ -151,15 +148,16 @@ private:
 
         // The line count of the file read as text stands for its record count:
         // every record ends in a carriage return and line feed.
-        QFile text(m_files.folder().find(name));
-        const qint64 count = text.open(QIODevice::ReadOnly) ? countLines(text, LineCountBlock) : -1;
+        QString why;
+        const std::unique_ptr<QIODevice> text = m_files.folder().openForReading(name, &why);
+        const qint64 count = text ? countLines(*text, LineCountBlock) : -1;
         if (count < 0) {
-            failed(name + QStringLiteral(" was not checked: it cannot be read (") + text.errorString() +
-                   QStringLiteral(")."));
+            failed(name + QStringLiteral(" was not checked: it cannot be read (") +
+                   (text ? text->errorString() : why) + QStringLiteral(")."));
             m_log.append(QStringLiteral(" "));
             return;
         }
-        text.close();
+        text->close();
         m_result.*kind.count = int(std::min<qint64>(count, 32767));
 
         const int target = m_catalogue.counts().*kind.masterCount;
@@ -187,7 +185,7 @@ private:
             failed(name + QStringLiteral(" was not extended. ") + reason());
             return;
         }
-        const qint64 masterRecords = QFileInfo(m_files.diskPath(kind.masterSlot)).size() / kind.length;
+        const qint64 masterRecords = m_files.fileSize(kind.masterSlot) / kind.length;
         if (masterRecords < target) {
             failed(name + QStringLiteral(" was not extended: ") + masterName + QStringLiteral(" holds ") +
                    QString::number(masterRecords) + QStringLiteral(" records, not ") +
@@ -361,6 +359,10 @@ qint64 countLines(QIODevice& device, qint64 blockSize)
 {
     // Every line feed and every carriage return ends a line, a pair of both one
     // line only; text after the last line end is one line more.
+    // A block need not be larger than the file (a file that grows meanwhile is
+    // read to its end all the same).
+    if (!device.isSequential())
+        blockSize = std::min(blockSize, device.size() - device.pos() + 1);
     std::vector<char> block(std::size_t(std::max<qint64>(blockSize, 1)));
     LineEnds n;
     char last = 0;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 using namespace vantora;
 using namespace vantora::testing;
 
@@ -236,6 +238,45 @@ TEST_F(GuideTest, DocumentsQuestionOpensOnDoubleClickAndSelectsOnEnter)
     EXPECT_EQ(enter.outcome, GuideOutcome::None) << "Enter selects";
     EXPECT_EQ(g().REC1RD, 19995);
     EXPECT_TRUE(g().view().Command3Visible);
+}
+
+TEST_F(GuideTest, ListsThatLeadBackIntoThemselvesRepeatUpToTheLimit)
+{
+    // The last of three choices leads back to one of them: the list goes round
+    // from there until it holds 2501 choices, each as its record reads.
+    for (int back : {0, 1, 2}) {
+        SCOPED_TRACE(back);
+        CatalogueBuilder catalogue = guideCatalogue();
+        const QList<int> records = catalogue.addQuestion(
+            5, QStringLiteral("Round"),
+            {{.part = QStringLiteral("P-1"),
+              .text = QStringLiteral("One"),
+              .price = QStringLiteral("1.00"),
+              .flag = QStringLiteral("L"),
+              .next = 3},
+             {.text = QStringLiteral("Two"), .picture = QStringLiteral("02"), .next = 4},
+             {.text = QStringLiteral("Three"), .add = QStringLiteral("1"), .next = 19952}});
+        catalogue.choice(records[2]).nextChoice.set(catalogue.number(records[back]));
+        AppFixture fixture;
+        ASSERT_FALSE(fixture.start(catalogue));
+        Guide& guide = fixture.guide();
+        guide.REC1RD = 5;
+        guide.LOAD_NEW_TABLE();
+
+        QStringList expected;
+        for (int k = 0; k < MaxChoices; ++k)
+            expected << QString::number(records[k < 3 ? k : back + (k - 3) % (3 - back)]);
+        EXPECT_EQ(guide.List7(), expected);
+        for (qsizetype k = 0; k < MaxChoices; ++k) {
+            const Choice& c = guide.choices()[k];
+            const Choice& first = guide.choices()[expected.indexOf(expected[k])];
+            ASSERT_EQ(std::tie(c.text, c.next, c.picture, c.price, c.priceFlag, c.autoAdd, c.description),
+                      std::tie(first.text, first.next, first.picture, first.price, first.priceFlag,
+                               first.autoAdd, first.description))
+                << "choice " << k;
+        }
+        EXPECT_EQ(guide.REC2RD, 0);
+    }
 }
 
 TEST_F(GuideTest, BrokenLinksAndCyclesAreBounded)

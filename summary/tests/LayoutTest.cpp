@@ -1,6 +1,7 @@
 #include "catalogue/Numbers.h"
 #include "summary/tests/PageFixture.h"
 
+#include <cstddef>
 #include <functional>
 
 using namespace vantora;
@@ -278,11 +279,14 @@ TEST_F(PageTest, PartLineTakesThePriceOfTheLastMatchingChoice)
     } invalid[] = {
         {"blank", "     "}, {"zero", "    0"}, {"the header", "    1"}, {"beyond the file", "30000"}};
 
-    auto run = [](const QString& line1, const std::function<void(CatalogueBuilder&)>& change) {
+    auto run = [](const QString& line1, const std::function<void(CatalogueBuilder&)>& change,
+                  const std::function<void(AppFixture&)>& damage = nullptr) {
         AppFixture app;
         CatalogueBuilder b = summaryCatalogue();
         change(b);
         EXPECT_FALSE(app.start(b));
+        if (damage)
+            damage(app);
         QList<HistoryEntry> history;
         for (int p = 0; p < 8; ++p)
             history.append({QStringLiteral("Header %1").arg(p)});
@@ -311,6 +315,20 @@ TEST_F(PageTest, PartLineTakesThePriceOfTheLastMatchingChoice)
             b.choice(records[0]).itemRecord.set(c.itemRecord);
         });
         EXPECT_EQ(page.List7.value(1), QStringLiteral("   45.50")) << "it does not count as a match";
+    }
+    {
+        SCOPED_TRACE("a header that counts more choices than the file holds");
+        const SummaryPage page = run(
+            QStringLiteral("KSM-318-2400AB Controller"), [](CatalogueBuilder&) {},
+            [](AppFixture& app) {
+                const QString file = app.file(QString::fromLatin1(files::Choices));
+                QByteArray bytes = readFile(file);
+                bytes.replace(offsetof(ChoiceRecord, nextChoice), 5, "32767");
+                writeFile(file, bytes);
+                EXPECT_FALSE(app.restart());
+                EXPECT_EQ(app.catalogue().counts().LAST_R_2, 32767);
+            });
+        EXPECT_EQ(page.List7.value(1), QStringLiteral("   45.50"));
     }
 }
 

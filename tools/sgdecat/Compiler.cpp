@@ -578,7 +578,7 @@ private:
                 bytes += headerRecord(file, fileSpec, length, image);
             } else {
                 const auto it = records.constFind(n);
-                bytes += recordNumberText(n, numbering);
+                appendRecordNumber(bytes, n, numbering);
                 bytes += it != records.cend() ? it->payloads.value(language) : filler;
                 bytes += LineEnd;
             }

@@ -21,11 +21,18 @@ struct FileData
 {
     bool present = false;
     int length = 0; // record length
-    QList<QByteArray> records;
+    QByteArray bytes; // the file, shared with the catalogue's image
+    int whole = 0;    // whole records
     QByteArray tail;
 
-    QByteArray record(int n) const { return n >= 1 && n <= records.size() ? records[n - 1] : QByteArray(); }
-    int count() const { return int(records.size()); }
+    // Record n, its bytes within the file's.
+    QByteArray record(int n) const
+    {
+        return n >= 1 && n <= whole
+                   ? QByteArray::fromRawData(bytes.constData() + qsizetype(n - 1) * length, length)
+                   : QByteArray();
+    }
+    int count() const { return whole; }
 };
 
 template <class Counts>
@@ -65,6 +72,7 @@ public:
         m_out.languages = m_languages;
         for (const FileId& file : catalogueFiles(m_languages)) {
             FileData& d = m_data[file.name()];
+            m_byFile.insert(fileKey(file), &d);
             d.length = file.recordLength();
             const auto it = m_image.files.constFind(file.name());
             if (it == m_image.files.cend()) {
@@ -75,11 +83,9 @@ public:
                 continue;
             }
             d.present = true;
-            const QByteArray& bytes = *it;
-            const qsizetype whole = bytes.size() / d.length;
-            for (qsizetype n = 0; n < whole; ++n)
-                d.records.append(bytes.mid(n * d.length, d.length));
-            d.tail = bytes.mid(whole * d.length);
+            d.bytes = *it;
+            d.whole = int(d.bytes.size() / d.length);
+            d.tail = d.bytes.mid(qsizetype(d.whole) * d.length);
         }
 
         detectStyles();
@@ -94,11 +100,13 @@ public:
 private:
     void fail(const QString& message) { m_problems.append({0, message}); }
 
+    static int fileKey(const FileId& file) { return int(file.kind) << 16 | file.letter.unicode(); }
+    // The records of a file, found without making its name: every record
+    // read asks.
     const FileData& data(const FileId& file) const
     {
         static const FileData none;
-        const auto it = m_data.constFind(file.name());
-        return it == m_data.cend() ? none : *it;
+        return *m_byFile.value(fileKey(file), &none);
     }
     const FileData& data(FileKind kind, QChar letter = QChar()) const { return data(fileOfKind(kind, letter)); }
 
@@ -134,13 +142,18 @@ private:
                                  offsetof(ChoiceRecord, nextQuestion), offsetof(ChoiceRecord, description)};
             else if (file.kind == FileKind::Links)
                 numericFields = {offsetof(LinkRecord, nextLine)};
+            QByteArray expected; // one record number of each style, in one buffer
             for (int n = 1; n <= d.count(); ++n) {
                 const QByteArray record = d.record(n);
-                const QByteArray lead = record.left(NumberWidth);
+                const QByteArrayView lead =
+                    QByteArrayView(record).first(std::min(record.size(), qsizetype(NumberWidth)));
                 if (n >= 2) {
-                    for (auto& [style, count] : numbers)
-                        if (lead == recordNumberText(n, style))
+                    for (auto& [style, count] : numbers) {
+                        expected.resize(0);
+                        appendRecordNumber(expected, n, style);
+                        if (lead == expected)
                             ++count;
+                    }
                     for (std::size_t at : numericFields)
                         countPadding(QByteArrayView(record).sliced(qsizetype(at), NumberWidth));
                 }
@@ -191,13 +204,18 @@ private:
         }
     }
 
+    static int textWidth(FileKind kind)
+    {
+        return int(kind == FileKind::Prompts ? decltype(PromptRecord::text)::width
+                   : kind == FileKind::Items ? decltype(ItemRecord::text)::width
+                                             : decltype(DescriptionRecord::text)::width);
+    }
+
     // The text field of a record of a language file in every language.
     Texts textsOf(FileKind kind, int record) const
     {
         const int at = NumberWidth;
-        const int width = int(kind == FileKind::Prompts ? decltype(PromptRecord::text)::width
-                              : kind == FileKind::Items ? decltype(ItemRecord::text)::width
-                                                        : decltype(DescriptionRecord::text)::width);
+        const int width = textWidth(kind);
         Texts t;
         t.master = text(data(kind).record(record).mid(at, width));
         for (QChar letter : m_languages.mid(1)) {
@@ -371,20 +389,43 @@ private:
                 c.next.reset();
     }
 
+    // True when a record of a language file holds a blank text in every
+    // language and, for an item, no price: textsOf and itemOf would find
+    // nothing in it. Catalogues leave many such records between those in use,
+    // and they are passed over without decoding them.
+    bool holdsNothing(FileKind kind, int record) const
+    {
+        for (QChar letter : m_languages) {
+            const FileData& d = data(kind, letter);
+            if (record > d.count())
+                continue; // a translation shorter than the master
+            const QByteArray bytes = d.record(record);
+            const QByteArrayView text = QByteArrayView(bytes).sliced(NumberWidth, textWidth(kind));
+            if (std::any_of(text.begin(), text.end(), [](char c) { return c != ' '; }))
+                return false;
+            if (kind == FileKind::Items &&
+                recordFromBytes<ItemRecord>(bytes).price.view() != QByteArrayView(NoStock))
+                return false;
+        }
+        return true;
+    }
+
     // Prompts, items and description lines that no question names.
     void extractLeftovers()
     {
         auto texts = [this](FileKind kind, const QSet<int>& used, QMap<int, TextRecordSpec>& into) {
             for (int r = 2; r <= data(kind).count(); ++r) {
+                if (used.contains(r) || holdsNothing(kind, r))
+                    continue;
                 const Texts t = textsOf(kind, r);
-                if (!used.contains(r) && (!t.master.isEmpty() || !t.translations.isEmpty()))
+                if (!t.master.isEmpty() || !t.translations.isEmpty())
                     into.insert(r, {t, 0});
             }
         };
         texts(FileKind::Prompts, m_usedPrompts, m_out.prompts);
         texts(FileKind::Descriptions, m_usedDescriptions, m_out.descriptions);
         for (int i = 2; i <= data(FileKind::Items).count(); ++i) {
-            if (m_usedItems.contains(i))
+            if (m_usedItems.contains(i) || holdsNothing(FileKind::Items, i))
                 continue;
             const ItemSpec item = itemOf(i);
             if (!item.text.master.isEmpty() || !item.text.translations.isEmpty() ||
@@ -398,9 +439,11 @@ private:
     bool settle()
     {
         QSet<QString> headerTried;
+        // The files of the last round, when it changed nothing in the source.
+        std::optional<CatalogueImage> settled;
         for (int round = 0; round < 4; ++round) {
             QList<Problem> problems;
-            const auto built = compileCatalogue(m_out, problems);
+            auto built = compileCatalogue(m_out, problems);
             if (!built) {
                 for (const Problem& p : problems)
                     fail(QStringLiteral("the dump cannot be built again: %1").arg(p.message));
@@ -441,8 +484,10 @@ private:
                     changed = true;
                 }
             }
-            if (!changed)
+            if (!changed) {
+                settled = std::move(built);
                 break;
+            }
         }
         // Files that need nothing beyond their records say nothing.
         for (auto it = m_out.files.begin(); it != m_out.files.end();) {
@@ -453,8 +498,10 @@ private:
             else
                 ++it;
         }
+        // A file whose entry says nothing builds the same with it or without it,
+        // so a round that changed nothing built what the source builds now.
         QList<Problem> problems;
-        const auto built = compileCatalogue(m_out, problems);
+        const auto built = settled ? std::move(settled) : compileCatalogue(m_out, problems);
         if (!built || built->files != m_image.files) {
             QStringList differing;
             for (auto it = m_image.files.cbegin(); it != m_image.files.cend(); ++it)
@@ -472,6 +519,7 @@ private:
     std::optional<CodePage> m_codePage;
     QList<QChar> m_languages;
     QMap<QString, FileData> m_data;
+    QHash<int, const FileData*> m_byFile; // by fileKey(), into m_data
     CatalogueSource m_out;
     QMap<int, QList<int>> m_lists; // question → head record and choices
     QSet<int> m_usedPrompts, m_usedItems, m_usedDescriptions;

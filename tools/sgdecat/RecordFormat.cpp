@@ -5,6 +5,9 @@
 #include "catalogue/PriceCoding.h"
 #include "catalogue/Records.h"
 
+#include <charconv>
+#include <cstring>
+
 namespace vantora::sgdecat {
 
 namespace {
@@ -60,19 +63,30 @@ QByteArray take(const QByteArray& payload, int at, int width)
 
 QString FileId::name() const
 {
-    const QString letterPart = letter.isNull() ? QString() : QString(letter);
+    char16_t digit = 0;
     switch (kind) {
     case FileKind::Questions:
     case FileKind::Prompts:
-        return QStringLiteral("SGDEC1") + letterPart + QStringLiteral(".DAT");
+        digit = u'1';
+        break;
     case FileKind::Choices:
     case FileKind::Items:
-        return QStringLiteral("SGDEC2") + letterPart + QStringLiteral(".DAT");
+        digit = u'2';
+        break;
     case FileKind::Links:
     case FileKind::Descriptions:
-        return QStringLiteral("SGDEC3") + letterPart + QStringLiteral(".DAT");
+        digit = u'3';
+        break;
     }
-    return QString();
+    if (digit == 0)
+        return QString();
+    // Built in one piece: the compiler asks for names often.
+    QString name;
+    name.reserve(11);
+    name.append(QLatin1String("SGDEC")).append(QChar(digit));
+    if (!letter.isNull())
+        name.append(letter);
+    return name.append(QLatin1String(".DAT"));
 }
 
 int FileId::recordLength() const
@@ -136,25 +150,53 @@ FileId fileOfKind(FileKind kind, QChar letter)
     return FileId{kind, language ? (letter.isNull() ? QLatin1Char('A') : letter) : QChar()};
 }
 
+namespace {
+
+// The five characters of a numeric field: the last five of the digits, or the
+// digits behind blanks or zeros.
+void writeNumber(char* field, int value, Padding padding)
+{
+    char digits[16];
+    const qsizetype size = std::to_chars(digits, digits + sizeof digits, value).ptr - digits;
+    if (size >= NumberWidth) {
+        std::memcpy(field, digits + size - NumberWidth, NumberWidth);
+        return;
+    }
+    std::memset(field, padding == Padding::Zeros ? '0' : ' ', std::size_t(NumberWidth - size));
+    std::memcpy(field + NumberWidth - size, digits, std::size_t(size));
+}
+
+} // namespace
+
 QByteArray numberText(int value, Padding padding)
 {
-    QByteArray digits = QByteArray::number(value);
-    if (digits.size() >= NumberWidth)
-        return digits.right(NumberWidth);
-    return QByteArray(NumberWidth - digits.size(), padding == Padding::Zeros ? '0' : ' ') + digits;
+    QByteArray text(NumberWidth, Qt::Uninitialized);
+    writeNumber(text.data(), value, padding);
+    return text;
 }
 
 QByteArray recordNumberText(int n, Numbering numbering)
 {
+    QByteArray text;
+    appendRecordNumber(text, n, numbering);
+    return text;
+}
+
+void appendRecordNumber(QByteArray& into, int n, Numbering numbering)
+{
+    const qsizetype at = into.size();
+    into.resize(at + NumberWidth);
     switch (numbering) {
     case Numbering::Blanks:
-        return numberText(n, Padding::Blanks);
+        writeNumber(into.data() + at, n, Padding::Blanks);
+        return;
     case Numbering::Zeros:
-        return numberText(n, Padding::Zeros);
+        writeNumber(into.data() + at, n, Padding::Zeros);
+        return;
     case Numbering::Empty:
         break;
     }
-    return QByteArray(NumberWidth, ' ');
+    std::memset(into.data() + at, ' ', NumberWidth);
 }
 
 Numbering numberingOf(Padding padding)

@@ -42,6 +42,8 @@ inline const QByteArray LineEnd("\r\n", 2);
 QByteArray numberText(int value, Padding padding);
 // The leading number field of record n.
 QByteArray recordNumberText(int n, Numbering numbering);
+// The same, put at the end of a file being built.
+void appendRecordNumber(QByteArray& into, int n, Numbering numbering);
 Numbering numberingOf(Padding padding);
 
 // A record between its number field and its line end: what an unused record of

@@ -5,6 +5,8 @@
 #include "catalogue/Records.h"
 #include "tools/sgdecat/RecordFormat.h"
 
+#include <QHash>
+#include <QList>
 #include <QMap>
 #include <QSet>
 #include <QStringList>
@@ -23,12 +25,34 @@ int lineOf(const YAML::Node& node)
     return mark.is_null() ? 0 : mark.line + 1;
 }
 
+// Every map and list of a source once. A part an anchor names is one node
+// wherever its aliases stand: walked again for every alias, a part used in
+// many places (or one that holds itself through an alias) would cost time
+// without end.
+class SeenNodes
+{
+public:
+    // True the first time a node is asked for.
+    bool first(const YAML::Node& node)
+    {
+        QList<YAML::Node>& here = m_byPosition[node.Mark().pos];
+        for (const YAML::Node& seen : here)
+            if (seen.is(node))
+                return false;
+        here.append(node);
+        return true;
+    }
+
+private:
+    QHash<int, QList<YAML::Node>> m_byPosition; // by where they stand in the text
+};
+
 // YAML merge keys: a map with "<<: *name" (or a list of such) takes every key of
 // the named maps that it does not give itself. The keys keep the lines where
 // they are written.
-void resolveMerges(YAML::Node node, int depth = 0)
+void resolveMerges(YAML::Node node, SeenNodes& seen, int depth = 0)
 {
-    if (depth > 200)
+    if (depth > 200 || !(node.IsMap() || node.IsSequence()) || !seen.first(node))
         return;
     if (node.IsMap()) {
         YAML::Node merge;
@@ -50,7 +74,7 @@ void resolveMerges(YAML::Node node, int depth = 0)
                     if (s.IsMap())
                         sources.append(s);
             for (const YAML::Node& s : sources) {
-                resolveMerges(s, depth + 1); // a merged map may merge in turn
+                resolveMerges(s, seen, depth + 1); // a merged map may merge in turn
                 for (const auto& pair : s)
                     if (!given.contains(pair.first.Scalar())) {
                         given.insert(pair.first.Scalar());
@@ -59,10 +83,10 @@ void resolveMerges(YAML::Node node, int depth = 0)
             }
         }
         for (const auto& pair : node)
-            resolveMerges(pair.second, depth + 1);
-    } else if (node.IsSequence()) {
+            resolveMerges(pair.second, seen, depth + 1);
+    } else {
         for (const auto& element : node)
-            resolveMerges(element, depth + 1);
+            resolveMerges(element, seen, depth + 1);
     }
 }
 
@@ -83,7 +107,8 @@ public:
             return std::nullopt;
         }
         try {
-            resolveMerges(root);
+            SeenNodes seen;
+            resolveMerges(root, seen);
             readRoot(root);
         } catch (const std::exception& e) {
             m_problems.append({0, QStringLiteral("the source cannot be read: %1").arg(QString::fromUtf8(e.what()))});

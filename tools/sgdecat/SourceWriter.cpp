@@ -264,7 +264,8 @@ QByteArray writeSource(const CatalogueSource& source, const QStringList& comment
         text += '\n';
     // A blank line before each question and each top-level section, for the eye.
     QString body = QString::fromUtf8(out.c_str());
-    body.replace(QRegularExpression(QStringLiteral("\n(  - question:|[a-z]+:)")), QStringLiteral("\n\n\\1"));
+    static const QRegularExpression section(QStringLiteral("\n(  - question:|[a-z]+:)"));
+    body.replace(section, QStringLiteral("\n\n\\1"));
     text += body.toUtf8();
     text += '\n';
     return text;

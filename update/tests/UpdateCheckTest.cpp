@@ -1,5 +1,6 @@
 #include "update/UpdateCheck.h"
 
+#include "catalogue/MemoryFiles.h"
 #include "guide/Startup.h"
 #include "platform/SystemFormat.h"
 #include "testing/AppFixture.h"
@@ -51,8 +52,9 @@ QMap<QString, QByteArray> snapshot(const QString& folder)
 // One start-up over a data folder, with the update check in place.
 struct Start
 {
-    explicit Start(const QString& folder)
-        : program(folder, CodePage::windows1252(), format, dialogs, DriveC(folder), starter)
+    explicit Start(const QString& folder) : Start(DataFolder(folder)) {}
+    explicit Start(const DataFolder& folder)
+        : program(folder, CodePage::windows1252(), format, dialogs, DriveC(folder.path()), starter)
     {
         const StartupResult result = program.open();
         error = result.error;
@@ -308,6 +310,57 @@ TEST_P(UpdateCheckCase, LogFilesAndMarker)
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogues, UpdateCheckCase, ::testing::ValuesIn(cases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+class UpdateCheckInMemory : public ::testing::TestWithParam<Case>
+{
+};
+
+// The cases that need no file permissions, which files in memory do not have.
+QList<Case> casesWithoutPermissions()
+{
+    QList<Case> result = cases();
+    result.removeIf([](const Case& c) { return c.permissions; });
+    return result;
+}
+
+} // namespace
+
+TEST_P(UpdateCheckInMemory, SameAsOnDisk)
+{
+    const Case& c = GetParam();
+    QTemporaryDir dir;
+    CatalogueBuilder catalogue = masterSet();
+    c.catalogue(catalogue);
+    catalogue.write(dir.path());
+    if (c.damage)
+        c.damage(dir.path());
+    const auto memory = std::make_shared<MemoryFiles>();
+    for (auto [name, bytes] : snapshot(dir.path()).asKeyValueRange())
+        memory->set(name, bytes);
+    auto inMemory = [&] {
+        QMap<QString, QByteArray> files;
+        for (const QString& name : memory->names())
+            files[name] = memory->bytes(name);
+        return files;
+    };
+
+    for (int round : {1, 2}) {
+        SCOPED_TRACE(round == 1 ? "first start" : "second start");
+        Start mem(DataFolder(memory, dir.path()));
+        Start disk(dir.path());
+        ASSERT_FALSE(mem.error);
+        EXPECT_EQ(mem.log, disk.log);
+        EXPECT_EQ(mem.catalogue().NDUP(), disk.catalogue().NDUP());
+        EXPECT_EQ(mem.catalogue().lang(), disk.catalogue().lang());
+        EXPECT_EQ(mem.shown, disk.shown);
+        EXPECT_EQ(inMemory(), snapshot(dir.path()));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogues, UpdateCheckInMemory, ::testing::ValuesIn(casesWithoutPermissions()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(UpdateCheck, ExtendedRecordsAreTheMastersAndTheLastOldOneIsOverwritten)

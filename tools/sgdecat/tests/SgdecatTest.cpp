@@ -5,6 +5,7 @@
 #include "testing/CatalogueBuilder.h"
 #include "tools/sgdecat/Commands.h"
 #include "tools/sgdecat/RecordFormat.h"
+#include "tools/sgdecat/SourceReader.h"
 
 #include <QDir>
 #include <QFile>
@@ -288,6 +289,38 @@ TEST(Sgdecat, BadSourcesAreReportedWithTheirLines)
         EXPECT_EQ(run.messages.toStdString(), expected.toStdString());
         EXPECT_FALSE(QDir(folder).exists()) << "nothing is written for a bad source";
     }
+}
+
+// A part that anchors name is read once however many aliases stand for it,
+// also when it holds itself through an alias: neither takes time without end.
+TEST(Sgdecat, PartsUsedManyTimesOrHoldingThemselvesAreReadOnce)
+{
+    // Twelve levels of eight aliases each: 8^12 uses of the first part.
+    QByteArray manyUses = "catalogue:\n  languages: [A]\nshared:\n  l0: &l0 {text: Go}\n";
+    for (int level = 1; level <= 12; ++level) {
+        const QByteArray previous = "*l" + QByteArray::number(level - 1);
+        manyUses += "  l" + QByteArray::number(level) + ": &l" + QByteArray::number(level) + " [" +
+                    QByteArrayList(8, previous).join(", ") + "]\n";
+    }
+    manyUses += "questions:\n  - question: 2\n    text: Start\n    choices:\n      - {<<: *l0, next: 0}\n";
+    QList<Problem> problems;
+    const auto source = readSource(manyUses, problems);
+    ASSERT_TRUE(source) << (problems.isEmpty() ? std::string() : problems.first().message.toStdString());
+    ASSERT_EQ(source->questions.size(), 1);
+    ASSERT_EQ(source->questions.first().choices.size(), 1);
+    ASSERT_TRUE(source->questions.first().choices.first().item);
+    EXPECT_EQ(source->questions.first().choices.first().item->text.master, QStringLiteral("Go"));
+
+    // A shared choice that lists itself under a key of its own: the key is
+    // reported as unknown where the choice takes it in.
+    const QByteArray holdsItself = "catalogue:\n  languages: [A]\nshared:\n  c: &c\n    text: Go\n"
+                                   "    again: [*c, *c]\nquestions:\n  - question: 2\n    text: Start\n"
+                                   "    choices:\n      - {<<: *c, next: 0}\n";
+    problems.clear();
+    EXPECT_FALSE(readSource(holdsItself, problems));
+    ASSERT_EQ(problems.size(), 1);
+    EXPECT_TRUE(problems.first().message.contains(QStringLiteral("unknown key \"again\" in a choice")))
+        << problems.first().message.toStdString();
 }
 
 // Texts are written in the code page, a text of exactly its field's width
