@@ -84,7 +84,7 @@ Replay replay(Guide& guide, const Catalogue& catalogue, const QuoteFile& quote, 
             r.differences << QStringLiteral("%1: the guide now stops before it.").arg(which);
             return r;
         }
-        const QList<Choice>& choices = guide.choices();
+        const ChoiceList& choices = guide.choices();
         int row = -1;
         for (int k = 0; k < choices.size() && row < 0; ++k)
             if (choices[k].record == s.record)

@@ -31,6 +31,55 @@ struct Choice
     int description = 0; // CH_DESC: the first description record
 };
 
+// The choices of the current question in list order. A list that leads back
+// into itself goes round from the choice it meets again until it holds 2501
+// choices; the rounds are given by position from the choices read once, not
+// stored again, so such a list costs what its records cost to read.
+class ChoiceList
+{
+public:
+    qsizetype size() const { return m_size; }
+    bool isEmpty() const { return m_size == 0; }
+    const Choice& operator[](qsizetype i) const { return m_read[stored(i)]; }
+    const Choice& at(qsizetype i) const { return m_read.at(stored(i)); }
+
+    void clear();
+    void append(const Choice& choice);
+    // From the choice read at position from on, the list goes round until it
+    // holds total choices.
+    void goRound(qsizetype from, qsizetype total);
+
+    class const_iterator
+    {
+    public:
+        const Choice& operator*() const { return (*m_list)[m_i]; }
+        const_iterator& operator++()
+        {
+            ++m_i;
+            return *this;
+        }
+        bool operator==(const const_iterator&) const = default;
+
+    private:
+        friend class ChoiceList;
+        const_iterator(const ChoiceList* list, qsizetype i) : m_list(list), m_i(i) {}
+        const ChoiceList* m_list;
+        qsizetype m_i;
+    };
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, m_size}; }
+
+private:
+    qsizetype stored(qsizetype i) const
+    {
+        return i < m_read.size() ? i : m_from + (i - m_from) % (m_read.size() - m_from);
+    }
+
+    QList<Choice> m_read;
+    qsizetype m_from = 0; // where the list goes round
+    qsizetype m_size = 0;
+};
+
 // What the guide part of the main window shows, beside the choices and the history.
 struct MainView
 {
@@ -83,7 +132,7 @@ public:
     int REC3RD = 0; // description record being shown
     int RP_L = 0;   // list position of the choice last clicked
 
-    const QList<Choice>& choices() const { return m_choices; }
+    const ChoiceList& choices() const { return m_choices; }
     // The choices as the lists of the main window hold them: the texts (List3),
     // the next questions (List2), the choice records (List7) and the picture
     // numbers (List8).
@@ -155,7 +204,7 @@ private:
 
     Catalogue& m_catalogue;
     const SystemFormat& m_format;
-    QList<Choice> m_choices;
+    ChoiceList m_choices;
     History m_history;
     MainView m_view;
     Captions m_captions;

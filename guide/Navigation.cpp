@@ -48,7 +48,7 @@ Guide::Guide(Catalogue& catalogue, const SystemFormat& format)
 namespace {
 
 // One field of every choice, as a list box holds it.
-template <class Field> QStringList column(const QList<Choice>& choices, Field field)
+template <class Field> QStringList column(const ChoiceList& choices, Field field)
 {
     QStringList list;
     list.reserve(choices.size());
@@ -77,6 +77,27 @@ QStringList Guide::List7() const
 QStringList Guide::List8() const
 {
     return column(m_choices, [](const Choice& c) { return c.picture; });
+}
+
+void ChoiceList::clear()
+{
+    m_read.clear();
+    m_from = 0;
+    m_size = 0;
+}
+
+void ChoiceList::append(const Choice& choice)
+{
+    m_read.append(choice);
+    m_size = m_read.size();
+}
+
+void ChoiceList::goRound(qsizetype from, qsizetype total)
+{
+    if (from < 0 || from >= m_read.size() || total <= m_read.size())
+        return;
+    m_from = from;
+    m_size = total;
 }
 
 const Choice* Guide::currentChoice() const
@@ -149,12 +170,8 @@ void Guide::LOAD_NEW_TABLE()
     while (REC2RD != 0 && m_choices.size() < MaxChoices) {
         if (const auto seen = listed.constFind(REC2RD); seen != listed.constEnd()) {
             // The records from the one read before on come again in the same
-            // order: the list repeats them without reading them anew.
-            const qsizetype from = *seen;
-            const qsizetype period = m_choices.size() - from;
-            m_choices.reserve(MaxChoices);
-            while (m_choices.size() < MaxChoices)
-                m_choices.append(m_choices.at(from + (m_choices.size() - from) % period));
+            // order: the list goes round them without reading them anew.
+            m_choices.goRound(*seen, MaxChoices);
             break;
         }
         listed.insert(REC2RD, m_choices.size());
