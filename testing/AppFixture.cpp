@@ -26,6 +26,19 @@ void setHistory(Guide& guide, const QList<HistoryEntry>& entries)
         history.record(e.text, e.price, e.flag);
 }
 
+void setSecondOptionQuote(Guide& guide)
+{
+    const QStringList texts = {"KSM-318-2400AB Controller", "KSM-300QS Quick-set", "KSM-382 Valve",
+                               "KSM-444 Actuator",          "KSM-5805 Cable",      "ACC-1 Accessory"};
+    const QStringList prices = {"  125.50", "   60.00", "   30.25", "   10.00", "    5.00", "    2.50"};
+    QList<HistoryEntry> history;
+    for (int p = 0; p < 14; ++p)
+        history.append({p < 8 ? QStringLiteral("Header %1").arg(p) : texts[p - 8],
+                        p < 8 ? QStringLiteral("     .00") : prices[p - 8]});
+    setHistory(guide, history);
+    guide.REC1RD = 19951;
+}
+
 CatalogueBuilder guideCatalogue()
 {
     CatalogueBuilder b;

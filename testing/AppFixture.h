@@ -56,6 +56,10 @@ struct HistoryEntry
     QString flag = QStringLiteral("0");
 };
 void setHistory(Guide& guide, const QList<HistoryEntry>& entries);
+// A quote under code 19951 with a second option: eight heading positions, then
+// six priced lines at history positions 8 to 13 (controller, module, valve,
+// actuator, cable, accessory).
+void setSecondOptionQuote(Guide& guide);
 
 // The texts of a German translation of the guide's catalogue: its name, a few
 // captions, a heading, an item with its price and a description line.

@@ -7,6 +7,7 @@
 #include "guide/ui/MainWindow.h"
 #include "platform/SettingsStore.h"
 #include "testing/CatalogueBuilder.h"
+#include "testing/SampleWalk.h"
 
 #include <QApplication>
 #include <QDir>
@@ -109,16 +110,7 @@ TEST(FirstStart, NewUserIsOfferedTheSampleAndQuotesOnIt)
     // On the main window: the README's quote with a second purchase option.
     QString code, secondOption, total;
     bool summaryShown = false;
-    const QStringList steps = {QStringLiteral("Irrigation controller systems"),
-                               QStringLiteral("Residential garden"),
-                               QStringLiteral("7 to 12 zones"),
-                               QStringLiteral("Mains water supply"),
-                               QStringLiteral("KSM-318-12ST-IN"),
-                               QStringLiteral("KSM-300QS"),
-                               QStringLiteral("KSM-382"),
-                               QStringLiteral("RCD352"),
-                               QStringLiteral("KSM-5805-250"),
-                               QStringLiteral("KSM-5810")};
+    const QStringList& steps = vantora::testing::sampleSecondOptionQuote();
     when([] { return topLevel("frmSGDEM") != nullptr; },
          [&] {
              auto* main = static_cast<MainWindow*>(topLevel("frmSGDEM"));

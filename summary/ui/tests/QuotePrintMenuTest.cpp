@@ -76,15 +76,7 @@ protected:
         CatalogueBuilder b = guideCatalogue();
         b.setItem(725, QStringLiteral("Duo-Kit 3000"), QStringLiteral("1500.00"));
         ASSERT_FALSE(app.start(b));
-        const QStringList texts = {"KSM-318-2400AB Controller", "KSM-300QS Quick-set", "KSM-382 Valve",
-                                   "KSM-444 Actuator",          "KSM-5805 Cable",      "ACC-1 Accessory"};
-        const QStringList prices = {"  125.50", "   60.00", "   30.25", "   10.00", "    5.00", "    2.50"};
-        QList<HistoryEntry> history;
-        for (int p = 0; p < 14; ++p)
-            history.append({p < 8 ? QStringLiteral("Header %1").arg(p) : texts[p - 8],
-                            p < 8 ? QStringLiteral("     .00") : prices[p - 8]});
-        setHistory(app.guide(), history);
-        app.guide().REC1RD = 19951;
+        setSecondOptionQuote(app.guide());
         ASSERT_TRUE(work.isValid());
         home.emplace("HOME", QFile::encodeName(work.filePath(QStringLiteral("home"))));
         settingsFile.emplace("VANTORA_SETTINGS",

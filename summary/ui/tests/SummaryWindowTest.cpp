@@ -29,16 +29,7 @@ protected:
         CatalogueBuilder b = guideCatalogue();
         b.setItem(725, QStringLiteral("Duo-Kit 3000"), QStringLiteral("1500.00"));
         ASSERT_FALSE(app.start(b));
-        // Code 19951 with a second option: lines at history positions 8 to 13.
-        const QStringList texts = {"KSM-318-2400AB Controller", "KSM-300QS Quick-set", "KSM-382 Valve",
-                                   "KSM-444 Actuator",          "KSM-5805 Cable",      "ACC-1 Accessory"};
-        const QStringList prices = {"  125.50", "   60.00", "   30.25", "   10.00", "    5.00", "    2.50"};
-        QList<HistoryEntry> history;
-        for (int p = 0; p < 14; ++p)
-            history.append({p < 8 ? QStringLiteral("Header %1").arg(p) : texts[p - 8],
-                            p < 8 ? QStringLiteral("     .00") : prices[p - 8]});
-        setHistory(app.guide(), history);
-        app.guide().REC1RD = 19951;
+        setSecondOptionQuote(app.guide());
         window = std::make_unique<SummaryWindow>(app.summary(), app.program().dealerPanel(), app.dialogs);
     }
 
