@@ -76,7 +76,10 @@ private:
 std::optional<CodePage> CodePage::named(const QString& name, QString* error)
 {
     // Each table is built once: the catalogue tool asks for its code page at
-    // every step.
+    // every step. A data set names one code page, so a few tables serve every
+    // run; names beyond those (the system knows many spellings of each) are
+    // built when asked and not kept, so the tables cannot grow without end.
+    constexpr qsizetype KeptTables = 16;
     static std::mutex mutex;
     static QHash<QString, CodePage> built;
     CodePage page;
@@ -133,7 +136,8 @@ std::optional<CodePage> CodePage::named(const QString& name, QString* error)
         }
     }
     const std::lock_guard lock(mutex);
-    built.insert(page.m_name, page);
+    if (built.size() < KeptTables)
+        built.insert(page.m_name, page);
     return page;
 }
 

@@ -49,3 +49,34 @@ TEST(CodePage, OtherSingleByteCodePages)
     EXPECT_FALSE(CodePage::named(QStringLiteral("NO-SUCH-PAGE"), &error));
     EXPECT_FALSE(error.isEmpty());
 }
+
+TEST(CodePage, ManySpellingsGiveTheSamePagesAsTheFirst)
+{
+    // Asked for by more names than it keeps tables for, each page is still the
+    // right one, the first time and again.
+    const QStringList cyrillic = {QStringLiteral("WINDOWS-1251"), QStringLiteral("CP1251"),
+                                  QStringLiteral("MS-CYRL")};
+    const QStringList western = {QStringLiteral("WINDOWS-1252"), QStringLiteral("CP1252"),
+                                 QStringLiteral("MS-ANSI"),      QStringLiteral("ISO-8859-1"),
+                                 QStringLiteral("ISO8859-1"),    QStringLiteral("LATIN1"),
+                                 QStringLiteral("L1"),           QStringLiteral("ISO_8859-1")};
+    for (int round = 0; round < 3; ++round) {
+        for (int suffix = 0; suffix < 3; ++suffix) {
+            const QString tail = suffix == 0   ? QString()
+                                 : suffix == 1 ? QStringLiteral(" ")
+                                               : QStringLiteral("//");
+            for (const QString& name : cyrillic) {
+                const auto page = CodePage::named(name.toLower() + tail);
+                if (!page)
+                    continue; // a spelling this system does not know
+                EXPECT_EQ(page->decode(QByteArrayView("\xCF")), QStringLiteral("П")) << name.toStdString();
+            }
+            for (const QString& name : western) {
+                const auto page = CodePage::named(name + tail);
+                if (!page)
+                    continue;
+                EXPECT_EQ(page->decode(QByteArrayView("\xFC")), QStringLiteral("ü")) << name.toStdString();
+            }
+        }
+    }
+}
