@@ -49,8 +49,10 @@ QString QuoteMenu::lastFolder() const
 
 void QuoteMenu::storeRecent()
 {
+    QList<std::pair<QString, QString>> recent;
     for (int i = 0; i < MaxRecent; ++i)
-        m_settings.setValue(Title, Section, recentKey(i), m_recent.value(i));
+        recent.append({recentKey(i), m_recent.value(i)});
+    m_settings.setValues(Title, Section, recent);
 }
 
 void QuoteMenu::remember(const QString& path)

@@ -180,6 +180,7 @@ void VantoraApp::showUpdateLog()
     UpdateLogWindow log;
     log.setPrinter(m_printer, &m_program->format(), m_dialogs);
     log.setLines(m_program->updateLog());
+    closeAfterFirstPaintWhenAsked(&log);
     log.showModal();
 }
 

@@ -109,16 +109,11 @@ bool savePlacement(SettingsStore& settings, const WindowPlacement& placement, bo
 {
     if (minimised)
         return true;
-    bool ok = true;
-    ok &= settings.setValue(SettingsTitle, SettingsSection, QStringLiteral("MainLeft"),
-                            QString::number(placement.left));
-    ok &= settings.setValue(SettingsTitle, SettingsSection, QStringLiteral("MainTop"),
-                            QString::number(placement.top));
-    ok &= settings.setValue(SettingsTitle, SettingsSection, QStringLiteral("MainWidth"),
-                            QString::number(placement.width));
-    ok &= settings.setValue(SettingsTitle, SettingsSection, QStringLiteral("MainHeight"),
-                            QString::number(placement.height));
-    return ok;
+    return settings.setValues(SettingsTitle, SettingsSection,
+                              {{QStringLiteral("MainLeft"), QString::number(placement.left)},
+                               {QStringLiteral("MainTop"), QString::number(placement.top)},
+                               {QStringLiteral("MainWidth"), QString::number(placement.width)},
+                               {QStringLiteral("MainHeight"), QString::number(placement.height)}});
 }
 
 } // namespace vantora

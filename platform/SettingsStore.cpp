@@ -60,6 +60,16 @@ bool SettingsStore::setValue(const QString& title, const QString& section, const
     return m_settings->status() == QSettings::NoError;
 }
 
+bool SettingsStore::setValues(const QString& title, const QString& section,
+                              const QList<std::pair<QString, QString>>& keysAndValues)
+{
+    const QString group = groupName(title, section) + QLatin1Char('/');
+    for (const auto& [key, value] : keysAndValues)
+        m_settings->setValue(group + key, value);
+    m_settings->sync();
+    return m_settings->status() == QSettings::NoError;
+}
+
 QString SettingsStore::location() const
 {
     return m_settings->fileName();

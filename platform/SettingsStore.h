@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 #include <memory>
+#include <utility>
 
 class QSettings;
 
@@ -32,6 +34,10 @@ public:
                   const QString& defaultValue) const;
     // Stores the value; false when the store cannot be written.
     bool setValue(const QString& title, const QString& section, const QString& key, const QString& value);
+    // Stores several values of one section with one write of the store (each
+    // write of an INI file is a locked, synced rewrite of the whole file).
+    bool setValues(const QString& title, const QString& section,
+                   const QList<std::pair<QString, QString>>& keysAndValues);
 
     // Where the values are kept, for messages and the README.
     QString location() const;

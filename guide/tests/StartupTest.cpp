@@ -2,9 +2,11 @@
 #include "maintenance/Maintenance.h"
 #include "platform/SettingsStore.h"
 #include "testing/AppFixture.h"
+#include "testing/Unavailable.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -206,4 +208,28 @@ TEST(WindowSettings, DefaultsAndMinimisedQuit)
     EXPECT_EQ(reopened.value(QStringLiteral("VANTORA"), QStringLiteral("Settings"),
                              QStringLiteral("MainWidth"), QString()),
               QStringLiteral("9000"));
+}
+
+TEST(WindowSettings, PlacementThatCannotBeStoredSaysSo)
+{
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(QStringLiteral("settings.ini"));
+    {
+        SettingsStore settings(ini);
+        ASSERT_TRUE(savePlacement(settings, {1500, 1200, 9000, 7000}, false));
+    }
+    ASSERT_TRUE(QFile::setPermissions(ini, QFile::ReadOwner));
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+    if (QFileInfo(ini).isWritable())
+        return skipOrFail(QStringLiteral("this user may write a read-only file"));
+    {
+        SettingsStore settings(ini);
+        EXPECT_FALSE(savePlacement(settings, {2000, 2000, 8000, 6000}, false));
+    }
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile file(ini);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray stored = file.readAll();
+    EXPECT_TRUE(stored.contains("MainLeft=1500") && stored.contains("MainHeight=7000"))
+        << "the stored place is kept whole: " << stored.toStdString();
 }
