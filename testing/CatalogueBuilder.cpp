@@ -1,6 +1,7 @@
 #include "testing/CatalogueBuilder.h"
 
 #include "catalogue/CodePage.h"
+#include "catalogue/Numbers.h"
 #include "catalogue/PriceCoding.h"
 
 #include <QDir>
@@ -45,6 +46,15 @@ QByteArray readFile(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         return QByteArray();
     return file.readAll();
+}
+
+PromptRecord promptWithText(int n, const QByteArray& text)
+{
+    PromptRecord r;
+    r.number.set(numberField(n, 5));
+    r.text.set(text);
+    setLineEnd(r.end);
+    return r;
 }
 
 QMap<int, QString> CatalogueBuilder::defaultPrompts()

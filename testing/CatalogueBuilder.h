@@ -112,5 +112,7 @@ private:
 // Writes raw bytes to a file (for broken-file cases) and reads a file whole.
 void writeFile(const QString& path, const QByteArray& bytes);
 QByteArray readFile(const QString& path);
+// A prompt record with its number and text, ended as the files end a line.
+PromptRecord promptWithText(int n, const QByteArray& text);
 
 } // namespace vantora::testing

@@ -17,6 +17,7 @@
 
 using namespace vantora;
 using vantora::testing::readFile;
+using vantora::testing::promptWithText;
 using vantora::testing::writeFile;
 
 namespace {
@@ -162,15 +163,6 @@ QByteArray manyPromptRecords(int count)
     }
     bytes.chop(30);
     return bytes;
-}
-
-PromptRecord promptWithText(int n, const QByteArray& text)
-{
-    PromptRecord r;
-    r.number.set(numberField(n, 5));
-    r.text.set(text);
-    setLineEnd(r.end);
-    return r;
 }
 
 } // namespace

@@ -17,18 +17,10 @@
 
 using namespace vantora;
 using vantora::testing::readFile;
+using vantora::testing::promptWithText;
 using vantora::testing::writeFile;
 
 namespace {
-
-PromptRecord promptWithText(int n, const QByteArray& text)
-{
-    PromptRecord r;
-    r.number.set(numberField(n, 5));
-    r.text.set(text);
-    setLineEnd(r.end);
-    return r;
-}
 
 // Records first to first + count - 1 with texts, as one run.
 QByteArray promptRun(int first, int count, const QByteArray& text)
