@@ -57,6 +57,14 @@ PromptRecord promptWithText(int n, const QByteArray& text)
     return r;
 }
 
+QByteArray promptRun(int first, int count, const QByteArray& text)
+{
+    QByteArray run;
+    for (int n = first; n < first + count; ++n)
+        run += recordToBytes(promptWithText(n, text + ' ' + QByteArray::number(n)));
+    return run;
+}
+
 QMap<int, QString> CatalogueBuilder::defaultPrompts()
 {
     QMap<int, QString> p;

@@ -114,5 +114,8 @@ void writeFile(const QString& path, const QByteArray& bytes);
 QByteArray readFile(const QString& path);
 // A prompt record with its number and text, ended as the files end a line.
 PromptRecord promptWithText(int n, const QByteArray& text);
+// Prompt records first to first + count - 1, each with the text and its
+// number, as one run of bytes.
+QByteArray promptRun(int first, int count, const QByteArray& text);
 
 } // namespace vantora::testing

@@ -17,6 +17,7 @@
 
 using namespace vantora;
 using vantora::testing::readFile;
+using vantora::testing::promptRun;
 using vantora::testing::promptWithText;
 using vantora::testing::writeFile;
 
@@ -233,19 +234,6 @@ TEST_F(FileSlotsTest, WritesReachCachedReadsOfEverySlotHoldingTheFile)
     writeFile(path, outside);
     EXPECT_TRUE(files.get(4, 52).contains("OUTSIDE"));
 }
-
-namespace {
-
-// Records first to first + count - 1 with new texts, as one run.
-QByteArray promptRun(int first, int count, const QByteArray& text)
-{
-    QByteArray run;
-    for (int n = first; n < first + count; ++n)
-        run += recordToBytes(promptWithText(n, text + ' ' + QByteArray::number(n)));
-    return run;
-}
-
-} // namespace
 
 TEST_F(FileSlotsTest, WritesARunOfRecordsThatMayExtendTheFile)
 {

@@ -17,19 +17,11 @@
 
 using namespace vantora;
 using vantora::testing::readFile;
+using vantora::testing::promptRun;
 using vantora::testing::promptWithText;
 using vantora::testing::writeFile;
 
 namespace {
-
-// Records first to first + count - 1 with texts, as one run.
-QByteArray promptRun(int first, int count, const QByteArray& text)
-{
-    QByteArray run;
-    for (int n = first; n < first + count; ++n)
-        run += recordToBytes(promptWithText(n, text + ' ' + QByteArray::number(n)));
-    return run;
-}
 
 // A prompt file of 1300 records, more than one block of cached reads, its last
 // record cut short.
