@@ -227,7 +227,8 @@ void copyFolder(const QString& from, const QString& to)
     QDir().mkpath(to);
     const QDir source(from);
     for (const QString& name : source.entryList(QDir::Files))
-        check(QFile::copy(source.filePath(name), to + QLatin1Char('/') + name), QStringLiteral("cannot copy ") + name);
+        check(QFile::copy(source.filePath(name), to + QLatin1Char('/') + name),
+              QStringLiteral("cannot copy ") + name);
     for (const QString& name : source.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
         copyFolder(source.filePath(name), to + QLatin1Char('/') + name);
 }
@@ -364,14 +365,16 @@ int main(int argc, char** argv)
         const QString reference =
             QStringLiteral("a bare Qt Widgets program: main window, menu, list, status bar (peak %1 MiB)")
                 .arg(median(bareMiB), 0, 'f', 0);
-        rows.push_back({QStringLiteral("Whole program: started on the sample catalogue, first question painted, "
-                                       "ended (peak %1 MiB)")
-                            .arg(median(sampleMiB), 0, 'f', 0),
-                        median(sampleMs), reference, median(bareMs)});
-        rows.push_back({QStringLiteral("Whole program: started on the maximal catalogue, first question painted, "
-                                       "ended (peak %1 MiB)")
-                            .arg(median(maximalMiB), 0, 'f', 0),
-                        median(maximalMs), reference, median(bareMs)});
+        rows.push_back(
+            {QStringLiteral("Whole program: started on the sample catalogue, first question painted, "
+                            "ended (peak %1 MiB)")
+                 .arg(median(sampleMiB), 0, 'f', 0),
+             median(sampleMs), reference, median(bareMs)});
+        rows.push_back(
+            {QStringLiteral("Whole program: started on the maximal catalogue, first question painted, "
+                            "ended (peak %1 MiB)")
+                 .arg(median(maximalMiB), 0, 'f', 0),
+             median(maximalMs), reference, median(bareMs)});
     }
 
     CoreProgram core(catalogue, driveC);

@@ -11,8 +11,7 @@ namespace vantora {
 
 // One fixed-width field of a catalogue record, held as the bytes of the file.
 // Assigning pads with blanks on the right or cuts at the width.
-template <std::size_t Width>
-struct Field
+template <std::size_t Width> struct Field
 {
     static constexpr std::size_t width = Width;
     std::array<char, Width> bytes;
@@ -55,14 +54,14 @@ struct QuestionRecord
 struct ChoiceRecord
 {
     Field<5> number;
-    Field<15> partCode;     // all blanks = none
-    Field<5> itemRecord;    // item record with the choice's text and stored list price
-    Field<1> priceFlag;     // "L" = the list price is shown
-    Field<1> autoAdd;       // "1" = selecting it also records the choice below
-    Field<2> picture;       // "00" = none
-    Field<5> nextChoice;    // 0 = last choice; in record 1: the record count
-    Field<5> nextQuestion;  // question number or terminal code; 0 = leads nowhere
-    Field<5> description;   // first description line; 0 = none
+    Field<15> partCode;    // all blanks = none
+    Field<5> itemRecord;   // item record with the choice's text and stored list price
+    Field<1> priceFlag;    // "L" = the list price is shown
+    Field<1> autoAdd;      // "1" = selecting it also records the choice below
+    Field<2> picture;      // "00" = none
+    Field<5> nextChoice;   // 0 = last choice; in record 1: the record count
+    Field<5> nextQuestion; // question number or terminal code; 0 = leads nowhere
+    Field<5> description;  // first description line; 0 = none
     Field<2> end;
 };
 
@@ -106,11 +105,9 @@ static_assert(sizeof(PromptRecord) == 52);
 static_assert(sizeof(ItemRecord) == 68);
 static_assert(sizeof(DescriptionRecord) == 87);
 
-template <class R>
-constexpr int recordLength = int(sizeof(R));
+template <class R> constexpr int recordLength = int(sizeof(R));
 
-template <class R>
-R recordFromBytes(QByteArrayView bytes)
+template <class R> R recordFromBytes(QByteArrayView bytes)
 {
     R record; // blanks everywhere
     const std::size_t n = std::min<std::size_t>(sizeof(R), std::size_t(bytes.size()));
@@ -119,8 +116,7 @@ R recordFromBytes(QByteArrayView bytes)
     return record;
 }
 
-template <class R>
-QByteArray recordToBytes(const R& record)
+template <class R> QByteArray recordToBytes(const R& record)
 {
     return QByteArray(reinterpret_cast<const char*>(&record), qsizetype(sizeof(R)));
 }

@@ -128,8 +128,9 @@ std::optional<FileError> makeLanguage(const DataFolder& folder, QChar letter, co
             // The copy's temporary name means nothing to the dealer.
             const QString why =
                 copy.lastError() ? QString(copy.lastError()->reason).replace(tempName, target) : QString();
-            return failure(target,
-                           QStringLiteral("The language's name cannot be written into \"%1\": %2").arg(target, why));
+            return failure(
+                target,
+                QStringLiteral("The language's name cannot be written into \"%1\": %2").arg(target, why));
         }
         copy.closeAll();
     }

@@ -22,7 +22,8 @@ SettingsStore::SettingsStore()
 #ifdef Q_OS_WIN
     if (qEnvironmentVariableIsEmpty("VANTORA_SETTINGS")) {
         m_settings = std::make_unique<QSettings>(
-            QStringLiteral("HKEY_CURRENT_USER\\Software\\VB and VBA Program Settings"), QSettings::NativeFormat);
+            QStringLiteral("HKEY_CURRENT_USER\\Software\\VB and VBA Program Settings"),
+            QSettings::NativeFormat);
         m_registry = true;
         return;
     }

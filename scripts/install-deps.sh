@@ -22,7 +22,7 @@ test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     poppler-utils xvfb
     cups-daemon cups-client cups-filters-core-drivers
-    clang libclang-rt-14-dev
+    clang libclang-rt-14-dev clang-format
 )
 
 wanted=("${run_packages[@]}")

@@ -18,8 +18,7 @@ const CodePage& cp()
     return CodePage::windows1252();
 }
 
-template <std::size_t W>
-void setText(Field<W>& field, const QString& text)
+template <std::size_t W> void setText(Field<W>& field, const QString& text)
 {
     field.set(cp().encodeField(text, qsizetype(W)));
 }
@@ -332,7 +331,8 @@ void CatalogueBuilder::write(const QString& folder) const
             return recordToBytes(r);
         });
 
-        const int descriptions = language.descriptionCount >= 0 ? language.descriptionCount : descriptionCount;
+        const int descriptions =
+            language.descriptionCount >= 0 ? language.descriptionCount : descriptionCount;
         writeRecords(files::descriptionFile(letter), descriptions, [&](int n) {
             DescriptionRecord r;
             if (n == 1) {

@@ -66,7 +66,10 @@ public:
     void setWorkingLanguage(QChar letter) { m_workingLanguage = letter; }
     void setVersion(const QString& version) { m_version = version; }
     void setUpdateMarker(QChar marker) { m_marker = marker; }
-    void setListPrices(bool shown) { m_listSwitch = shown ? QStringLiteral("LISTPRIC") : QStringLiteral("LOC1LOC2"); }
+    void setListPrices(bool shown)
+    {
+        m_listSwitch = shown ? QStringLiteral("LISTPRIC") : QStringLiteral("LOC1LOC2");
+    }
     void setListSwitch(const QString& text) { m_listSwitch = text; }
     // Numeric fields padded with zeros ("00012") rather than blanks ("   12").
     void setZeroPadding(bool zeros) { m_zeroPadding = zeros; }

@@ -53,10 +53,13 @@ int catalogueRecordLength(const QString& fileName)
             continue;
         const int length = catalogueRecordLength(name);
         if (length == 0 || !wasThere || !willBe)
-            return ::testing::AssertionFailure() << name.toStdString() << " is neither as before nor complete";
-        if (bytes.size() < std::min(old.size(), made.size()) || bytes.size() > std::max(old.size(), made.size()))
-            return ::testing::AssertionFailure() << name.toStdString() << " has " << bytes.size()
-                                                 << " bytes, before " << old.size() << ", after " << made.size();
+            return ::testing::AssertionFailure()
+                   << name.toStdString() << " is neither as before nor complete";
+        if (bytes.size() < std::min(old.size(), made.size()) ||
+            bytes.size() > std::max(old.size(), made.size()))
+            return ::testing::AssertionFailure()
+                   << name.toStdString() << " has " << bytes.size() << " bytes, before " << old.size()
+                   << ", after " << made.size();
         for (qsizetype at = 0; at < bytes.size(); at += length) {
             const QByteArray record = bytes.mid(at, length);
             if (record != old.mid(at, length) && record != made.mid(at, length))

@@ -9,11 +9,16 @@ using namespace vantora;
 TEST(CodePage, Windows1252BoundaryAndUnmappableCharacters)
 {
     const CodePage& cp = CodePage::windows1252();
-    EXPECT_EQ(cp.encode(u"Grüße €"), QByteArray("Gr\xFC\xDF" "e \x80"));
-    EXPECT_EQ(cp.decode(QByteArrayView("Gr\xFC\xDF" "e \x80")), QString::fromUtf8("Grüße €"));
+    EXPECT_EQ(cp.encode(u"Grüße €"), QByteArray("Gr\xFC\xDF"
+                                                "e \x80"));
+    EXPECT_EQ(cp.decode(QByteArrayView("Gr\xFC\xDF"
+                                       "e \x80")),
+              QString::fromUtf8("Grüße €"));
     // A character the code page lacks becomes one "?", also outside the basic plane.
     EXPECT_EQ(cp.encode(u"Ωx"), QByteArray("?x"));
-    EXPECT_EQ(cp.encode(QString::fromUtf8("a\xF0\x9F\x98\x80" "b")), QByteArray("a?b"));
+    EXPECT_EQ(cp.encode(QString::fromUtf8("a\xF0\x9F\x98\x80"
+                                          "b")),
+              QByteArray("a?b"));
     // Every byte survives an exact round trip, undefined ones included; a text of
     // the program gets a blank for each control character and keeps every other byte.
     QByteArray all;

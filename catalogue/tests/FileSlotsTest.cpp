@@ -16,9 +16,9 @@
 #include <gtest/gtest.h>
 
 using namespace vantora;
-using vantora::testing::readFile;
 using vantora::testing::promptRun;
 using vantora::testing::promptWithText;
+using vantora::testing::readFile;
 using vantora::testing::writeFile;
 
 namespace {
@@ -63,7 +63,8 @@ TEST_F(FileSlotsTest, OpensNamesWithoutRegardToCase)
 
     QDir(dir.path()).mkdir(QStringLiteral("SgdeBmp"));
     writeFile(dir.filePath(QStringLiteral("SgdeBmp/sgde01.bmp")), "BM");
-    EXPECT_EQ(files.folder().find(QStringLiteral(".\\SGDEBMP\\SGDE01.BMP")), dir.filePath(QStringLiteral("SgdeBmp/sgde01.bmp")));
+    EXPECT_EQ(files.folder().find(QStringLiteral(".\\SGDEBMP\\SGDE01.BMP")),
+              dir.filePath(QStringLiteral("SgdeBmp/sgde01.bmp")));
     EXPECT_TRUE(files.folder().find(QStringLiteral(".\\SGDEBMP\\SGDE02.BMP")).isEmpty());
     EXPECT_TRUE(files.folder().find(QStringLiteral("..\\etc\\passwd")).isEmpty());
 }
@@ -137,7 +138,8 @@ TEST_F(FileSlotsTest, MissingAndReadOnlyFilesAreReportedByName)
     if (vantora::testing::runningAsRoot())
         return vantora::testing::skipOrFail(
             QStringLiteral("root writes read-only files; this test program runs unprivileged in the suite"));
-    ASSERT_TRUE(files.open(4, QStringLiteral("SGDEC1A.DAT"), 52)) << "a read-only file still opens for reading";
+    ASSERT_TRUE(files.open(4, QStringLiteral("SGDEC1A.DAT"), 52))
+        << "a read-only file still opens for reading";
     EXPECT_FALSE(files.isWritable(4));
     auto record = files.getRecord<PromptRecord>(4, 2);
     record.text.set("changed");

@@ -16,9 +16,9 @@
 #include <functional>
 
 using namespace vantora;
-using vantora::testing::readFile;
 using vantora::testing::promptRun;
 using vantora::testing::promptWithText;
+using vantora::testing::readFile;
 using vantora::testing::writeFile;
 
 namespace {

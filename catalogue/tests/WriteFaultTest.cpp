@@ -55,8 +55,8 @@ TEST(FailedRecordWrite, LeavesTheFileAsItWasAndSaysWhy)
     const struct
     {
         const char* name;
-        int cut;     // bytes missing from the last record
-        int record;  // the record written
+        int cut;    // bytes missing from the last record
+        int record; // the record written
         Fault fault;
         QString reason;
     } cases[] = {

@@ -45,7 +45,8 @@ using History = QList<Entry>;
 class Sample
 {
 public:
-    explicit Sample(QChar letter = QLatin1Char('A')) : m_files(DataFolder(QStringLiteral(VANTORA_SAMPLE_DATA)))
+    explicit Sample(QChar letter = QLatin1Char('A'))
+        : m_files(DataFolder(QStringLiteral(VANTORA_SAMPLE_DATA)))
     {
         m_open = m_files.open(1, QString::fromLatin1(files::Questions), recordLength<QuestionRecord>) &&
                  m_files.open(2, QString::fromLatin1(files::Choices), recordLength<ChoiceRecord>) &&
@@ -83,7 +84,8 @@ public:
     {
         const auto q = m_files.getRecord<QuestionRecord>(1, question);
         QList<Choice> list;
-        int next = fieldNumber(m_files.getRecord<ChoiceRecord>(2, fieldNumber(q.headRecord.view())).nextChoice.view());
+        int next = fieldNumber(
+            m_files.getRecord<ChoiceRecord>(2, fieldNumber(q.headRecord.view())).nextChoice.view());
         while (next != 0 && list.size() < MaxChoices) {
             list.append(choice(next));
             next = fieldNumber(m_files.getRecord<ChoiceRecord>(2, next).nextChoice.view());
@@ -151,13 +153,13 @@ struct Layout
 const QMap<int, Layout>& layouts()
 {
     static const QMap<int, Layout> rows{
-        {19951, {6, 8, false, {4, 7, 5}, 3, 2}},  {19952, {3, 8, false, {4, 7, 5}}},
-        {19953, {4, 4, false, {2, 3, -1}}},       {19954, {5, 4, false, {2, 3, -1}}},
-        {19955, {7, 5, false, {2, 3, 4}, 4, 3}},  {19956, {4, 5, false, {2, 3, -1}}},
-        {19957, {6, 5, true, {2, 3, 4}, 4, 3}},   {19958, {3, 5, true, {2, 3, 4}}},
-        {19959, {6, 6, false, {2, 3, 4}}},        {19960, {6, 5, false, {2, 3, 4}}},
-        {19961, {3, 6, false, {2, 4, 5}}},        {19962, {3, 5, false, {2, 3, 4}}},
-        {19963, {6, 4, false, {-1, 3, -1}}},      {19964, {3, 4, false, {2, 3, -1}}},
+        {19951, {6, 8, false, {4, 7, 5}, 3, 2}}, {19952, {3, 8, false, {4, 7, 5}}},
+        {19953, {4, 4, false, {2, 3, -1}}},      {19954, {5, 4, false, {2, 3, -1}}},
+        {19955, {7, 5, false, {2, 3, 4}, 4, 3}}, {19956, {4, 5, false, {2, 3, -1}}},
+        {19957, {6, 5, true, {2, 3, 4}, 4, 3}},  {19958, {3, 5, true, {2, 3, 4}}},
+        {19959, {6, 6, false, {2, 3, 4}}},       {19960, {6, 5, false, {2, 3, 4}}},
+        {19961, {3, 6, false, {2, 4, 5}}},       {19962, {3, 5, false, {2, 3, 4}}},
+        {19963, {6, 4, false, {-1, 3, -1}}},     {19964, {3, 4, false, {2, 3, -1}}},
         {19965, {8, 4, false, {-1, 3, -1}}},
     };
     return rows;
@@ -217,32 +219,123 @@ TEST(SampleCatalogue, ExampleClickPathsReachTheirSummaries)
     };
     const QStringList garden{"Irrigation controller systems", "Residential garden", "7 to 12 zones",
                              "Mains water supply"};
-    const QStringList commercial{"Irrigation controller systems", "Commercial landscape", "New installation",
-                                 "1 to 5 acres", "Municipal supply", "1 1/2 inch", "Loam"};
+    const QStringList commercial{"Irrigation controller systems",
+                                 "Commercial landscape",
+                                 "New installation",
+                                 "1 to 5 acres",
+                                 "Municipal supply",
+                                 "1 1/2 inch",
+                                 "Loam"};
     const QList<Path> paths{
-        {19955, garden + QStringList{"KSM-318-12ST-IN", "KSM-300QS", "KSM-382", "RCD352", "KSM-5805-250", "KSM-5810"}, 3, true},
-        {19955, garden + QStringList{"KSM-600-24ST-OD", "KSM-310QS", "KSM-392", "RCD350", "KSM-5720-250", "No accessories"}, 4, false},
-        {19955, garden + QStringList{"KSM-250-08ST-IN", "KSM-300QS", "KSM-382", "RCD352", "KSM-5805-250", "KSM-5810"}, 0, true},
-        {19951, commercial + QStringList{"KSM-600-24ST-OD", "KSM-300QS", "KSM-382", "RCD352", "KSM-5805-500", "KSM-5812"}, 3, true},
-        {19951, commercial + QStringList{"KSM-318-12ST-OD", "KSM-310QS", "KSM-347", "No remote", "KSM-5805-250", "KSM-5810"}, 4, true},
-        {19951, commercial + QStringList{"KSM-600-48ST-OD", "KSM-320VM", "KSM-368", "RCD350", "KSM-5720-500", "No accessories"}, 2, false},
-        {19951, commercial + QStringList{"KSM-600-24ST-OD", "KSM-300QS", "KSM-355", "RCD352", "KSM-5805-250", "KSM-5810"}, 1, true},
-        {19957, {"Irrigation controller systems", "Sports field or park", "Wall mounting", "13 to 24 zones", "KSM-600-24ST-OD", "KSM-320VM", "KSM-300QS", "KSM-392", "KSM-5805-250", "KSM-5810"}, 3, true},
-        {19957, {"Irrigation controller systems", "Sports field or park", "Pedestal mounting", "25 to 48 zones", "KSM-600-48ST-OD", "KSM-325VM", "KSM-310QS", "KSM-347", "KSM-5720-500", "No accessories"}, 4, false},
-        {19958, {"Controller replacement", "Replace a controller", "Wall mounting", "Up to 12 zones", "KSM-318-12ST-OD", "KSM-5805-250", "KSM-5810"}, -1, true},
-        {19958, {"Controller replacement", "Replace a controller", "Pedestal mounting", "13 to 24 zones", "KSM-600-24ST-OD", "KSM-5720-250", "No accessories"}, -1, false},
-        {19952, {"Controller replacement", "Upgrade an existing system", "A VANTORA controller", "13 to 24 zones", "Reuse the existing wiring", "Outdoors", "120/240 V", "KSM-600-24ST-OD", "KSM-5805-500", "KSM-5812"}, -1, true},
-        {19952, {"Controller replacement", "Upgrade an existing system", "A controller of another make", "Up to 12 zones", "Complete rewiring", "KSM-318-12ST-OD", "KSM-5720-250", "No accessories"}, -1, false},
-        {19953, {"Valve and sensor packages", "Starter package", "Up to 6 zones", "KSM-318-06ST-IN", "KSM-5805-250", "KSM-5810"}, -1, true},
-        {19956, {"Valve and sensor packages", "Package for existing valves", "7 to 12 valves", "24 V AC", "KSM-318-12ST-IN", "KSM-5805-500", "KSM-5812"}, -1, true},
-        {19954, {"Valve and sensor packages", "Controller with module and sensor", "7 to 12 zones", "KSM-318-12ST-OD", "KSM-300QS", "KSM-347", "KSM-5805-250", "KSM-5810"}, -1, true},
-        {19964, {"Pump and process control panels", "Irrigation pump station", "Up to 3 HP", "KSM-PCP-03S", "KSM-5805-250", "KSM-5810"}, -1, true},
-        {19962, {"Pump and process control panels", "Booster pump", "5 to 10 HP", "208 to 480 V", "KSM-PCP-10T", "KSM-5805-500", "KSM-5812"}, -1, true},
-        {19961, {"Pump and process control panels", "Process water treatment", "Two pumps", "15 to 25 HP", "208 to 480 V", "KSM-PCP-25T", "KSM-5720-500", "No accessories"}, -1, false},
-        {19963, {"Complete installation", "KSM-600-24ST-OD", "KSM-310QS", "KSM-392", "RCD352", "KSM-5805-250", "KSM-5810"}, -1, true},
-        {19965, {"Complete installation", "KSM-600-24ST-PC", "KSM-PCP-10T", "KSM-300QS", "KSM-382", "RCD350", "KSM-5805-500", "KSM-5810"}, -1, true},
-        {19960, {"Central control systems", "Up to 4 sites", "Radio link", "Standard", "KSM-600-48ST-OD", "KSM-310QS", "KSM-392", "RCD352", "KSM-5805-250", "KSM-5810"}, -1, true},
-        {19959, {"Central control systems", "5 sites or more", "Cellular modem", "Professional", "Training day", "KSM-600-24ST-OD", "KSM-300QS", "KSM-382", "RCD352", "KSM-5805-500", "KSM-5812"}, -1, true},
+        {19955,
+         garden +
+             QStringList{"KSM-318-12ST-IN", "KSM-300QS", "KSM-382", "RCD352", "KSM-5805-250", "KSM-5810"},
+         3, true},
+        {19955,
+         garden + QStringList{"KSM-600-24ST-OD", "KSM-310QS", "KSM-392", "RCD350", "KSM-5720-250",
+                              "No accessories"},
+         4, false},
+        {19955,
+         garden +
+             QStringList{"KSM-250-08ST-IN", "KSM-300QS", "KSM-382", "RCD352", "KSM-5805-250", "KSM-5810"},
+         0, true},
+        {19951,
+         commercial +
+             QStringList{"KSM-600-24ST-OD", "KSM-300QS", "KSM-382", "RCD352", "KSM-5805-500", "KSM-5812"},
+         3, true},
+        {19951,
+         commercial +
+             QStringList{"KSM-318-12ST-OD", "KSM-310QS", "KSM-347", "No remote", "KSM-5805-250", "KSM-5810"},
+         4, true},
+        {19951,
+         commercial + QStringList{"KSM-600-48ST-OD", "KSM-320VM", "KSM-368", "RCD350", "KSM-5720-500",
+                                  "No accessories"},
+         2, false},
+        {19951,
+         commercial +
+             QStringList{"KSM-600-24ST-OD", "KSM-300QS", "KSM-355", "RCD352", "KSM-5805-250", "KSM-5810"},
+         1, true},
+        {19957,
+         {"Irrigation controller systems", "Sports field or park", "Wall mounting", "13 to 24 zones",
+          "KSM-600-24ST-OD", "KSM-320VM", "KSM-300QS", "KSM-392", "KSM-5805-250", "KSM-5810"},
+         3,
+         true},
+        {19957,
+         {"Irrigation controller systems", "Sports field or park", "Pedestal mounting", "25 to 48 zones",
+          "KSM-600-48ST-OD", "KSM-325VM", "KSM-310QS", "KSM-347", "KSM-5720-500", "No accessories"},
+         4,
+         false},
+        {19958,
+         {"Controller replacement", "Replace a controller", "Wall mounting", "Up to 12 zones",
+          "KSM-318-12ST-OD", "KSM-5805-250", "KSM-5810"},
+         -1,
+         true},
+        {19958,
+         {"Controller replacement", "Replace a controller", "Pedestal mounting", "13 to 24 zones",
+          "KSM-600-24ST-OD", "KSM-5720-250", "No accessories"},
+         -1,
+         false},
+        {19952,
+         {"Controller replacement", "Upgrade an existing system", "A VANTORA controller", "13 to 24 zones",
+          "Reuse the existing wiring", "Outdoors", "120/240 V", "KSM-600-24ST-OD", "KSM-5805-500",
+          "KSM-5812"},
+         -1,
+         true},
+        {19952,
+         {"Controller replacement", "Upgrade an existing system", "A controller of another make",
+          "Up to 12 zones", "Complete rewiring", "KSM-318-12ST-OD", "KSM-5720-250", "No accessories"},
+         -1,
+         false},
+        {19953,
+         {"Valve and sensor packages", "Starter package", "Up to 6 zones", "KSM-318-06ST-IN", "KSM-5805-250",
+          "KSM-5810"},
+         -1,
+         true},
+        {19956,
+         {"Valve and sensor packages", "Package for existing valves", "7 to 12 valves", "24 V AC",
+          "KSM-318-12ST-IN", "KSM-5805-500", "KSM-5812"},
+         -1,
+         true},
+        {19954,
+         {"Valve and sensor packages", "Controller with module and sensor", "7 to 12 zones",
+          "KSM-318-12ST-OD", "KSM-300QS", "KSM-347", "KSM-5805-250", "KSM-5810"},
+         -1,
+         true},
+        {19964,
+         {"Pump and process control panels", "Irrigation pump station", "Up to 3 HP", "KSM-PCP-03S",
+          "KSM-5805-250", "KSM-5810"},
+         -1,
+         true},
+        {19962,
+         {"Pump and process control panels", "Booster pump", "5 to 10 HP", "208 to 480 V", "KSM-PCP-10T",
+          "KSM-5805-500", "KSM-5812"},
+         -1,
+         true},
+        {19961,
+         {"Pump and process control panels", "Process water treatment", "Two pumps", "15 to 25 HP",
+          "208 to 480 V", "KSM-PCP-25T", "KSM-5720-500", "No accessories"},
+         -1,
+         false},
+        {19963,
+         {"Complete installation", "KSM-600-24ST-OD", "KSM-310QS", "KSM-392", "RCD352", "KSM-5805-250",
+          "KSM-5810"},
+         -1,
+         true},
+        {19965,
+         {"Complete installation", "KSM-600-24ST-PC", "KSM-PCP-10T", "KSM-300QS", "KSM-382", "RCD350",
+          "KSM-5805-500", "KSM-5810"},
+         -1,
+         true},
+        {19960,
+         {"Central control systems", "Up to 4 sites", "Radio link", "Standard", "KSM-600-48ST-OD",
+          "KSM-310QS", "KSM-392", "RCD352", "KSM-5805-250", "KSM-5810"},
+         -1,
+         true},
+        {19959,
+         {"Central control systems", "5 sites or more", "Cellular modem", "Professional", "Training day",
+          "KSM-600-24ST-OD", "KSM-300QS", "KSM-382", "RCD352", "KSM-5805-500", "KSM-5812"},
+         -1,
+         true},
         {19995, {"Installation and service guides", "Wiring guide"}, -1, false},
         {19995, {"Spare parts", "KSM-000-24ST-OD"}, -1, false},
     };
@@ -256,12 +349,14 @@ TEST(SampleCatalogue, ExampleClickPathsReachTheirSummaries)
         Choice last;
         for (const QString& click : path.clicks) {
             ASSERT_GE(question, StartQuestion);
-            ASSERT_LT(question, FirstTerminalCode) << "the path ends before \"" << click.toStdString() << "\"";
+            ASSERT_LT(question, FirstTerminalCode)
+                << "the path ends before \"" << click.toStdString() << "\"";
             const QList<Choice> list = sample.choices(question);
             qsizetype i = 0;
             while (i < list.size() && !list[i].shown.startsWith(click))
                 ++i;
-            ASSERT_LT(i, list.size()) << "question " << question << " lists no \"" << click.toStdString() << "\"";
+            ASSERT_LT(i, list.size())
+                << "question " << question << " lists no \"" << click.toStdString() << "\"";
             ASSERT_NE(list[i].next, 0);
             history += Sample::recorded(list, i);
             last = list[i];
@@ -269,7 +364,8 @@ TEST(SampleCatalogue, ExampleClickPathsReachTheirSummaries)
         }
         ASSERT_EQ(question, path.code);
         if (path.code == DocumentCode) {
-            EXPECT_FALSE(sampleFile(QStringLiteral("SGDEBMP/SGDE") + last.picture + QStringLiteral(".PDF")).isEmpty());
+            EXPECT_FALSE(
+                sampleFile(QStringLiteral("SGDEBMP/SGDE") + last.picture + QStringLiteral(".PDF")).isEmpty());
             continue;
         }
         const Layout layout = layouts().value(path.code);
@@ -293,7 +389,8 @@ TEST(SampleCatalogue, ExampleClickPathsReachTheirSummaries)
         const int op2 = secondOption(layout, history);
         EXPECT_EQ(op2, path.op2);
         if (op2 >= 3) {
-            const QString part = QStringLiteral("KSM-000-") + positions(textAt(history, positionOf(layout, history, 1)), 9, 15);
+            const QString part = QStringLiteral("KSM-000-") +
+                                 positions(textAt(history, positionOf(layout, history, 1)), 9, 15);
             EXPECT_NE(sample.priceOfPart(part), QString::fromLatin1(ZeroPrice)) << part.toStdString();
         }
     }
@@ -311,7 +408,7 @@ TEST(SampleCatalogue, EveryTerminalCodeIsReachedWithAHistoryThatFitsItsLayout)
     QSet<int> shiftedCodes, unshiftedCodes;
     int groupsOfTwo = 0, groupsOfThree = 0;
     std::function<void(int, const History&, QList<int>)> walk = [&](int question, const History& history,
-                                                                   QList<int> path) {
+                                                                    QList<int> path) {
         path.append(question);
         const QList<Choice> list = sample.choices(question);
         ASSERT_FALSE(list.isEmpty()) << "question " << question << " has no choices";
@@ -332,7 +429,8 @@ TEST(SampleCatalogue, EveryTerminalCodeIsReachedWithAHistoryThatFitsItsLayout)
                 if (!layouts().contains(to))
                     continue;
                 const Layout layout = layouts().value(to);
-                EXPECT_LT(positionOf(layout, next, layout.n), next.size()) << "code " << to << " via " << path.size();
+                EXPECT_LT(positionOf(layout, next, layout.n), next.size())
+                    << "code " << to << " via " << path.size();
                 for (int h : layout.headers) {
                     if (h >= 0) {
                         EXPECT_FALSE(textAt(next, h).trimmed().isEmpty()) << "code " << to;
@@ -371,7 +469,8 @@ TEST(SampleCatalogue, DocumentsPicturesAndKitsArePresent)
     ASSERT_GE(documents.size(), 2);
     for (const Choice& c : documents) {
         ASSERT_NE(c.picture, QStringLiteral("00")) << c.shown.toStdString();
-        EXPECT_TRUE(starts(sampleFile(QStringLiteral("SGDEBMP/SGDE") + c.picture + QStringLiteral(".PDF")), "%PDF"))
+        EXPECT_TRUE(
+            starts(sampleFile(QStringLiteral("SGDEBMP/SGDE") + c.picture + QStringLiteral(".PDF")), "%PDF"))
             << c.picture.toStdString();
     }
     // Every picture a choice names outside the documents question is a BMP.
@@ -381,15 +480,18 @@ TEST(SampleCatalogue, DocumentsPicturesAndKitsArePresent)
         const Choice c = sample.choice(n);
         if (c.picture != QLatin1String("00")) {
             ++pictures;
-            EXPECT_TRUE(starts(sampleFile(QStringLiteral("SGDEBMP/SGDE") + c.picture + QStringLiteral(".BMP")), "BM"))
+            EXPECT_TRUE(
+                starts(sampleFile(QStringLiteral("SGDEBMP/SGDE") + c.picture + QStringLiteral(".BMP")), "BM"))
                 << c.picture.toStdString();
         }
         if (c.description != 0)
             ++lines[std::min<qsizetype>(sample.description(c.description).size(), 5)];
-        noStock = noStock || (c.flag == QLatin1String("L") &&
-                              sample.decode(sample.item(fieldNumber(sample.files().getRecord<ChoiceRecord>(2, n)
-                                                                        .itemRecord.view()))
-                                                .price.view()) == QLatin1String(NoStock));
+        noStock =
+            noStock ||
+            (c.flag == QLatin1String("L") &&
+             sample.decode(
+                 sample.item(fieldNumber(sample.files().getRecord<ChoiceRecord>(2, n).itemRecord.view()))
+                     .price.view()) == QLatin1String(NoStock));
         unflagged = unflagged || (c.flag != QLatin1String("L") && c.next != 0);
     }
     EXPECT_GT(pictures, 20);
@@ -400,8 +502,10 @@ TEST(SampleCatalogue, DocumentsPicturesAndKitsArePresent)
 
     // The Duo-Kit prices and the header switches of the master files.
     EXPECT_GE(sample.files().recordCount(5), 726);
-    EXPECT_EQ(sample.decode(sample.item(725).text.view()).trimmed(), QStringLiteral("KSM-3000 Duo-Kit Combo"));
-    EXPECT_EQ(sample.decode(sample.item(726).text.view()).trimmed(), QStringLiteral("KSM-3010 Duo-Kit Combo"));
+    EXPECT_EQ(sample.decode(sample.item(725).text.view()).trimmed(),
+              QStringLiteral("KSM-3000 Duo-Kit Combo"));
+    EXPECT_EQ(sample.decode(sample.item(726).text.view()).trimmed(),
+              QStringLiteral("KSM-3010 Duo-Kit Combo"));
     EXPECT_EQ(FN_LIST_value(sample.decode(sample.item(725).price.view()), 1), QStringLiteral(" 1249.00"));
     EXPECT_EQ(FN_LIST_value(sample.decode(sample.item(726).price.view()), 1), QStringLiteral(" 1329.00"));
     EXPECT_EQ(sample.decode(sample.item(1).price.view()), QStringLiteral("LISTPRIC"));
@@ -431,7 +535,8 @@ TEST(SampleCatalogue, GermanTranslationDecodesWithUmlautsAndEuroPrices)
         if (!de.shown.startsWith(QLatin1String("KSM-318-12ST-IN")))
             continue;
         found = true;
-        EXPECT_EQ(de.shown.trimmed(), QStringLiteral("KSM-318-12ST-IN ProLine 318 Steuergerät, 12 Stationen, innen"));
+        EXPECT_EQ(de.shown.trimmed(),
+                  QStringLiteral("KSM-318-12ST-IN ProLine 318 Steuergerät, 12 Stationen, innen"));
         EXPECT_EQ(de.price, QStringLiteral("  229.08"));
         EXPECT_EQ(english.choice(n).price, QStringLiteral("  249.00"));
         EXPECT_EQ(german.description(de.description).value(0),

@@ -11,8 +11,8 @@
 
 namespace vantora {
 
-QuotePrintMenu::QuotePrintMenu(QWidget& window, Summary& summary, const DealerPanel& dealerPanel, Dialogs& dialogs,
-                     SettingsStore* settings)
+QuotePrintMenu::QuotePrintMenu(QWidget& window, Summary& summary, const DealerPanel& dealerPanel,
+                               Dialogs& dialogs, SettingsStore* settings)
     : QObject(&window), m_summary(summary), m_dealerPanel(dealerPanel)
 {
     if (!settings) {

@@ -28,7 +28,7 @@ public:
     // The settings store of the user who runs the program keeps the folder of
     // the last PDF file, unless another store is given.
     QuotePrintMenu(QWidget& window, Summary& summary, const DealerPanel& dealerPanel, Dialogs& dialogs,
-              SettingsStore* settings = nullptr);
+                   SettingsStore* settings = nullptr);
     ~QuotePrintMenu() override;
 
     PrintMenu& menu() { return *m_menu; }

@@ -59,7 +59,8 @@ QString modelCode(const Artwork& art)
 
 void drawController(QPainter& p, const QRectF& r)
 {
-    const QRectF body(r.x() + r.width() * 0.15, r.y() + r.height() * 0.12, r.width() * 0.7, r.height() * 0.58);
+    const QRectF body(r.x() + r.width() * 0.15, r.y() + r.height() * 0.12, r.width() * 0.7,
+                      r.height() * 0.58);
     p.setPen(QPen(QColor(40, 40, 40), r.width() / 90));
     p.setBrush(QColor(90, 96, 104));
     p.drawRoundedRect(body, r.width() * 0.05, r.width() * 0.05);
@@ -74,17 +75,20 @@ void drawController(QPainter& p, const QRectF& r)
     p.setPen(QColor(30, 60, 30));
     p.drawText(lcd, Qt::AlignCenter, QStringLiteral("ZONE 01"));
     p.setPen(QPen(QColor(40, 40, 40), r.width() / 120));
-    const QColor buttons[4] = {QColor(220, 60, 50), QColor(60, 160, 70), QColor(230, 200, 60), QColor(70, 110, 200)};
+    const QColor buttons[4] = {QColor(220, 60, 50), QColor(60, 160, 70), QColor(230, 200, 60),
+                               QColor(70, 110, 200)};
     for (int i = 0; i < 4; ++i) {
         p.setBrush(buttons[i]);
         const double d = body.width() * 0.13;
-        p.drawEllipse(QRectF(body.x() + body.width() * (0.14 + i * 0.2), body.y() + body.height() * 0.62, d, d));
+        p.drawEllipse(
+            QRectF(body.x() + body.width() * (0.14 + i * 0.2), body.y() + body.height() * 0.62, d, d));
     }
 }
 
 void drawModule(QPainter& p, const QRectF& r)
 {
-    const QRectF board(r.x() + r.width() * 0.18, r.y() + r.height() * 0.15, r.width() * 0.64, r.height() * 0.5);
+    const QRectF board(r.x() + r.width() * 0.18, r.y() + r.height() * 0.15, r.width() * 0.64,
+                       r.height() * 0.5);
     p.setPen(QPen(QColor(20, 70, 30), r.width() / 100));
     p.setBrush(QColor(40, 130, 60));
     p.drawRect(board);
@@ -96,8 +100,9 @@ void drawModule(QPainter& p, const QRectF& r)
     p.setBrush(QColor(210, 170, 60));
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 10; ++i)
-        p.drawRect(QRectF(board.x() + board.width() * (0.05 + i * 0.092), board.bottom() - board.height() * 0.18,
-                          board.width() * 0.05, board.height() * 0.18));
+        p.drawRect(QRectF(board.x() + board.width() * (0.05 + i * 0.092),
+                          board.bottom() - board.height() * 0.18, board.width() * 0.05,
+                          board.height() * 0.18));
 }
 
 void drawSensor(QPainter& p, const QRectF& r)
@@ -120,7 +125,8 @@ void drawSensor(QPainter& p, const QRectF& r)
 
 void drawRemote(QPainter& p, const QRectF& r)
 {
-    const QRectF body(r.x() + r.width() * 0.33, r.y() + r.height() * 0.18, r.width() * 0.34, r.height() * 0.52);
+    const QRectF body(r.x() + r.width() * 0.33, r.y() + r.height() * 0.18, r.width() * 0.34,
+                      r.height() * 0.52);
     p.setPen(QPen(QColor(30, 30, 30), r.width() / 90));
     p.drawLine(QPointF(body.right() - body.width() * 0.2, body.top()),
                QPointF(body.right() - body.width() * 0.2, r.y() + r.height() * 0.06));
@@ -132,8 +138,9 @@ void drawRemote(QPainter& p, const QRectF& r)
     p.setBrush(QColor(200, 200, 200));
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col)
-            p.drawRect(QRectF(body.x() + body.width() * (0.14 + col * 0.26), body.y() + body.height() * (0.46 + row * 0.16),
-                              body.width() * 0.18, body.height() * 0.1));
+            p.drawRect(QRectF(body.x() + body.width() * (0.14 + col * 0.26),
+                              body.y() + body.height() * (0.46 + row * 0.16), body.width() * 0.18,
+                              body.height() * 0.1));
 }
 
 void drawCable(QPainter& p, const QRectF& r)
@@ -143,26 +150,27 @@ void drawCable(QPainter& p, const QRectF& r)
     for (int i = 0; i < 7; ++i) {
         p.setPen(QPen(colours[i % 2], r.width() / 45));
         const double inset = r.width() * (0.12 + i * 0.035);
-        p.drawEllipse(QRectF(r.x() + inset, r.y() + r.height() * 0.12 + i * r.height() * 0.012, r.width() - 2 * inset,
-                             r.height() * 0.5 - i * r.height() * 0.03));
+        p.drawEllipse(QRectF(r.x() + inset, r.y() + r.height() * 0.12 + i * r.height() * 0.012,
+                             r.width() - 2 * inset, r.height() * 0.5 - i * r.height() * 0.03));
     }
 }
 
 void drawPanel(QPainter& p, const QRectF& r)
 {
-    const QRectF cabinet(r.x() + r.width() * 0.22, r.y() + r.height() * 0.08, r.width() * 0.56, r.height() * 0.64);
+    const QRectF cabinet(r.x() + r.width() * 0.22, r.y() + r.height() * 0.08, r.width() * 0.56,
+                         r.height() * 0.64);
     p.setPen(QPen(QColor(50, 50, 50), r.width() / 80));
     p.setBrush(QColor(200, 203, 208));
     p.drawRect(cabinet);
     p.drawRect(cabinet.adjusted(r.width() * 0.03, r.width() * 0.03, -r.width() * 0.03, -r.width() * 0.03));
     p.setBrush(QColor(60, 60, 60));
-    p.drawRect(QRectF(cabinet.right() - r.width() * 0.09, cabinet.center().y() - r.height() * 0.06, r.width() * 0.03,
-                      r.height() * 0.12));
+    p.drawRect(QRectF(cabinet.right() - r.width() * 0.09, cabinet.center().y() - r.height() * 0.06,
+                      r.width() * 0.03, r.height() * 0.12));
     const QColor lights[3] = {QColor(60, 190, 70), QColor(240, 180, 40), QColor(220, 50, 40)};
     for (int i = 0; i < 3; ++i) {
         p.setBrush(lights[i]);
-        p.drawEllipse(QRectF(cabinet.x() + cabinet.width() * (0.18 + i * 0.22), cabinet.y() + cabinet.height() * 0.14,
-                             r.width() * 0.07, r.width() * 0.07));
+        p.drawEllipse(QRectF(cabinet.x() + cabinet.width() * (0.18 + i * 0.22),
+                             cabinet.y() + cabinet.height() * 0.14, r.width() * 0.07, r.width() * 0.07));
     }
 }
 
@@ -182,13 +190,14 @@ void drawAccessory(QPainter& p, const QRectF& r)
     p.drawPath(lid);
     p.setBrush(QColor(240, 200, 40));
     for (int i = 0; i < 3; ++i)
-        p.drawEllipse(QRectF(box.x() + box.width() * (0.12 + i * 0.3), box.y() + box.height() * 0.3, box.width() * 0.16,
-                             box.width() * 0.16));
+        p.drawEllipse(QRectF(box.x() + box.width() * (0.12 + i * 0.3), box.y() + box.height() * 0.3,
+                             box.width() * 0.16, box.width() * 0.16));
 }
 
 void drawDocument(QPainter& p, const QRectF& r)
 {
-    const QRectF page(r.x() + r.width() * 0.24, r.y() + r.height() * 0.06, r.width() * 0.52, r.height() * 0.66);
+    const QRectF page(r.x() + r.width() * 0.24, r.y() + r.height() * 0.06, r.width() * 0.52,
+                      r.height() * 0.66);
     const double fold = r.width() * 0.12;
     QPainterPath outline;
     outline.moveTo(page.topLeft());
@@ -203,7 +212,8 @@ void drawDocument(QPainter& p, const QRectF& r)
     p.setPen(QPen(QColor(150, 150, 150), r.width() / 120));
     for (int i = 0; i < 6; ++i) {
         const double y = page.y() + page.height() * (0.3 + i * 0.1);
-        p.drawLine(QPointF(page.x() + page.width() * 0.12, y), QPointF(page.right() - page.width() * 0.12, y));
+        p.drawLine(QPointF(page.x() + page.width() * 0.12, y),
+                   QPointF(page.right() - page.width() * 0.12, y));
     }
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(200, 30, 30));
@@ -299,13 +309,13 @@ bool writeSheet(const QString& path, const Artwork& art)
     f.setBold(true);
     p.setFont(f);
     p.setPen(Qt::white);
-    p.drawText(QRectF(margin, 0, page.width() - 2 * margin, page.height() * 0.09), Qt::AlignVCenter | Qt::AlignLeft,
-               QStringLiteral("VANTORA INC."));
+    p.drawText(QRectF(margin, 0, page.width() - 2 * margin, page.height() * 0.09),
+               Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("VANTORA INC."));
     f.setBold(false);
     f.setPixelSize(int(page.height() * 0.018));
     p.setFont(f);
-    p.drawText(QRectF(margin, 0, page.width() - 2 * margin, page.height() * 0.09), Qt::AlignVCenter | Qt::AlignRight,
-               QStringLiteral("Product sheet"));
+    p.drawText(QRectF(margin, 0, page.width() - 2 * margin, page.height() * 0.09),
+               Qt::AlignVCenter | Qt::AlignRight, QStringLiteral("Product sheet"));
 
     double y = page.height() * 0.13;
     p.setPen(Qt::black);
@@ -313,7 +323,8 @@ bool writeSheet(const QString& path, const Artwork& art)
     f.setPixelSize(int(page.height() * 0.026));
     p.setFont(f);
     if (!art.part.isEmpty()) {
-        p.drawText(QRectF(margin, y, page.width() - 2 * margin, page.height() * 0.04), Qt::AlignLeft, art.part);
+        p.drawText(QRectF(margin, y, page.width() - 2 * margin, page.height() * 0.04), Qt::AlignLeft,
+                   art.part);
         y += page.height() * 0.04;
     }
     f.setBold(false);
@@ -354,10 +365,11 @@ bool writeSheet(const QString& path, const Artwork& art)
 QList<Artwork> artworksOf(const QString& dataFolder, QString* error)
 {
     FileSlots files{DataFolder(dataFolder)};
-    const bool open = files.open(2, QString::fromLatin1(files::Choices), recordLength<ChoiceRecord>) &&
-                      files.open(3, QString::fromLatin1(files::Links), recordLength<LinkRecord>) &&
-                      files.open(5, files::itemFile(QLatin1Char('A')), recordLength<ItemRecord>) &&
-                      files.open(6, files::descriptionFile(QLatin1Char('A')), recordLength<DescriptionRecord>);
+    const bool open =
+        files.open(2, QString::fromLatin1(files::Choices), recordLength<ChoiceRecord>) &&
+        files.open(3, QString::fromLatin1(files::Links), recordLength<LinkRecord>) &&
+        files.open(5, files::itemFile(QLatin1Char('A')), recordLength<ItemRecord>) &&
+        files.open(6, files::descriptionFile(QLatin1Char('A')), recordLength<DescriptionRecord>);
     if (!open) {
         *error = files.lastError() ? files.lastError()->text() : QStringLiteral("cannot open the catalogue");
         return {};
@@ -406,7 +418,8 @@ bool writeSampleArt(const QString& dataFolder, QTextStream& err)
     }
     for (const Artwork& art : artworks) {
         const QString base = QDir(folder).filePath(QStringLiteral("SGDE") + art.picture);
-        if (!writePicture(base + QStringLiteral(".BMP"), art) || !writeSheet(base + QStringLiteral(".PDF"), art)) {
+        if (!writePicture(base + QStringLiteral(".BMP"), art) ||
+            !writeSheet(base + QStringLiteral(".PDF"), art)) {
             err << "sample-art: cannot write the picture or sheet " << base << '\n';
             return false;
         }

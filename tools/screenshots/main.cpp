@@ -122,8 +122,9 @@ int main(int argc, char** argv)
     ok &= keepBoth(main, out, QStringLiteral("main-window"));
 
     // The summary page of the README's example, with its second purchase option.
-    ok &= walk(guide, {QStringLiteral("KSM-318-12ST-IN"), QStringLiteral("KSM-300QS"), QStringLiteral("KSM-382"),
-                       QStringLiteral("RCD352"), QStringLiteral("KSM-5805-250"), QStringLiteral("KSM-5810")});
+    ok &= walk(guide,
+               {QStringLiteral("KSM-318-12ST-IN"), QStringLiteral("KSM-300QS"), QStringLiteral("KSM-382"),
+                QStringLiteral("RCD352"), QStringLiteral("KSM-5805-250"), QStringLiteral("KSM-5810")});
     app.program().showSummaryPage();
     vantora::SummaryWindow& summary = app.summaryWindow();
     summary.render();

@@ -117,7 +117,8 @@ public:
         }
         reserve();
         for (auto it = m_source.prompts.cbegin(); it != m_source.prompts.cend(); ++it)
-            define(m_prompts, it.key(), Entry{encodeTexts(it->text, 45), it->line, translationsOf({&it->text})},
+            define(m_prompts, it.key(),
+                   Entry{encodeTexts(it->text, 45), it->line, translationsOf({&it->text})},
                    QStringLiteral("prompt record"));
         for (const QuestionSpec& q : m_source.questions)
             compileQuestion(q);
@@ -138,9 +139,10 @@ public:
             const FileSpec fileSpec = m_source.files.value(file.name());
             if (fileSpec.missing) {
                 if (!file.isTranslation())
-                    fail(fileSpec.line, QStringLiteral("%1 cannot be left out: only the files of a translation may be "
-                                                   "missing")
-                                        .arg(file.name()));
+                    fail(fileSpec.line,
+                         QStringLiteral("%1 cannot be left out: only the files of a translation may be "
+                                        "missing")
+                             .arg(file.name()));
                 continue;
             }
             image.files.insert(file.name(), assembleFile(file, fileSpec, image));
@@ -203,16 +205,18 @@ private:
         if (record > HighestRecord) {
             // Said once: every record given out after this one is past the end too.
             if (!m_full.contains(what))
-                fail(entry.line, QStringLiteral("%1 %2 is past the last record a file can number (%3); from here on "
-                                                "the %1s do not fit")
-                                     .arg(what)
-                                     .arg(record)
-                                     .arg(HighestRecord));
+                fail(entry.line,
+                     QStringLiteral("%1 %2 is past the last record a file can number (%3); from here on "
+                                    "the %1s do not fit")
+                         .arg(what)
+                         .arg(record)
+                         .arg(HighestRecord));
             m_full.insert(what);
             return;
         }
         if (record < 2) {
-            fail(entry.line, QStringLiteral("%1 %2: records with content are numbered from 2").arg(what).arg(record));
+            fail(entry.line,
+                 QStringLiteral("%1 %2: records with content are numbered from 2").arg(what).arg(record));
             return;
         }
         auto it = records.find(record);
@@ -338,14 +342,16 @@ private:
             records.append(c.record != 0 ? c.record : m_choicePool.next(2));
         compileChoice(q.heading, head, records.isEmpty() ? 0 : records.first(), std::nullopt, true);
         for (qsizetype i = 0; i < q.choices.size(); ++i)
-            compileChoice(q.choices[i], records[i], i + 1 < records.size() ? records[i + 1] : 0, q.next, false);
+            compileChoice(q.choices[i], records[i], i + 1 < records.size() ? records[i + 1] : 0, q.next,
+                          false);
 
-        m_questions.insert(q.number, Entry{{number(FileKind::Questions, prompt) + number(FileKind::Questions, head)},
-                                           q.line,
-                                           {}});
+        m_questions.insert(
+            q.number,
+            Entry{{number(FileKind::Questions, prompt) + number(FileKind::Questions, head)}, q.line, {}});
     }
 
-    void compileChoice(const ChoiceFields& c, int record, int nextChoice, std::optional<int> defaultNext, bool heading)
+    void compileChoice(const ChoiceFields& c, int record, int nextChoice, std::optional<int> defaultNext,
+                       bool heading)
     {
         const bool raw = isRaw(FileKind::Choices, record);
         int item = 0;
@@ -358,8 +364,9 @@ private:
         if (!raw)
             m_nextRefs.append({next, c.line});
         const QByteArray payload = field(c.part, 15) + number(FileKind::Choices, item) + field(c.flag, 1) +
-                                   field(c.add, 1) + field(c.picture, 2) + number(FileKind::Choices, nextChoice) +
-                                   number(FileKind::Choices, next) + number(FileKind::Choices, description);
+                                   field(c.add, 1) + field(c.picture, 2) +
+                                   number(FileKind::Choices, nextChoice) + number(FileKind::Choices, next) +
+                                   number(FileKind::Choices, description);
         define(m_choices, record, Entry{{payload}, c.line, {}}, QStringLiteral("choice record"));
     }
 
@@ -421,13 +428,16 @@ private:
         } else if (d.records.size() == n) {
             records = d.records;
         } else {
-            fail(d.line, QStringLiteral("the description names %1 records for %2 lines").arg(d.records.size()).arg(n));
+            fail(
+                d.line,
+                QStringLiteral("the description names %1 records for %2 lines").arg(d.records.size()).arg(n));
             return 0;
         }
         for (int k = 0; k < n; ++k) {
             define(m_descriptions, records[k], Entry{lines[k], d.line, translationsOf({&d.lines[k]})},
                    QStringLiteral("description line"));
-            define(m_links, records[k], Entry{{number(FileKind::Links, k + 1 < n ? records[k + 1] : 0)}, d.line, {}},
+            define(m_links, records[k],
+                   Entry{{number(FileKind::Links, k + 1 < n ? records[k + 1] : 0)}, d.line, {}},
                    QStringLiteral("description link"));
         }
         return records.first();
@@ -447,7 +457,9 @@ private:
         }
         for (const Reference& ref : m_itemRefs)
             if (!m_items.contains(ref.record))
-                fail(ref.line, QStringLiteral("item %1 is named, but no text is given for it anywhere").arg(ref.record));
+                fail(
+                    ref.line,
+                    QStringLiteral("item %1 is named, but no text is given for it anywhere").arg(ref.record));
         for (const Reference& ref : m_descriptionRefs)
             if (!m_descriptions.contains(ref.record))
                 fail(ref.line,
@@ -455,7 +467,8 @@ private:
                          .arg(ref.record));
         for (const Reference& ref : m_promptRefs)
             if (!m_prompts.contains(ref.record))
-                fail(ref.line, QStringLiteral("prompt %1 is named, but no text is given for it anywhere").arg(ref.record));
+                fail(ref.line, QStringLiteral("prompt %1 is named, but no text is given for it anywhere")
+                                   .arg(ref.record));
     }
 
     const Records& recordsOf(FileKind kind) const
@@ -477,7 +490,8 @@ private:
         return m_descriptions;
     }
 
-    QByteArray headerRecord(const FileId& file, const FileSpec& fileSpec, int length, const CatalogueImage& image) const
+    QByteArray headerRecord(const FileId& file, const FileSpec& fileSpec, int length,
+                            const CatalogueImage& image) const
     {
         const int payloadWidth = file.recordLength() - NumberWidth - EndWidth;
         const QByteArray number = recordNumberText(1, numberingOf(file));
@@ -490,7 +504,7 @@ private:
                 return master.left(file.recordLength());
         }
         QByteArray payload = fileSpec.header ? field(*fileSpec.header, payloadWidth)
-                                         : defaultHeaderPayload(file.kind, paddingOf(file));
+                                             : defaultHeaderPayload(file.kind, paddingOf(file));
         if (!file.isTranslation()) {
             HeaderValues values;
             values.count = numberText(fileSpec.count.value_or(length), paddingOf(file));
@@ -515,12 +529,13 @@ private:
             if (bytes.size() == recordSize - EndWidth)
                 bytes += LineEnd;
             if (bytes.size() != recordSize) {
-                fail(fileSpec.rawLines.value(it.key(), fileSpec.line),
-                     QStringLiteral("raw record %1 of %2 must be %3 characters long (or %4 with its line end)")
-                         .arg(it.key())
-                         .arg(file.name())
-                         .arg(recordSize - EndWidth)
-                         .arg(recordSize));
+                fail(
+                    fileSpec.rawLines.value(it.key(), fileSpec.line),
+                    QStringLiteral("raw record %1 of %2 must be %3 characters long (or %4 with its line end)")
+                        .arg(it.key())
+                        .arg(file.name())
+                        .arg(recordSize - EndWidth)
+                        .arg(recordSize));
                 continue;
             }
             raw.insert(it.key(), bytes);

@@ -20,7 +20,7 @@ namespace {
 struct FileData
 {
     bool present = false;
-    int length = 0; // record length
+    int length = 0;   // record length
     QByteArray bytes; // the file, shared with the catalogue's image
     int whole = 0;    // whole records
     QByteArray tail;
@@ -35,8 +35,7 @@ struct FileData
     int count() const { return whole; }
 };
 
-template <class Counts>
-auto majority(const Counts& counts)
+template <class Counts> auto majority(const Counts& counts)
 {
     auto best = counts.front();
     for (const auto& c : counts)
@@ -48,7 +47,9 @@ auto majority(const Counts& counts)
 class Decompiler
 {
 public:
-    Decompiler(const CatalogueImage& image, QList<Problem>& problems) : m_image(image), m_problems(problems) {}
+    Decompiler(const CatalogueImage& image, QList<Problem>& problems) : m_image(image), m_problems(problems)
+    {
+    }
 
     std::optional<CatalogueSource> run(const QString& codePageName)
     {
@@ -108,7 +109,10 @@ private:
         static const FileData none;
         return *m_byFile.value(fileKey(file), &none);
     }
-    const FileData& data(FileKind kind, QChar letter = QChar()) const { return data(fileOfKind(kind, letter)); }
+    const FileData& data(FileKind kind, QChar letter = QChar()) const
+    {
+        return data(fileOfKind(kind, letter));
+    }
 
     QString text(QByteArrayView bytes) const { return withoutPadding(m_codePage->decode(bytes)); }
     QString rawText(const QByteArray& record) const
@@ -136,7 +140,8 @@ private:
             };
             QList<std::size_t> numericFields;
             if (file.kind == FileKind::Questions)
-                numericFields = {offsetof(QuestionRecord, promptNumber), offsetof(QuestionRecord, headRecord)};
+                numericFields = {offsetof(QuestionRecord, promptNumber),
+                                 offsetof(QuestionRecord, headRecord)};
             else if (file.kind == FileKind::Choices)
                 numericFields = {offsetof(ChoiceRecord, itemRecord), offsetof(ChoiceRecord, nextChoice),
                                  offsetof(ChoiceRecord, nextQuestion), offsetof(ChoiceRecord, description)};
@@ -193,7 +198,8 @@ private:
         }
         const FileData& items = data(FileKind::Items);
         if (items.count() >= 1)
-            m_out.listSwitch = text(headerValues(FileKind::Items, items.record(1).mid(NumberWidth)).listSwitch);
+            m_out.listSwitch =
+                text(headerValues(FileKind::Items, items.record(1).mid(NumberWidth)).listSwitch);
         for (const FileId& file : catalogueFiles(m_languages)) {
             const FileData& d = data(file);
             if (file.isTranslation() || d.count() < 1)
@@ -272,7 +278,8 @@ private:
         const int limit = std::min(links.count(), data(FileKind::Descriptions).count());
         QList<int> records;
         QSet<int> seen;
-        for (int r = first; r != 0; r = fieldNumber(recordFromBytes<LinkRecord>(links.record(r)).nextLine.view())) {
+        for (int r = first; r != 0;
+             r = fieldNumber(recordFromBytes<LinkRecord>(links.record(r)).nextLine.view())) {
             if (r < 2 || r > limit || seen.contains(r))
                 return std::nullopt;
             seen.insert(r);
@@ -477,7 +484,8 @@ private:
                         continue;
                     if (n == 1 && !headerTried.contains(file.name())) {
                         headerTried.insert(file.name());
-                        fileSpec.header = m_codePage->decode(QByteArrayView(record).sliced(NumberWidth, length - 7));
+                        fileSpec.header =
+                            m_codePage->decode(QByteArrayView(record).sliced(NumberWidth, length - 7));
                     } else {
                         fileSpec.raw.insert(n, rawText(record));
                     }

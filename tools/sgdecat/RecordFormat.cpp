@@ -110,7 +110,8 @@ int FileId::recordLength() const
 
 QList<FileId> catalogueFiles(const QList<QChar>& languages)
 {
-    QList<FileId> files{{FileKind::Questions, QChar()}, {FileKind::Choices, QChar()}, {FileKind::Links, QChar()}};
+    QList<FileId> files{
+        {FileKind::Questions, QChar()}, {FileKind::Choices, QChar()}, {FileKind::Links, QChar()}};
     for (QChar letter : languages) {
         files.append({FileKind::Prompts, letter});
         files.append({FileKind::Items, letter});
@@ -146,7 +147,8 @@ std::optional<FileId> fileFromName(const QString& name)
 
 FileId fileOfKind(FileKind kind, QChar letter)
 {
-    const bool language = kind == FileKind::Prompts || kind == FileKind::Items || kind == FileKind::Descriptions;
+    const bool language =
+        kind == FileKind::Prompts || kind == FileKind::Items || kind == FileKind::Descriptions;
     return FileId{kind, language ? (letter.isNull() ? QLatin1Char('A') : letter) : QChar()};
 }
 
@@ -274,7 +276,8 @@ std::optional<QString> priceFromSource(const QString& text, QString* error)
     const QString t = text.trimmed();
     if (t.compare(QLatin1String(NoStock), Qt::CaseInsensitive) == 0)
         return QString::fromLatin1(NoStock);
-    const QString usage = QStringLiteral("a price is an amount with at most two decimals (125.50) or NO STOCK");
+    const QString usage =
+        QStringLiteral("a price is an amount with at most two decimals (125.50) or NO STOCK");
     if (text.size() == 8) {
         // As it stands: blanks, digits and one decimal point, as the item file keeps it.
         int points = 0;
@@ -311,7 +314,8 @@ std::optional<QString> priceFromSource(const QString& text, QString* error)
     while (digits.startsWith(QLatin1Char('0')))
         digits.remove(0, 1);
     if (digits.size() > 5) {
-        *error = QStringLiteral("the price \"%1\" does not fit the 8 characters of the price field (at most 99999.99)")
+        *error = QStringLiteral(
+                     "the price \"%1\" does not fit the 8 characters of the price field (at most 99999.99)")
                      .arg(text);
         return std::nullopt;
     }

@@ -59,13 +59,13 @@ struct DescriptionSpec
 // A record of the choice file: a question's heading or one of its choices.
 struct ChoiceFields
 {
-    int record = 0; // 0 = given out when built
-    QString part;   // part code; empty = none
+    int record = 0;               // 0 = given out when built
+    QString part;                 // part code; empty = none
     std::optional<ItemSpec> item; // none = item record 0
     QString flag = QStringLiteral(" ");
     QString add = QStringLiteral("0");
     QString picture = QStringLiteral("00");
-    std::optional<int> next; // none = the question's next, or 0
+    std::optional<int> next;                    // none = the question's next, or 0
     std::optional<DescriptionSpec> description; // none = 0
     int line = 0;
 };
@@ -91,15 +91,15 @@ struct TextRecordSpec
 // What a source says about one file beyond its records.
 struct FileSpec
 {
-    std::optional<int> records; // the file's length; by default the highest record used
-    std::optional<int> count;   // the count in the header when it differs from the length
+    std::optional<int> records;    // the file's length; by default the highest record used
+    std::optional<int> count;      // the count in the header when it differs from the length
     std::optional<QString> header; // text of record 1 after its number field
     std::optional<Padding> padding;
     std::optional<Numbering> numbering;
-    QString tail;              // bytes after the last whole record
-    QMap<int, QString> raw;    // records written exactly as given, line end added
+    QString tail;           // bytes after the last whole record
+    QMap<int, QString> raw; // records written exactly as given, line end added
     QMap<int, int> rawLines;
-    bool missing = false;      // the file is not part of the catalogue
+    bool missing = false; // the file is not part of the catalogue
     int line = 0;
 };
 

@@ -102,8 +102,9 @@ public:
         try {
             root = YAML::Load(text.toStdString());
         } catch (const YAML::Exception& e) {
-            m_problems.append({e.mark.is_null() ? 0 : e.mark.line + 1,
-                               QStringLiteral("this is not valid YAML: %1").arg(QString::fromStdString(e.msg))});
+            m_problems.append(
+                {e.mark.is_null() ? 0 : e.mark.line + 1,
+                 QStringLiteral("this is not valid YAML: %1").arg(QString::fromStdString(e.msg))});
             return std::nullopt;
         }
         try {
@@ -111,7 +112,8 @@ public:
             resolveMerges(root, seen);
             readRoot(root);
         } catch (const std::exception& e) {
-            m_problems.append({0, QStringLiteral("the source cannot be read: %1").arg(QString::fromUtf8(e.what()))});
+            m_problems.append(
+                {0, QStringLiteral("the source cannot be read: %1").arg(QString::fromUtf8(e.what()))});
         }
         if (m_problems.size() != before)
             return std::nullopt;
@@ -133,7 +135,8 @@ private:
     bool checkKeys(const YAML::Node& map, const QStringList& allowed, const QString& what)
     {
         if (!map.IsMap()) {
-            fail(map, QStringLiteral("%1 must be a map of the keys %2").arg(what, allowed.join(QStringLiteral(", "))));
+            fail(map, QStringLiteral("%1 must be a map of the keys %2")
+                          .arg(what, allowed.join(QStringLiteral(", "))));
             return false;
         }
         QMap<QString, int> seen;
@@ -162,9 +165,10 @@ private:
         if (node.IsNull())
             return QString();
         if (!node.IsScalar()) {
-            fail(node, QStringLiteral("%1 must be a single value, not a list or a map (a text that holds \": \" "
-                                      "goes in quotes)")
-                           .arg(what));
+            fail(node,
+                 QStringLiteral("%1 must be a single value, not a list or a map (a text that holds \": \" "
+                                "goes in quotes)")
+                     .arg(what));
             return std::nullopt;
         }
         return QString::fromStdString(node.Scalar());
@@ -185,7 +189,9 @@ private:
         }
         const int value = t.toInt();
         if (value < lowest || value > highest) {
-            fail(node, QStringLiteral("%1: %2 lies outside %3 to %4").arg(what).arg(value).arg(lowest).arg(highest));
+            fail(
+                node,
+                QStringLiteral("%1: %2 lies outside %3 to %4").arg(what).arg(value).arg(lowest).arg(highest));
             return std::nullopt;
         }
         return value;
@@ -312,8 +318,9 @@ private:
             return lines;
         }
         if (!node.IsMap()) {
-            fail(node, QStringLiteral("a description is a list of lines, or a map of language letters to lists "
-                                      "of lines"));
+            fail(node,
+                 QStringLiteral("a description is a list of lines, or a map of language letters to lists "
+                                "of lines"));
             return std::nullopt;
         }
         if (!checkKeys(node, {}, QStringLiteral("the description")))
@@ -358,7 +365,8 @@ private:
         if (!text)
             return std::nullopt;
         if (!values.contains(text->trimmed().toLower())) {
-            fail(node, QStringLiteral("%1 is one of %2, not \"%3\"").arg(what, values.join(QStringLiteral(", ")), *text));
+            fail(node, QStringLiteral("%1 is one of %2, not \"%3\"")
+                           .arg(what, values.join(QStringLiteral(", ")), *text));
             return std::nullopt;
         }
         return text->trimmed().toLower();
@@ -366,7 +374,8 @@ private:
 
     std::optional<Padding> padding(const YAML::Node& node)
     {
-        const auto v = oneOf(node, QStringLiteral("padding"), {QStringLiteral("blanks"), QStringLiteral("zeros")});
+        const auto v =
+            oneOf(node, QStringLiteral("padding"), {QStringLiteral("blanks"), QStringLiteral("zeros")});
         if (!v)
             return std::nullopt;
         return *v == QLatin1String("zeros") ? Padding::Zeros : Padding::Blanks;
@@ -386,8 +395,9 @@ private:
     void readRoot(const YAML::Node& root)
     {
         if (!root.IsMap()) {
-            fail(root, QStringLiteral("a catalogue source is a map with the sections catalogue, files, prompts, "
-                                      "questions, items and descriptions"));
+            fail(root,
+                 QStringLiteral("a catalogue source is a map with the sections catalogue, files, prompts, "
+                                "questions, items and descriptions"));
             return;
         }
         // "shared" holds parts that the sections refer to by YAML anchors; it is
@@ -416,8 +426,9 @@ private:
     void readCatalogue(const YAML::Node& node)
     {
         if (!checkKeys(node,
-                       {QStringLiteral("codepage"), QStringLiteral("languages"), QStringLiteral("working-language"),
-                        QStringLiteral("version"), QStringLiteral("update-marker"), QStringLiteral("list-prices"),
+                       {QStringLiteral("codepage"), QStringLiteral("languages"),
+                        QStringLiteral("working-language"), QStringLiteral("version"),
+                        QStringLiteral("update-marker"), QStringLiteral("list-prices"),
                         QStringLiteral("padding"), QStringLiteral("record-numbers")},
                        QStringLiteral("catalogue")))
             return;
@@ -442,8 +453,10 @@ private:
                     const auto letter = scalar(element, QStringLiteral("a language"));
                     if (!letter)
                         continue;
-                    if (letter->size() != 1 || (*letter)[0] < QLatin1Char('A') || (*letter)[0] > QLatin1Char('Z')) {
-                        fail(element, QStringLiteral("a language is one capital letter, A to Z, not \"%1\"").arg(*letter));
+                    if (letter->size() != 1 || (*letter)[0] < QLatin1Char('A') ||
+                        (*letter)[0] > QLatin1Char('Z')) {
+                        fail(element, QStringLiteral("a language is one capital letter, A to Z, not \"%1\"")
+                                          .arg(*letter));
                     } else if (languages.contains((*letter)[0])) {
                         fail(element, QStringLiteral("language %1 is listed twice").arg(*letter));
                     } else {
@@ -501,8 +514,8 @@ private:
             const YAML::Node& f = pair.second;
             if (!checkKeys(f,
                            {QStringLiteral("records"), QStringLiteral("count"), QStringLiteral("header"),
-                            QStringLiteral("padding"), QStringLiteral("record-numbers"), QStringLiteral("tail"),
-                            QStringLiteral("raw"), QStringLiteral("missing")},
+                            QStringLiteral("padding"), QStringLiteral("record-numbers"),
+                            QStringLiteral("tail"), QStringLiteral("raw"), QStringLiteral("missing")},
                            file->name()))
                 continue;
             FileSpec fileSpec;
@@ -545,7 +558,8 @@ private:
         }
     }
 
-    void readTextRecords(const YAML::Node& node, QMap<int, TextRecordSpec>& into, int width, const QString& what)
+    void readTextRecords(const YAML::Node& node, QMap<int, TextRecordSpec>& into, int width,
+                         const QString& what)
     {
         if (!checkKeys(node, {}, what + QStringLiteral("s")))
             return;
@@ -579,8 +593,9 @@ private:
             item.record = *record;
             item.given = true;
             item.line = lineOf(pair.first);
-            const auto text = pair.second["text"] ? texts(pair.second["text"], 53, QStringLiteral("item text"))
-                                                  : std::optional<Texts>(Texts{});
+            const auto text = pair.second["text"]
+                                  ? texts(pair.second["text"], 53, QStringLiteral("item text"))
+                                  : std::optional<Texts>(Texts{});
             const auto price = prices(pair.second["price"]);
             if (!text || !price)
                 continue;
@@ -598,10 +613,11 @@ private:
     {
         const QString what = heading ? QStringLiteral("a heading") : QStringLiteral("a choice");
         if (!checkKeys(node,
-                       {QStringLiteral("record"), QStringLiteral("part"), QStringLiteral("item"), QStringLiteral("text"),
-                        QStringLiteral("price"), QStringLiteral("flag"), QStringLiteral("add"),
-                        QStringLiteral("picture"), QStringLiteral("next"), QStringLiteral("description"),
-                        QStringLiteral("description-record"), QStringLiteral("description-records")},
+                       {QStringLiteral("record"), QStringLiteral("part"), QStringLiteral("item"),
+                        QStringLiteral("text"), QStringLiteral("price"), QStringLiteral("flag"),
+                        QStringLiteral("add"), QStringLiteral("picture"), QStringLiteral("next"),
+                        QStringLiteral("description"), QStringLiteral("description-record"),
+                        QStringLiteral("description-records")},
                        what))
             return std::nullopt;
         const qsizetype before = m_problems.size();
@@ -620,7 +636,8 @@ private:
             itemRecord = integer(n, QStringLiteral("item"), 0, HighestRecord);
         if (itemRecord && *itemRecord == 0) {
             if (itemGiven)
-                fail(node["item"], QStringLiteral("item: 0 means no item, so there is no text or price to give"));
+                fail(node["item"],
+                     QStringLiteral("item: 0 means no item, so there is no text or price to give"));
         } else if (itemGiven || itemRecord) {
             ItemSpec item;
             item.record = itemRecord.value_or(0);
@@ -671,10 +688,12 @@ private:
                 d.records = {*r};
         if (all) {
             if (!all.IsSequence() || all.size() == 0) {
-                fail(all, QStringLiteral("description-records is a list of record numbers, one for each line"));
+                fail(all,
+                     QStringLiteral("description-records is a list of record numbers, one for each line"));
             } else {
                 for (const auto& element : all)
-                    if (const auto r = integer(element, QStringLiteral("description record"), 2, HighestRecord))
+                    if (const auto r =
+                            integer(element, QStringLiteral("description record"), 2, HighestRecord))
                         d.records.append(*r);
             }
         }
@@ -699,7 +718,8 @@ private:
     void readQuestions(const YAML::Node& node)
     {
         if (!node.IsSequence()) {
-            fail(node, QStringLiteral("questions is a list of questions, each beginning \"- question: <number>\""));
+            fail(node,
+                 QStringLiteral("questions is a list of questions, each beginning \"- question: <number>\""));
             return;
         }
         for (const auto& element : node) {

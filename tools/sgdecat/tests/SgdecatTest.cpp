@@ -52,7 +52,8 @@ Outcome build(const QString& source, const QString& folder)
     return run;
 }
 
-Outcome dump(const QString& folder, const QString& source, const QString& codePage = QStringLiteral("WINDOWS-1252"))
+Outcome dump(const QString& folder, const QString& source,
+             const QString& codePage = QStringLiteral("WINDOWS-1252"))
 {
     Outcome run;
     QTextStream err(&run.messages);
@@ -84,8 +85,7 @@ void patch(const QString& path, qsizetype at, const QByteArray& bytes)
 }
 
 // A record of a built file, read back through the file slots.
-template <class R>
-R recordOf(const QString& folder, const QString& name, int n)
+template <class R> R recordOf(const QString& folder, const QString& name, int n)
 {
     FileSlots files{DataFolder(folder)};
     files.open(1, name, recordLength<R>);
@@ -122,16 +122,39 @@ TEST(Sgdecat, OddCatalogueRoundTripIsByteExact)
     b.setUpdateMarker(QLatin1Char('U'));
     b.setListSwitch(QStringLiteral("LOC1LOC2"));
     b.addQuestion(2, QStringLiteral("Start"),
-                  {{QString(), QStringLiteral("Begin"), QStringLiteral("NO STOCK"), QString(), QStringLiteral("0"),
-                    QStringLiteral("00"), 3, {}}});
+                  {{QString(),
+                    QStringLiteral("Begin"),
+                    QStringLiteral("NO STOCK"),
+                    QString(),
+                    QStringLiteral("0"),
+                    QStringLiteral("00"),
+                    3,
+                    {}}});
     b.addQuestion(3, QStringLiteral("Pick one"),
-                  {{QStringLiteral("KSM-318-06ST-IN"), QStringLiteral("Controller"), QStringLiteral("125.50"),
-                    QStringLiteral("L"), QStringLiteral("1"), QStringLiteral("01"), 19955,
+                  {{QStringLiteral("KSM-318-06ST-IN"),
+                    QStringLiteral("Controller"),
+                    QStringLiteral("125.50"),
+                    QStringLiteral("L"),
+                    QStringLiteral("1"),
+                    QStringLiteral("01"),
+                    19955,
                     {QStringLiteral("one"), QStringLiteral("two")}},
-                   {QStringLiteral("KSM-318-TRF"), QStringLiteral("Transformer"), QStringLiteral("0.50"),
-                    QStringLiteral("L"), QStringLiteral("0"), QStringLiteral("02"), 0, {QStringLiteral("three")}},
-                   {QString(), QStringLiteral("Nothing"), QStringLiteral("NO STOCK"), QString(), QStringLiteral("0"),
-                    QStringLiteral("00"), 19995, {}}},
+                   {QStringLiteral("KSM-318-TRF"),
+                    QStringLiteral("Transformer"),
+                    QStringLiteral("0.50"),
+                    QStringLiteral("L"),
+                    QStringLiteral("0"),
+                    QStringLiteral("02"),
+                    0,
+                    {QStringLiteral("three")}},
+                   {QString(),
+                    QStringLiteral("Nothing"),
+                    QStringLiteral("NO STOCK"),
+                    QString(),
+                    QStringLiteral("0"),
+                    QStringLiteral("00"),
+                    19995,
+                    {}}},
                   QStringLiteral("PART"), QStringLiteral("Heading"));
     b.setItem(10, QStringLiteral("KSM-3000 Duo-Kit Combo"), QStringLiteral("1249.00"));
     vantora::testing::LanguageTexts german;
@@ -170,11 +193,11 @@ TEST(Sgdecat, OddCatalogueRoundTripIsByteExact)
     const QString text = expectDumpBuildsSameFiles(data, dir.path());
 
     // What can be said plainly is said plainly.
-    for (const char* plain : {"padding: zeros", "version: \"9z1 \"", "update-marker: \"U\"", "list-prices: LOC1LOC2",
-                              "A: 125.50", "B: 115.46", "price: \"    0.50\"", "price: NO STOCK", "text: Transformer",
-                              "part: KSM-318-06ST-IN", "add: 1", "next: 19955", "A: \"Be\\x00g\\x81ng\"",
-                              "SGDEC3C.DAT:\n    missing: yes", "SGDEC1B.DAT:\n    records: 150", "count: 99",
-                              "tail: \"\\x1a\""})
+    for (const char* plain :
+         {"padding: zeros", "version: \"9z1 \"", "update-marker: \"U\"", "list-prices: LOC1LOC2", "A: 125.50",
+          "B: 115.46", "price: \"    0.50\"", "price: NO STOCK", "text: Transformer", "part: KSM-318-06ST-IN",
+          "add: 1", "next: 19955", "A: \"Be\\x00g\\x81ng\"", "SGDEC3C.DAT:\n    missing: yes",
+          "SGDEC1B.DAT:\n    records: 150", "count: 99", "tail: \"\\x1a\""})
         EXPECT_TRUE(text.contains(QString::fromUtf8(plain))) << plain;
 }
 
@@ -213,20 +236,27 @@ TEST(Sgdecat, CommandLine)
     const QList<Case> cases{
         {{}, 2, QStringLiteral("usage: sgdecat build")},
         {{QStringLiteral("build"), QStringLiteral("only-one")}, 2, QStringLiteral("usage: sgdecat build")},
-        {{QStringLiteral("build"), dir.filePath(QStringLiteral("none.yaml")), dir.filePath(QStringLiteral("d"))}, 1,
+        {{QStringLiteral("build"), dir.filePath(QStringLiteral("none.yaml")),
+          dir.filePath(QStringLiteral("d"))},
+         1,
          QStringLiteral("sgdecat: cannot read ") + dir.filePath(QStringLiteral("none.yaml"))},
-        {{QStringLiteral("dump"), dir.filePath(QStringLiteral("nowhere")), dir.filePath(QStringLiteral("s.yaml"))}, 1,
+        {{QStringLiteral("dump"), dir.filePath(QStringLiteral("nowhere")),
+          dir.filePath(QStringLiteral("s.yaml"))},
+         1,
          dir.filePath(QStringLiteral("nowhere")) + QStringLiteral(": there is no folder ")},
         {{QStringLiteral("dump"), QStringLiteral("--codepage"), QStringLiteral("UTF-8"), dir.path(),
           dir.filePath(QStringLiteral("s.yaml"))},
-         1, dir.path() + QStringLiteral(": The code page \"UTF-8\" is not a single-byte ANSI code page.")},
-        {{QStringLiteral("dump"), dir.path(), dir.filePath(QStringLiteral("s.yaml"))}, 1,
+         1,
+         dir.path() + QStringLiteral(": The code page \"UTF-8\" is not a single-byte ANSI code page.")},
+        {{QStringLiteral("dump"), dir.path(), dir.filePath(QStringLiteral("s.yaml"))},
+         1,
          dir.path() + QStringLiteral(": the data folder holds no SGDEC1.DAT")},
     };
     for (const Case& c : cases) {
         QString out, err;
         QTextStream o(&out), e(&err);
-        EXPECT_EQ(runSgdecat(c.arguments, o, e), c.status) << c.arguments.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(runSgdecat(c.arguments, o, e), c.status)
+            << c.arguments.join(QLatin1Char(' ')).toStdString();
         e.flush();
         EXPECT_TRUE(err.startsWith(c.start)) << err.toStdString();
     }
@@ -244,14 +274,16 @@ TEST(Sgdecat, BadSourcesAreReportedWithTheirLines)
     };
     const QList<Case> cases{
         {"  - question: 2\n    colour: red\n",
-         {"5: unknown key \"colour\" in a question (known keys: question, prompt, text, heading, next, choices)"}},
+         {"5: unknown key \"colour\" in a question (known keys: question, prompt, text, heading, next, "
+          "choices)"}},
         {"  - question: 2\n    text: Start\n    choices:\n      - text: Go\n        price: 12x\n",
          {"8: \"12x\" is not a price: a price is an amount with at most two decimals (125.50) or NO STOCK"}},
         {"  - question: 2\n    text: Start\n    choices:\n      - text: Go\n        price: 12.345\n",
          {"8: the price \"12.345\" has more than two decimals"}},
         {"  - question: 2\n    text: Start\n    choices:\n      - text: "
          "Fifty-four characters are one more than the item holds\n",
-         {"7: the item text is 54 characters long; its field holds 53: \"Fifty-four characters are one more than "
+         {"7: the item text is 54 characters long; its field holds 53: \"Fifty-four characters are one more "
+          "than "
           "the item holds\""}},
         {"  - question: 2\n    text: {A: Start, B: \"Łódź\"}\n",
          {"5: the question text holds \"Ł\", which code page WINDOWS-1252 cannot hold"}},
@@ -263,7 +295,8 @@ TEST(Sgdecat, BadSourcesAreReportedWithTheirLines)
          {"7: next: 19970 is no terminal code (19951 to 19965 and 19995 end a selection)"}},
         {"  - question: 2\n    text: Start\n    choices:\n      - item: 300\n",
          {"7: item 300 is named, but no text is given for it anywhere"}},
-        {"  - question: 2\n    text: Start\n    choices:\n      - {record: 5, text: Go}\n      - {record: 5, text: "
+        {"  - question: 2\n    text: Start\n    choices:\n      - {record: 5, text: Go}\n      - {record: 5, "
+         "text: "
          "Stop}\n",
          {"8: choice record 5 is given twice with different contents (lines 7 and 8)"}},
         {"  - question: 2\n    text: Start\n  - question: 2\n    text: Again\n",
@@ -272,7 +305,8 @@ TEST(Sgdecat, BadSourcesAreReportedWithTheirLines)
          {"8: the key \"text\" is given twice in a choice (lines 7 and 8)"}},
         {"  - question: 2\n    text: Start\n    choices:\n      - text: Go\n        picture: 7\n",
          {"8: picture is 2 characters, e.g. \"07\"; \"7\" is not"}},
-        {"  - question: 2\n    text: [Start\n", {"6: this is not valid YAML: end of sequence flow not found"}},
+        {"  - question: 2\n    text: [Start\n",
+         {"6: this is not valid YAML: end of sequence flow not found"}},
         {"  - question: 3\n    text: Start\nfiles:\n  SGDEC1.DAT: {records: 2}\n",
          {"4: SGDEC1.DAT holds 2 records (files: records), but record 3 is used"}},
     };
@@ -364,7 +398,9 @@ questions:
     const Outcome run = build(source, data);
     ASSERT_EQ(run.status, 0) << run.messages.toStdString();
 
-    auto rec = [](int n, const QByteArray& payload) { return numberText(n, Padding::Blanks) + payload + "\r\n"; };
+    auto rec = [](int n, const QByteArray& payload) {
+        return numberText(n, Padding::Blanks) + payload + "\r\n";
+    };
     auto n = [](int value) { return numberText(value, Padding::Blanks); };
     auto coded = [](const char* price) { return FN_LISTL(QString::fromLatin1(price), 1).toLatin1(); };
 
@@ -391,9 +427,15 @@ questions:
     EXPECT_EQ(recordToBytes(recordOf<ItemRecord>(data, QStringLiteral("SGDEC2A.DAT"), 3)),
               rec(3, "Fifty-three characters fill the item text field up to" + coded("  125.50")));
     EXPECT_EQ(recordToBytes(recordOf<ItemRecord>(data, QStringLiteral("SGDEC2B.DAT"), 3)),
-              rec(3, QByteArray("Stra\xDF" "e").leftJustified(53, ' ') + coded("  125.50")));
+              rec(3, QByteArray("Stra\xDF"
+                                "e")
+                             .leftJustified(53, ' ') +
+                         coded("  125.50")));
     EXPECT_EQ(recordToBytes(recordOf<ItemRecord>(data, QStringLiteral("SGDEC2B.DAT"), 5)),
-              rec(5, QByteArray("Regensensor f\xFCr Gr\xFC\xDF" "e").leftJustified(53, ' ') + coded("   45.54")));
+              rec(5, QByteArray("Regensensor f\xFCr Gr\xFC\xDF"
+                                "e")
+                             .leftJustified(53, ' ') +
+                         coded("   45.54")));
     EXPECT_EQ(recordToBytes(recordOf<ItemRecord>(data, QStringLiteral("SGDEC2A.DAT"), 4)),
               rec(4, QByteArray("Brought along").leftJustified(53, ' ') + "NO STOCK"));
     EXPECT_EQ(recordToBytes(recordOf<ItemRecord>(data, QStringLiteral("SGDEC2A.DAT"), 1)),
@@ -412,7 +454,11 @@ TEST(Sgdecat, OtherCodePagesBothWays)
     const QString data = dir.filePath(QStringLiteral("data"));
     ASSERT_EQ(build(source, data).status, 0);
     EXPECT_EQ(recordToBytes(recordOf<PromptRecord>(data, QStringLiteral("SGDEC1A.DAT"), 202)),
-              numberText(202, Padding::Blanks) + QByteArray("\xA3\xF3" "d\x9F").leftJustified(45, ' ') + "\r\n");
+              numberText(202, Padding::Blanks) +
+                  QByteArray("\xA3\xF3"
+                             "d\x9F")
+                      .leftJustified(45, ' ') +
+                  "\r\n");
 
     const QString dumped = dir.filePath(QStringLiteral("dump.yaml"));
     ASSERT_EQ(dump(data, dumped, QStringLiteral("WINDOWS-1250")).status, 0);
