@@ -9,18 +9,21 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/install-deps.sh" test
 
+# Every source formatted as .clang-format says.
+"$top/scripts/check-format.sh"
+
 # The suite is built without optimisation or debug information: it compiles in
 # half the time, and the tests are no slower for it.
 export CMAKE_BUILD_TYPE=${CMAKE_BUILD_TYPE:-None}
 
 build=${VANTORA_TEST_BUILD:-$top/build}
 # The normal build also makes the Debian package and tests it (ctest -L package).
-"$top/scripts/build.sh" "$build" -DVANTORA_PACKAGE_TESTS=ON
+"$top/scripts/build.sh" "$build" -DVANTORA_PACKAGE_TESTS=ON -DVANTORA_WERROR=ON
 (cd "$build" && ctest --output-on-failure -j2 --timeout 300)
 
 # The same suite under the sanitizers: the first finding fails its test.
 asan=${VANTORA_ASAN_BUILD:-$top/build-asan}
-"$top/scripts/build.sh" "$asan" -DVANTORA_SANITIZE=ON
+"$top/scripts/build.sh" "$asan" -DVANTORA_SANITIZE=ON -DVANTORA_WERROR=ON
 (
     cd "$asan"
     export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1

@@ -583,8 +583,8 @@ TEST_P(SampleTextsFit, AtTheDesignSizeInTheDesignFonts)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, SampleTextsFit, ::testing::Values('A', 'B'),
-                         [](const ::testing::TestParamInfo<char>& info) {
-                             return info.param == 'A' ? std::string("English") : std::string("German");
+                         [](const ::testing::TestParamInfo<char>& testCase) {
+                             return testCase.param == 'A' ? std::string("English") : std::string("German");
                          });
 
 TEST_F(WindowsTest, ALongerCatalogueTextShowsWholeOnHoverWithoutASideScrollBar)

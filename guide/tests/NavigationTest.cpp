@@ -85,24 +85,24 @@ TEST_F(GuideTest, PriceShownHiddenOrAbsent)
         {true, '.', QLatin1Char('A'), 2, false, false, false, QString()},
     };
     for (const Case& c : cases) {
-        AppFixture app(QLatin1Char(c.separator));
+        AppFixture fixture(QLatin1Char(c.separator));
         CatalogueBuilder catalogue = guideCatalogue();
         catalogue.setListPrices(c.listPrices);
         if (c.language != QLatin1Char('A')) {
             catalogue.addLanguage(c.language, LanguageTexts{.name = QStringLiteral("DEUTSCH")});
             catalogue.setWorkingLanguage(c.language);
         }
-        ASSERT_FALSE(app.start(catalogue));
-        app.guide().clickChoice(c.row);
+        ASSERT_FALSE(fixture.start(catalogue));
+        fixture.guide().clickChoice(c.row);
         SCOPED_TRACE(::testing::Message()
                      << "row " << c.row << " separator " << c.separator << " prices " << c.listPrices);
-        EXPECT_EQ(app.guide().view().Label5Visible, c.heading);
-        EXPECT_EQ(app.guide().view().Label6Visible, c.price);
+        EXPECT_EQ(fixture.guide().view().Label5Visible, c.heading);
+        EXPECT_EQ(fixture.guide().view().Label6Visible, c.price);
         if (c.heading) {
-            EXPECT_EQ(app.guide().view().Label6, c.label6);
+            EXPECT_EQ(fixture.guide().view().Label6, c.label6);
         }
         if (c.row == 0) {
-            EXPECT_EQ(app.guide().view().Text1Visible, c.yellowBox);
+            EXPECT_EQ(fixture.guide().view().Text1Visible, c.yellowBox);
         }
     }
 }

@@ -96,8 +96,8 @@ INSTANTIATE_TEST_SUITE_P(Names, DesignFontNames,
                                            NameCase{"MS Sans Serif", "Liberation Sans", false},
                                            NameCase{"Microsoft Sans Serif", "Liberation Sans", false},
                                            NameCase{"Arial", "Liberation Sans", false}),
-                         [](const ::testing::TestParamInfo<NameCase>& info) {
-                             QString name = QString::fromLatin1(info.param.name);
+                         [](const ::testing::TestParamInfo<NameCase>& testCase) {
+                             QString name = QString::fromLatin1(testCase.param.name);
                              return name.remove(QLatin1Char(' ')).toStdString();
                          });
 
@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FontPageCase{"EightLinesLetter", printtest::eightLines(), QPageSize::Letter, 1},
                       FontPageCase{"Fullest19955A4", printtest::fullest19955(), QPageSize::A4, 1},
                       FontPageCase{"Fullest19955Letter", printtest::fullest19955(), QPageSize::Letter, 1}),
-    [](const ::testing::TestParamInfo<FontPageCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<FontPageCase>& testCase) { return testCase.param.name; });
 
 TEST(FontRule, WithNoFaceOfCourierNewsMetricsAnywhereTheColumnsStillLineUpAndTheLogSaysSo)
 {

@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                                         p.endLine();
                                     },
                                     {QString(10, QLatin1Char('a')) + blanks(4) + "b", blanks(14) + "c"}}),
-    [](const ::testing::TestParamInfo<PlacementCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<PlacementCase>& testCase) { return testCase.param.name; });
 
 TEST(LinePrinter, RecordsOperationsAndGivesEachLineTheFontItEndedIn)
 {
@@ -244,4 +244,4 @@ INSTANTIATE_TEST_SUITE_P(
         SheetCase{"TrailingBlankLinesBeginNoSheet", {10, 10, 10, -10, -10}, {}, 30, {0}},
         SheetCase{"BlankLinesBeforeTextDo", {10, 10, 10, -10, 10}, {}, 30, {0, 3}},
         SheetCase{"EmptyPage", {}, {}, 30, {0}}),
-    [](const ::testing::TestParamInfo<SheetCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<SheetCase>& testCase) { return testCase.param.name; });

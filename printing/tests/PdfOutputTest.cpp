@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  {},
                                  2,
                                  "Scales & More Ltd."}),
-    [](const ::testing::TestParamInfo<SheetsCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<SheetsCase>& testCase) { return testCase.param.name; });
 
 class PdfOutput : public ::testing::Test
 {

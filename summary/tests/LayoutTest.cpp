@@ -281,21 +281,21 @@ TEST_F(PageTest, PartLineTakesThePriceOfTheLastMatchingChoice)
 
     auto run = [](const QString& line1, const std::function<void(CatalogueBuilder&)>& change,
                   const std::function<void(AppFixture&)>& damage = nullptr) {
-        AppFixture app;
+        AppFixture fixture;
         CatalogueBuilder b = summaryCatalogue();
         change(b);
-        EXPECT_FALSE(app.start(b));
+        EXPECT_FALSE(fixture.start(b));
         if (damage)
-            damage(app);
+            damage(fixture);
         QList<HistoryEntry> history;
         for (int p = 0; p < 8; ++p)
             history.append({QStringLiteral("Header %1").arg(p)});
         history.append(
             lines19951(line1, QStringLiteral("KSM-300QS Quick-set"), QStringLiteral("KSM-382 Valve")));
-        vantora::testing::setHistory(app.guide(), history);
-        app.summary().SHOW_SUMMARY(19951, app.history());
-        EXPECT_EQ(app.summary().quotation().OP2, 3);
-        return app.summary().page();
+        vantora::testing::setHistory(fixture.guide(), history);
+        fixture.summary().SHOW_SUMMARY(19951, fixture.history());
+        EXPECT_EQ(fixture.summary().quotation().OP2, 3);
+        return fixture.summary().page();
     };
 
     for (const auto& c : cases) {
@@ -320,13 +320,13 @@ TEST_F(PageTest, PartLineTakesThePriceOfTheLastMatchingChoice)
         SCOPED_TRACE("a header that counts more choices than the file holds");
         const SummaryPage page = run(
             QStringLiteral("KSM-318-2400AB Controller"), [](CatalogueBuilder&) {},
-            [](AppFixture& app) {
-                const QString file = app.file(QString::fromLatin1(files::Choices));
+            [](AppFixture& fixture) {
+                const QString file = fixture.file(QString::fromLatin1(files::Choices));
                 QByteArray bytes = readFile(file);
                 bytes.replace(offsetof(ChoiceRecord, nextChoice), 5, "32767");
                 writeFile(file, bytes);
-                EXPECT_FALSE(app.restart());
-                EXPECT_EQ(app.catalogue().counts().LAST_R_2, 32767);
+                EXPECT_FALSE(fixture.restart());
+                EXPECT_EQ(fixture.catalogue().counts().LAST_R_2, 32767);
             });
         EXPECT_EQ(page.List7.value(1), QStringLiteral("   45.50"));
     }

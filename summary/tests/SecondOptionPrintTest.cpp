@@ -93,6 +93,6 @@ TEST_P(SecondOptionPrint, PrintsTheLinesAndTheTotalThePageShows)
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, SecondOptionPrint, ::testing::ValuesIn(Cases),
-                         [](const ::testing::TestParamInfo<SecondOptionCase>& info) {
-                             return info.param.name;
+                         [](const ::testing::TestParamInfo<SecondOptionCase>& testCase) {
+                             return testCase.param.name;
                          });

@@ -310,7 +310,7 @@ TEST_P(UpdateCheckCase, LogFilesAndMarker)
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogues, UpdateCheckCase, ::testing::ValuesIn(cases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 namespace {
 
@@ -361,7 +361,7 @@ TEST_P(UpdateCheckInMemory, SameAsOnDisk)
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogues, UpdateCheckInMemory, ::testing::ValuesIn(casesWithoutPermissions()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(UpdateCheck, ExtendedRecordsAreTheMastersAndTheLastOldOneIsOverwritten)
 {
