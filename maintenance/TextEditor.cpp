@@ -179,11 +179,9 @@ void TextEditor::saveItemPrice()
     // as "NO STOCK"; an item without a master price shows no price to save.
     if (m_readOnly || !priceBoxesShown())
         return;
-    const Catalogue& catalogue = m_files.catalogue();
-    m_view.Text5 = MONYFMT(m_view.Text5.left(8), 8, catalogue.moneyMode(), m_files.decimalSeparator());
-    const QString stored = FN_LISTL(m_view.Text5, catalogue.nolist());
-    if (!m_files.rewrite(Catalogue::F_N5, REC4CHG, m_item,
-                         [&](ItemRecord& r) { r.price.set(m_files.encodeField(stored, 8)); }))
+    m_view.Text5 = m_files.typedPrice(m_view.Text5);
+    const QByteArray stored = m_files.storedPrice(m_view.Text5);
+    if (!m_files.rewrite(Catalogue::F_N5, REC4CHG, m_item, [&](ItemRecord& r) { r.price.set(stored); }))
         stopWriting();
 }
 
