@@ -55,8 +55,9 @@ bool LanguageFiles::ensureWritable(int slot)
 void LanguageFiles::reopenWorkingPrompt()
 {
     FileSlots& f = files();
-    f.close(Catalogue::F_N4);
-    if (!f.open(Catalogue::F_N4, files::promptFile(m_catalogue.lang().at(0)), recordLength<PromptRecord>))
+    f.close(Catalogue::PromptSlot);
+    if (!f.open(Catalogue::PromptSlot, files::promptFile(m_catalogue.language().at(0)),
+                recordLength<PromptRecord>))
         reportError(*f.lastError());
 }
 
@@ -107,7 +108,7 @@ QString LanguageFiles::typedPrice(const QString& typed) const
 
 QByteArray LanguageFiles::storedPrice(const QString& money) const
 {
-    return encodeField(FN_LISTL(money, m_catalogue.nolist()), 8);
+    return encodeField(FN_LISTL(money, m_catalogue.listPricesShown()), 8);
 }
 
 QString numberText(int n)

@@ -152,12 +152,12 @@ QString PriceImport::codePageName() const
 bool PriceImport::refuseNow()
 {
     const Catalogue& catalogue = m_files.catalogue();
-    if (catalogue.lang() == QLatin1String("A")) {
+    if (catalogue.language() == QLatin1String("A")) {
         m_files.inform(tr("The English master's prices are never changed by an import. Choose the "
                           "language whose prices the price list holds first."));
         return true;
     }
-    if (catalogue.nolist() != 1) {
+    if (!catalogue.listPricesShown()) {
         m_files.inform(tr("The list prices are hidden (Help, Prices). Show the list prices before importing "
                           "a price list."));
         return true;
@@ -268,8 +268,8 @@ void PriceImport::buildIndex()
 
     // The head records carry a list's heading, not an item of it.
     QSet<int> heads;
-    const int questions = std::max(0, counts.LAST_R_1 - 1);
-    const QByteArray questionRecords = f.getRange(Catalogue::F_N1, 2, questions);
+    const int questions = std::max(0, counts.questions - 1);
+    const QByteArray questionRecords = f.getRange(Catalogue::QuestionSlot, 2, questions);
     constexpr int questionLength = recordLength<QuestionRecord>;
     for (int i = 0; i < questions; ++i) {
         const auto q = recordFromBytes<QuestionRecord>(
@@ -277,8 +277,8 @@ void PriceImport::buildIndex()
         heads.insert(fieldNumber(q.headRecord.view()));
     }
 
-    const int choices = std::max(0, counts.LAST_R_2 - 1);
-    const QByteArray choiceRecords = f.getRange(Catalogue::F_N2, 2, choices);
+    const int choices = std::max(0, counts.choices - 1);
+    const QByteArray choiceRecords = f.getRange(Catalogue::ChoiceSlot, 2, choices);
     constexpr int choiceLength = recordLength<ChoiceRecord>;
     for (int i = 0; i < choices; ++i) {
         if (heads.contains(i + 2))
@@ -288,7 +288,7 @@ void PriceImport::buildIndex()
         if (c.partCode.isBlank())
             continue;
         const int item = fieldNumber(c.itemRecord.view());
-        if (item < 2 || item > counts.LAST_R_5)
+        if (item < 2 || item > counts.items)
             continue;
         const QString code = m_files.decode(c.partCode.view()).trimmed();
         QList<int>& items = m_itemsOfCode[code];
@@ -437,17 +437,17 @@ void PriceImport::buildRows()
 
     const Catalogue& catalogue = m_files.catalogue();
     FileSlots& f = m_files.files();
-    const int lastItem = catalogue.counts().LAST_R_5;
+    const int lastItem = catalogue.counts().items;
     const int count = std::max(0, lastItem - 1);
-    const int languageCount = f.recordCount(Catalogue::F_N5);
-    const QByteArray masters = f.getRange(F_N8, 2, count);
-    const QByteArray languages = f.getRange(Catalogue::F_N5, 2, count);
+    const int languageCount = f.recordCount(Catalogue::ItemSlot);
+    const QByteArray masters = f.getRange(MasterItemSlot, 2, count);
+    const QByteArray languages = f.getRange(Catalogue::ItemSlot, 2, count);
     constexpr int length = recordLength<ItemRecord>;
     auto recordAt = [](const QByteArray& records, int item) {
         return recordFromBytes<ItemRecord>(
             QByteArrayView(records).sliced(qsizetype(item - 2) * length, length));
     };
-    const int nolist = catalogue.nolist();
+    const bool listPricesShown = catalogue.listPricesShown();
     const QChar separator = m_files.decimalSeparator();
 
     // Every line that names an item, by item; the codes the catalogue lacks by code.
@@ -478,7 +478,7 @@ void PriceImport::buildRows()
         const ItemRecord master = recordAt(masters, item);
         row.text = trimBlanks(m_files.decode(language.text.view()));
         row.storedNow = language.price.toByteArray();
-        row.priceNow = MONYFMT(FN_LIST_value(m_files.decode(language.price.view()), nolist), 8,
+        row.priceNow = MONYFMT(FN_LIST_value(m_files.decode(language.price.view()), listPricesShown), 8,
                                catalogue.moneyMode(), separator);
         if (master.price.view() == QByteArrayView(NoStock) || item > languageCount)
             row.flags |= PriceImportRow::NoPriceHere;
@@ -669,7 +669,7 @@ QString PriceImport::formatText() const
 QString PriceImport::composeReport(const QString& when, const QString& backup, int changed) const
 {
     const Catalogue& catalogue = m_files.catalogue();
-    const QString lang = catalogue.lang();
+    const QString lang = catalogue.language();
     QStringList out;
     out << tr("VANTORA price import");
     out << tr("Price list: %1").arg(QDir::toNativeSeparators(m_path));
@@ -741,9 +741,9 @@ bool PriceImport::apply()
     const Catalogue& catalogue = m_files.catalogue();
     FileSlots& f = m_files.files();
     const DataFolder& folder = catalogue.folder();
-    const QChar lang = catalogue.lang().at(0);
-    const QString itemFile = f.name(Catalogue::F_N5);
-    if (!f.isWritable(Catalogue::F_N5)) {
+    const QChar lang = catalogue.language().at(0);
+    const QString itemFile = f.name(Catalogue::ItemSlot);
+    if (!f.isWritable(Catalogue::ItemSlot)) {
         m_files.reportError(FileError{itemFile, folder.path(),
                                       tr("The language file \"%1\" cannot be written: it is read-only. No "
                                          "price was changed.")
@@ -752,9 +752,9 @@ bool PriceImport::apply()
     }
 
     // The records as they are now, with the accepted prices in them.
-    const int count = std::max(0, catalogue.counts().LAST_R_5 - 1);
+    const int count = std::max(0, catalogue.counts().items - 1);
     f.clearError();
-    QByteArray records = f.getRange(Catalogue::F_N5, 2, count);
+    QByteArray records = f.getRange(Catalogue::ItemSlot, 2, count);
     if (f.lastError()) {
         m_files.reportError(f.lastError()->text() + QStringLiteral("\n\n") + tr("No price was changed."));
         return false;
@@ -828,7 +828,7 @@ bool PriceImport::apply()
     f.clearError();
     const QByteArray run =
         records.sliced(qsizetype(first - 2) * length, qsizetype(last - first + 1) * length);
-    if (!f.putRun(Catalogue::F_N5, first, run)) {
+    if (!f.putRun(Catalogue::ItemSlot, first, run)) {
         const FileError error = *f.lastError();
         removeFile(folder, reportFile);
         restoreBackup();
@@ -858,15 +858,15 @@ void PriceImport::leaveConversion()
 bool PriceImport::canUndo() const
 {
     const Catalogue& catalogue = m_files.catalogue();
-    return catalogue.lang() != QLatin1String("A") &&
-           catalogue.folder().exists(backupName(catalogue.lang().at(0)));
+    return catalogue.language() != QLatin1String("A") &&
+           catalogue.folder().exists(backupName(catalogue.language().at(0)));
 }
 
 std::optional<PriceImport::Backup> PriceImport::readBackup(QString* why) const
 {
     const Catalogue& catalogue = m_files.catalogue();
     const std::optional<QByteArray> bytes =
-        readWhole(catalogue.folder(), backupName(catalogue.lang().at(0)), why);
+        readWhole(catalogue.folder(), backupName(catalogue.language().at(0)), why);
     if (!bytes)
         return std::nullopt;
     QList<QByteArray> lines = bytes->split('\n');
@@ -893,7 +893,7 @@ std::optional<PriceImport::Backup> PriceImport::readBackup(QString* why) const
     const int count = records->toInt(&ok);
     if (!ok || count < 0 || count > 32767 || lines.size() < 6 + count)
         return std::nullopt;
-    const int lastItem = catalogue.counts().LAST_R_5;
+    const int lastItem = catalogue.counts().items;
     for (int i = 0; i < count; ++i) {
         const QList<QByteArray> parts = lines[6 + i].split(' ');
         Backup::Entry entry;
@@ -918,7 +918,7 @@ bool PriceImport::undo()
     const Catalogue& catalogue = m_files.catalogue();
     FileSlots& f = m_files.files();
     const DataFolder& folder = catalogue.folder();
-    const QChar lang = catalogue.lang().at(0);
+    const QChar lang = catalogue.language().at(0);
     const QString backupFile = backupName(lang);
     buildIndex();
     QString why;
@@ -932,8 +932,8 @@ bool PriceImport::undo()
             QStringLiteral("\n\n") + tr("No price was changed."));
         return false;
     }
-    const QString itemFile = f.name(Catalogue::F_N5);
-    if (!f.isWritable(Catalogue::F_N5)) {
+    const QString itemFile = f.name(Catalogue::ItemSlot);
+    if (!f.isWritable(Catalogue::ItemSlot)) {
         m_files.reportError(FileError{itemFile, folder.path(),
                                       tr("The language file \"%1\" cannot be written: it is read-only. No "
                                          "price was changed.")
@@ -941,16 +941,16 @@ bool PriceImport::undo()
         return false;
     }
 
-    const int count = std::max(0, catalogue.counts().LAST_R_5 - 1);
+    const int count = std::max(0, catalogue.counts().items - 1);
     f.clearError();
-    QByteArray records = f.getRange(Catalogue::F_N5, 2, count);
+    QByteArray records = f.getRange(Catalogue::ItemSlot, 2, count);
     if (f.lastError()) {
         m_files.reportError(f.lastError()->text() + QStringLiteral("\n\n") + tr("No price was changed."));
         return false;
     }
     constexpr int length = recordLength<ItemRecord>;
     constexpr int priceOffset = offsetof(ItemRecord, price);
-    const int languageCount = f.recordCount(Catalogue::F_N5);
+    const int languageCount = f.recordCount(Catalogue::ItemSlot);
     int first = 0;
     int last = 0;
     int restored = 0;
@@ -974,7 +974,7 @@ bool PriceImport::undo()
         f.clearError();
         const QByteArray run =
             records.sliced(qsizetype(first - 2) * length, qsizetype(last - first + 1) * length);
-        const bool written = f.putRun(Catalogue::F_N5, first, run);
+        const bool written = f.putRun(Catalogue::ItemSlot, first, run);
         m_frame.setBusy(false);
         if (!written) {
             const FileError error = *f.lastError();

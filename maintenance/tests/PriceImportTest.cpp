@@ -351,7 +351,7 @@ TEST(PriceImport, ListsThatCannotBeImported)
 
     // The English master takes no import: its prices cannot be converted.
     MaintenanceSession english(models());
-    english.app.catalogue().setLang(QStringLiteral("A"));
+    english.app.catalogue().setLanguage(QStringLiteral("A"));
     english.edit(4);
     EXPECT_EQ(english.core->importPrices(s.settings), nullptr);
 }

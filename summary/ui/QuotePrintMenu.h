@@ -19,7 +19,7 @@ class Summary;
 // The summary window's menu bar: "File" (mnuSumFile) with Print Preview…,
 // Print… and Save as PDF… of the quote, the page the line printer builds from
 // the summary page, as "Print" (Command2) prints it. A quote that was printed
-// or saved leaves SUBTOT2 as Command2 does. The window's controls move below
+// or saved leaves the second-option total as Command2 does. The window's controls move below
 // the bar and keep their design places there.
 class QuotePrintMenu : public QObject, private PrintoutSource
 {
@@ -41,7 +41,7 @@ private:
     const DealerPanel& m_dealerPanel;
     std::unique_ptr<SettingsStore> m_ownSettings;
     std::unique_ptr<PrintMenu> m_menu;
-    std::optional<double> m_SUBTOT2; // of the last printout
+    std::optional<double> m_secondTotal; // of the last printout
 };
 
 } // namespace vantora
