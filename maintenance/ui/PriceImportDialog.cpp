@@ -263,16 +263,16 @@ void PriceImportDialog::build()
     m_chooseFile = button(canvas, "cmdChooseFile", tr("Choose File…"), 8700, 75, 1935);
 
     label(canvas, "lblSeparator", tr("Separator:"), 120, 645, 975, 255);
-    m_separator = comboBox(canvas, "cboSeparator", 1140, 600, 1335);
-    label(canvas, "lblQuote", tr("Quoting:"), 2640, 645, 855, 255);
-    m_quote = comboBox(canvas, "cboQuote", 3540, 600, 1695);
-    label(canvas, "lblEncoding", tr("Encoding:"), 5400, 645, 855, 255);
-    m_encoding = comboBox(canvas, "cboEncoding", 6300, 600, 3135);
+    m_separator = comboBox(canvas, "cboSeparator", 1140, 600, 2055);
+    label(canvas, "lblQuote", tr("Quoting:"), 3360, 645, 855, 255);
+    m_quote = comboBox(canvas, "cboQuote", 4260, 600, 2655);
+    label(canvas, "lblDecimal", tr("Decimal separator:"), 7080, 645, 1455, 255);
+    m_decimal = comboBox(canvas, "cboDecimal", 8580, 600, 2055);
 
-    label(canvas, "lblDecimal", tr("Decimal separator:"), 120, 1065, 1455, 255);
-    m_decimal = comboBox(canvas, "cboDecimal", 1620, 1020, 1815);
+    label(canvas, "lblEncoding", tr("Encoding:"), 120, 1065, 975, 255);
+    m_encoding = comboBox(canvas, "cboEncoding", 1140, 1020, 4155);
     m_header = named(new QCheckBox(tr("The first line holds the column names"), canvas), "chkHeader");
-    placeTwips(m_header, 3600, 1050, 3375, 255);
+    placeTwips(m_header, 5460, 1050, 5175, 255);
 
     label(canvas, "lblPartColumn", tr("Part code column:"), 120, 1485, 1455, 255);
     m_partColumn = comboBox(canvas, "cboPartColumn", 1620, 1440, 2535);
@@ -391,6 +391,8 @@ void PriceImportDialog::render()
         m_summary->setText(tr("Choose the price list to import."));
     else if (!import.problem().isEmpty())
         m_summary->setText(import.problem());
+    else if (import.applied())
+        m_summary->setText(tr("The prices are written; the report is beside the catalogue."));
     else
         m_summary->setText(
             tr("%n price(s) to write", nullptr, import.count(PriceImport::Show::ToWrite)) +

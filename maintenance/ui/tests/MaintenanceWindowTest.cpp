@@ -71,11 +71,13 @@ protected:
         return widget;
     }
     // For a look at the window: VANTORA_SCREENSHOTS=<folder> keeps a picture of it.
-    void screenshot(const char* name)
+    void screenshot(const char* name, QWidget* shown = nullptr)
     {
+        if (!shown)
+            shown = window;
         if (const QString shots = qEnvironmentVariable("VANTORA_SCREENSHOTS"); !shots.isEmpty())
-            window->grab().save(shots + QStringLiteral("/frmSGDE2-") + QString::fromLatin1(name) +
-                                QStringLiteral(".png"));
+            shown->grab().save(shots + QLatin1Char('/') + shown->objectName() + QLatin1Char('-') +
+                               QString::fromLatin1(name) + QStringLiteral(".png"));
     }
     void click(const char* name) { QTest::mouseClick(find<QAbstractButton>(name), Qt::LeftButton); }
     QByteArray file(const char* name) { return readFile(data.filePath(QString::fromLatin1(name))); }
@@ -298,7 +300,7 @@ TEST_F(MaintenanceWindowTest, ImportingAPriceListFromThePriceScreen)
     EXPECT_EQ(rows->index(0, 4).data().toString(), QStringLiteral("1300.00"));
     EXPECT_EQ(rows->index(0, 0).data(Qt::CheckStateRole), QVariant(Qt::Unchecked));
     EXPECT_EQ(rows->index(3, 6).data().toString(), QStringLiteral("Part code not in the catalogue"));
-    screenshot("import-preview");
+    screenshot("preview", dialog);
 
     // Sorted by change, largest first; then only the rows to write.
     QTest::mouseClick(grid->horizontalHeader()->viewport(), Qt::LeftButton, {},
@@ -326,7 +328,7 @@ TEST_F(MaintenanceWindowTest, ImportingAPriceListFromThePriceScreen)
     const QByteArray after = file("SGDEC2B.DAT");
     EXPECT_EQ(FN_LIST_value(QString::fromLatin1(after.mid(5 * 68 + 58, 8)), 1), QStringLiteral(" 1300.00"));
     EXPECT_EQ(FN_LIST_value(QString::fromLatin1(after.mid(7 * 68 + 58, 8)), 1), QStringLiteral("    2.10"));
-    screenshot("import-report");
+    screenshot("report", dialog);
 
     QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdClose")), Qt::LeftButton);
     EXPECT_FALSE(find<QWidget>("Frame1")->isVisible()) << "the conversion ends as after UPDATE";
