@@ -182,7 +182,8 @@ void TextEditor::saveItemPrice()
         return;
     m_view.Text5 = m_files.typedPrice(m_view.Text5);
     const QByteArray stored = m_files.storedPrice(m_view.Text5);
-    if (!m_files.rewrite(Catalogue::ItemSlot, shownRecord, m_item, [&](ItemRecord& r) { r.price.set(stored); }))
+    if (!m_files.rewrite(Catalogue::ItemSlot, shownRecord, m_item,
+                         [&](ItemRecord& r) { r.price.set(stored); }))
         stopWriting();
 }
 
