@@ -44,6 +44,11 @@ public slots:
 
 private:
     void build();
+    void buildTopRow(QWidget* canvas);
+    void buildTextEditor(QWidget* canvas);
+    void buildDescriptionEditor(QWidget* canvas);
+    void buildPriceConversion(QWidget* canvas);
+    void connectControls();
     // Runs one call of the core, then shows the result.
     template <class Call> void act(Call call);
 
