@@ -14,7 +14,12 @@ QChar LocaleSystemFormat::decimalSeparator() const
 
 QString LocaleSystemFormat::shortDate() const
 {
-    return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+    return QLocale::system().toString(now().date(), QLocale::ShortFormat);
+}
+
+QDateTime LocaleSystemFormat::now() const
+{
+    return QDateTime::currentDateTime();
 }
 
 } // namespace vantora

@@ -1,14 +1,16 @@
 #pragma once
 
 #include <QChar>
-#include <QDate>
+#include <QDateTime>
 #include <QString>
+#include <QTimeZone>
 
 namespace vantora {
 
 // The user's regional number and date settings, and the clock. Everything that
-// writes an amount in the user's own form or prints today's date asks here, so
-// tests can run a "." system and a "," system side by side in one process.
+// writes an amount in the user's own form, or reads the date or the time, asks
+// here, so tests can run a "." system and a "," system side by side in one
+// process, and a test never depends on the day it runs.
 class SystemFormat
 {
 public:
@@ -20,6 +22,9 @@ public:
 
     // Today's date in the user's short date form.
     virtual QString shortDate() const = 0;
+
+    // The date and time now.
+    virtual QDateTime now() const = 0;
 };
 
 // The real settings of the user's locale.
@@ -28,9 +33,11 @@ class LocaleSystemFormat final : public SystemFormat
 public:
     QChar decimalSeparator() const override;
     QString shortDate() const override;
+    QDateTime now() const override;
 };
 
-// Fixed settings, for tests and for tools that must not depend on the machine.
+// Fixed settings, for tests and for tools that must not depend on the machine:
+// the clock stands still (at 13 December 2026, 10:30 UTC unless set).
 class FixedSystemFormat final : public SystemFormat
 {
 public:
@@ -40,11 +47,14 @@ public:
     }
     QChar decimalSeparator() const override { return m_separator; }
     QString shortDate() const override { return m_date; }
+    QDateTime now() const override { return m_now; }
     void setDecimalSeparator(QChar separator) { m_separator = separator; }
+    void setNow(const QDateTime& now) { m_now = now; }
 
 private:
     QChar m_separator;
     QString m_date;
+    QDateTime m_now{QDate(2026, 12, 13), QTime(10, 30), QTimeZone::utc()};
 };
 
 } // namespace vantora

@@ -5,6 +5,7 @@
 #include "help/HelpMenu.h"
 #include "help/ProductDocuments.h"
 #include "platform/SettingsStore.h"
+#include "platform/SystemFormat.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DesignArea.h"
 #include "platform/ui/Logo.h"
@@ -299,7 +300,7 @@ void MainWindow::setRecentQuotes(const QStringList& paths)
 
 void MainWindow::updateClock()
 {
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = m_guide.format().now();
     m_statusDate->setText(QLocale::system().toString(now.date(), QLocale::ShortFormat));
     m_statusTime->setText(QLocale::system().toString(now.time(), QLocale::ShortFormat));
 }
