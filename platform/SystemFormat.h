@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QChar>
+#include <QDate>
 #include <QDateTime>
 #include <QString>
-#include <QTimeZone>
 
 namespace vantora {
 
@@ -23,7 +23,8 @@ public:
     // Today's date in the user's short date form.
     virtual QString shortDate() const = 0;
 
-    // The date and time now.
+    // The date and time now: the times written into files and their names,
+    // and the clock on show.
     virtual QDateTime now() const = 0;
 };
 
@@ -36,8 +37,8 @@ public:
     QDateTime now() const override;
 };
 
-// Fixed settings, for tests and for tools that must not depend on the machine:
-// the clock stands still (at 13 December 2026, 10:30 UTC unless set).
+// Fixed settings, for tests and for tools that must not depend on the machine;
+// its clock stands still.
 class FixedSystemFormat final : public SystemFormat
 {
 public:
@@ -47,6 +48,7 @@ public:
     }
     QChar decimalSeparator() const override { return m_separator; }
     QString shortDate() const override { return m_date; }
+    // A fixed time, the day of the fixed date.
     QDateTime now() const override { return m_now; }
     void setDecimalSeparator(QChar separator) { m_separator = separator; }
     void setNow(const QDateTime& now) { m_now = now; }
@@ -54,7 +56,7 @@ public:
 private:
     QChar m_separator;
     QString m_date;
-    QDateTime m_now{QDate(2026, 12, 13), QTime(10, 30), QTimeZone::utc()};
+    QDateTime m_now{QDate(2026, 12, 13), QTime(10, 15, 0)};
 };
 
 } // namespace vantora

@@ -10,7 +10,7 @@ profile=${1:-run}
 
 run_packages=(
     cmake make g++ pkg-config
-    qt6-base-dev libyaml-cpp-dev libcups2-dev
+    qt6-base-dev libyaml-cpp-dev libcups2-dev libcsv-dev
     fonts-liberation2 fonts-dejavu-core
 )
 # CPack's Debian package takes its library dependencies from dpkg-shlibdeps;
@@ -23,6 +23,7 @@ test_packages=(
     poppler-utils xvfb
     cups-daemon cups-client cups-filters-core-drivers
     clang libclang-rt-14-dev clang-format
+    locales libc-l10n
 )
 
 wanted=("${run_packages[@]}")
