@@ -1,7 +1,6 @@
 #include "summary/ui/QuotePrintMenu.h"
 
 #include "help/HelpMenu.h"
-#include "platform/SettingsStore.h"
 #include "platform/ui/MenuArea.h"
 #include "summary/Summary.h"
 
@@ -12,15 +11,12 @@
 namespace vantora {
 
 QuotePrintMenu::QuotePrintMenu(QWidget& window, Summary& summary, const DealerPanel& dealerPanel,
-                               Dialogs& dialogs, SettingsStore* settings)
+                               Dialogs& dialogs, SettingsStore& settings)
     : QObject(&window), m_summary(summary), m_dealerPanel(dealerPanel)
 {
-    if (!settings) {
-        m_ownSettings = std::make_unique<SettingsStore>();
-        settings = m_ownSettings.get();
-    }
     PrintoutSource& source = *this;
-    m_menu = std::make_unique<PrintMenu>(window, source, dialogs, *settings, QStringLiteral("Quote"));
+    m_menu = std::make_unique<PrintMenu>(window, source, dialogs, settings, summary.format(),
+                                         QStringLiteral("Quote"));
     m_menu->menuBar()->setObjectName(QStringLiteral("mnuSum"));
     m_menu->fileMenu()->setObjectName(QStringLiteral("mnuSumFile"));
     putBelowMenuBar(window, *m_menu->menuBar());
@@ -30,15 +26,7 @@ QuotePrintMenu::~QuotePrintMenu() = default;
 
 PrintedPage QuotePrintMenu::printout()
 {
-    const SummaryPrintout out = summaryPrintout(m_summary.printInput(m_dealerPanel.lines()));
-    m_secondTotal = out.secondTotal;
-    return out.printer.page();
-}
-
-void QuotePrintMenu::printed()
-{
-    if (m_secondTotal)
-        m_summary.quotation().secondTotal = *m_secondTotal;
+    return summaryPrintout(m_summary.printInput(m_dealerPanel.lines())).printer.page();
 }
 
 } // namespace vantora
