@@ -353,12 +353,13 @@ bool QuoteDocument::mayLeave()
     switch (dialogs.askSaveChanges(question, QStringLiteral("VANTORA"))) {
     case SaveChanges::Save:
         if (!m_replayedWhole) {
-            std::optional<QString> path = dialogs.saveFileName(
-                QStringLiteral("Save Quote As"), proposedPath(),
-                QStringLiteral("VANTORA quotes (*.%1)").arg(QLatin1String(QuoteFile::Suffix)));
+            const std::optional<QString> path = saveFileNameWithSuffix(
+                dialogs, QStringLiteral("Save Quote As"), proposedPath(),
+                QStringLiteral("VANTORA quotes (*.%1)").arg(QLatin1String(QuoteFile::Suffix)),
+                QLatin1String(QuoteFile::Suffix));
             if (!path)
                 return false;
-            return save(withSuffix(*path, QLatin1String(QuoteFile::Suffix)));
+            return save(*path);
         }
         return save(m_path);
     case SaveChanges::Discard:

@@ -131,10 +131,10 @@ bool QuoteMenu::saveQuoteAs()
         m_quote.path().isEmpty()
             ? QDir(lastFolder()).filePath(QStringLiteral("quote.") + QLatin1String(QuoteFile::Suffix))
             : m_quote.proposedPath();
-    std::optional<QString> path = m_dialogs.saveFileName(QStringLiteral("Save Quote As"), proposed, filter());
+    const std::optional<QString> path = saveFileNameWithSuffix(
+        m_dialogs, QStringLiteral("Save Quote As"), proposed, filter(), QLatin1String(QuoteFile::Suffix));
     if (!path)
         return false;
-    *path = withSuffix(*path, QLatin1String(QuoteFile::Suffix));
     if (!m_quote.save(*path))
         return false;
     remember(*path);

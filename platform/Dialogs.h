@@ -28,6 +28,10 @@ public:
     virtual std::optional<QString> input(const QString& prompt, const QString& title,
                                          const QString& defaultText, bool secret = false) = 0;
 
+    // A question with the buttons Yes and No, No the default: true for Yes. A
+    // stand-in that cannot ask answers No.
+    virtual bool askYesNo(const QString& /*text*/, const QString& /*title*/) { return false; }
+
     // A question with the buttons Save, Discard and Cancel.
     virtual SaveChanges askSaveChanges(const QString& /*text*/, const QString& /*title*/)
     {
@@ -71,5 +75,14 @@ inline QString withSuffix(const QString& path, QLatin1String suffix)
     const QString ending = QLatin1Char('.') + suffix;
     return path.endsWith(ending, Qt::CaseInsensitive) ? path : path + ending;
 }
+
+// The save dialog for a file of one type: the path chosen, with the type's
+// suffix added by withSuffix(). The dialog asks before the file it returns is
+// replaced, but not about the name with the suffix added: when that file
+// exists, the dealer is asked here, and "No" shows the dialog again at that
+// name. std::nullopt when it is cancelled.
+std::optional<QString> saveFileNameWithSuffix(Dialogs& dialogs, const QString& title,
+                                              const QString& proposedPath, const QString& filter,
+                                              QLatin1String suffix);
 
 } // namespace vantora

@@ -11,7 +11,7 @@
 namespace vantora::testing {
 
 // Message and input boxes, questions and file dialogs for tests: every
-// message is recorded; every input box, "Save changes?" question, folder dialog
+// message is recorded; every input box, yes/no and "Save changes?" question, folder dialog
 // and file chooser takes the next scripted answer of its own queue (cancelled
 // when none is left).
 class ScriptedDialogs final : public Dialogs
@@ -53,6 +53,16 @@ public:
         return folder;
     }
 
+    bool askYesNo(const QString& text, const QString& title) override
+    {
+        yesNoQuestions.append({text, title, MessageIcon::Question});
+        if (yesNoAnswers.empty())
+            return false;
+        const bool yes = yesNoAnswers.front();
+        yesNoAnswers.pop_front();
+        return yes;
+    }
+
     SaveChanges askSaveChanges(const QString& text, const QString& title) override
     {
         changeQuestions.append({text, title, MessageIcon::Question});
@@ -91,6 +101,9 @@ public:
     QList<Shown> folderDialogs; // text: the folder the dialog opened at
     std::deque<std::optional<QString>> answers;
     std::deque<std::optional<QString>> folders; // std::nullopt: cancelled
+    // Yes/No questions (text, title) and their answers (No when none is left).
+    QList<Shown> yesNoQuestions;
+    std::deque<bool> yesNoAnswers;
     // "Save changes?" questions (text, title) and their answers.
     QList<Shown> changeQuestions;
     std::deque<SaveChanges> changeAnswers;

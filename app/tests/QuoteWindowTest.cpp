@@ -312,6 +312,43 @@ TEST_F(QuoteWindowTest, SaveQuoteAsAddsTheSuffixUnlessTheNameEndsInIt)
     }
 }
 
+// A name typed without the suffix, beside a quote that has that name with the
+// suffix: the dialog asked about the name typed, so the dealer is asked before
+// that quote is replaced; No shows the dialog again at the full name. A name
+// that ends in the suffix was asked about by the dialog and is not asked again.
+TEST_F(QuoteWindowTest, AQuoteReachedByAddingTheSuffixIsReplacedOnlyWhenTheDealerSaysSo)
+{
+    const QString miller = quoteFile(QStringLiteral("miller.vqt"));
+    writeFile(miller, "the Millers' quote");
+    auto app = startProgram();
+    walkWindow(app->mainWindow(), sampleSecondOptionQuote().mid(0, 4));
+    const QString question = QStringLiteral("miller.vqt already exists.\nDo you want to replace it?");
+
+    dialogs.fileNames = {quoteFile(QStringLiteral("miller")), std::nullopt};
+    dialogs.yesNoAnswers = {false};
+    action(app->mainWindow(), "actSaveQuoteAs")->trigger();
+    ASSERT_EQ(dialogs.yesNoQuestions.size(), 1);
+    EXPECT_EQ(dialogs.yesNoQuestions[0].text, question);
+    EXPECT_EQ(dialogs.yesNoQuestions[0].title, QStringLiteral("Save Quote As"));
+    ASSERT_EQ(dialogs.fileQuestions.size(), 2);
+    EXPECT_EQ(dialogs.fileQuestions[1].path, miller) << "the dialog again, at the full name";
+    EXPECT_EQ(readFile(miller), QByteArray("the Millers' quote"));
+    EXPECT_EQ(QDir(quotes.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"miller.vqt"});
+    EXPECT_TRUE(app->program().quote().path().isEmpty());
+
+    dialogs.fileNames = {quoteFile(QStringLiteral("miller"))};
+    dialogs.yesNoAnswers = {true};
+    action(app->mainWindow(), "actSaveQuoteAs")->trigger();
+    EXPECT_EQ(dialogs.yesNoQuestions.size(), 2);
+    EXPECT_NE(readFile(miller), QByteArray("the Millers' quote"));
+    EXPECT_EQ(app->program().quote().path(), miller);
+
+    dialogs.fileNames = {miller};
+    action(app->mainWindow(), "actSaveQuoteAs")->trigger();
+    EXPECT_EQ(dialogs.yesNoQuestions.size(), 2);
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
 // A name as long as the file system allows saves again and again; a longer one
 // is refused with a message before anything is written.
 TEST_F(QuoteWindowTest, LongNamesSaveAgainAndTooLongOnesAreRefused)

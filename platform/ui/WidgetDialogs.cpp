@@ -49,6 +49,15 @@ std::optional<QString> WidgetDialogs::input(const QString& prompt, const QString
     return dialog.textValue();
 }
 
+bool WidgetDialogs::askYesNo(const QString& text, const QString& title)
+{
+    QMessageBox box(QMessageBox::Question, title.isEmpty() ? QApplication::applicationName() : title, text,
+                    QMessageBox::Yes | QMessageBox::No, m_parent);
+    box.setObjectName(QStringLiteral("QuestionBox"));
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 SaveChanges WidgetDialogs::askSaveChanges(const QString& text, const QString& title)
 {
     QMessageBox box(QMessageBox::Question, title.isEmpty() ? QApplication::applicationName() : title, text,

@@ -18,6 +18,7 @@ public:
     void message(const QString& text, const QString& title, MessageIcon icon) override;
     std::optional<QString> input(const QString& prompt, const QString& title, const QString& defaultText,
                                  bool secret) override;
+    bool askYesNo(const QString& text, const QString& title) override;
     SaveChanges askSaveChanges(const QString& text, const QString& title) override;
     std::optional<QString> chooseFolder(const QString& title, const QString& startFolder) override;
     std::optional<QString> openFileName(const QString& caption, const QString& folder,

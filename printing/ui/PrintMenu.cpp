@@ -107,11 +107,11 @@ QString PrintMenu::proposedPdfPath() const
 
 void PrintMenu::saveAsPdf()
 {
-    std::optional<QString> path = m_dialogs.saveFileName(QStringLiteral("Save as PDF"), proposedPdfPath(),
-                                                         QStringLiteral("PDF files (*.pdf)"));
+    const std::optional<QString> path =
+        saveFileNameWithSuffix(m_dialogs, QStringLiteral("Save as PDF"), proposedPdfPath(),
+                               QStringLiteral("PDF files (*.pdf)"), QLatin1String("pdf"));
     if (!path || path->isEmpty())
         return;
-    *path = withSuffix(*path, QLatin1String("pdf"));
     m_page = m_source.printout();
     PdfPagePrinter pdf(*path, paperLayout(pdfPaper(QLocale())));
     pdf.setDocumentName(m_documentName);
