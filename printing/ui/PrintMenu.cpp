@@ -6,11 +6,13 @@
 #include "printing/qt/QtPagePrinters.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPaintEngine>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -55,19 +57,28 @@ PrintMenu::~PrintMenu() = default;
 
 void PrintMenu::drawOn(QPrinter* printer)
 {
-    drawPage(*printer, m_page, m_fonts);
+    // The preview draws its sheets through a picture engine of its own; a
+    // printer with any other engine is the preview's Print button sending the
+    // page to the printer or file the dealer chose there.
+    if (printer->paintEngine() && printer->paintEngine()->type() == QPaintEngine::Picture) {
+        drawPage(*printer, m_page, m_fonts);
+        return;
+    }
+    m_printed = printOn(*printer);
 }
 
 void PrintMenu::preview()
 {
     m_page = m_source.printout();
+    m_printed = PrintResult::success();
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(m_documentName);
     QPrintPreviewDialog dialog(&printer, &m_window);
     dialog.setObjectName(QStringLiteral("PrintPreview"));
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this, &PrintMenu::drawOn);
     // The preview's own Print button prints the page and closes the preview.
-    dialog.exec();
+    if (dialog.exec() == QDialog::Accepted)
+        tellNotPrinted(m_printed);
 }
 
 void PrintMenu::printWithDialog()
@@ -79,15 +90,35 @@ void PrintMenu::printWithDialog()
     if (dialog.exec() != QDialog::Accepted)
         return;
     m_page = m_source.printout();
-    const DrawnPage drawn = drawPage(printer, m_page, m_fonts);
-    if (!drawn.drawn || printer.printerState() == QPrinter::Error) {
-        const QString where = printer.outputFileName().isEmpty()
-                                  ? QStringLiteral("the printer %1").arg(printer.printerName())
-                                  : printer.outputFileName();
-        m_dialogs.message(QStringLiteral("The %1 was not printed.\n\nIt could not be sent to %2.")
-                              .arg(m_documentName.toLower(), where),
-                          QStringLiteral("Print"), MessageIcon::Warning);
+    tellNotPrinted(printOn(printer));
+}
+
+PrintResult PrintMenu::printOn(QPrinter& printer)
+{
+    // "Print to File" is written as Save as PDF writes: complete or not at all,
+    // with the reason when the disk is full or the folder cannot be written.
+    // Qt's own file output would leave a half file and report nothing.
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        PdfPagePrinter pdf(printer.outputFileName(), printer.pageLayout());
+        pdf.setDocumentName(m_documentName);
+        pdf.setFonts(m_fonts);
+        return pdf.print(m_page);
     }
+    const DrawnPage drawn = drawPage(printer, m_page, m_fonts);
+    if (drawn.drawn && printer.printerState() != QPrinter::Error)
+        return PrintResult::success();
+    return PrintResult::failure(
+        QCoreApplication::translate("PrintMenu", "It could not be sent to the printer %1.")
+            .arg(printer.printerName()));
+}
+
+void PrintMenu::tellNotPrinted(const PrintResult& result)
+{
+    if (result.printed)
+        return;
+    m_dialogs.message(QCoreApplication::translate("PrintMenu", "The %1 was not printed.\n\n%2")
+                          .arg(m_documentName.toLower(), result.error),
+                      QStringLiteral("Print"), MessageIcon::Warning);
 }
 
 QPageSize::PageSizeId PrintMenu::pdfPaper(const QLocale& locale)

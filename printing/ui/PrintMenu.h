@@ -2,6 +2,7 @@
 
 #include "platform/fonts/DesignFonts.h"
 #include "printing/LinePrinter.h"
+#include "printing/PagePrinter.h"
 
 #include <QObject>
 #include <QPageSize>
@@ -42,6 +43,9 @@ public:
 // measures in inches and feet and A4 elsewhere. The file is written under a
 // temporary name and renamed into place when complete; a file that cannot be
 // written is reported with its name and the reason and leaves nothing behind.
+// The same holds for "Print to File (PDF)" in the print dialog, from Print…
+// and from the preview's Print button; a printer that does not take the page
+// is reported too.
 class PrintMenu : public QObject
 {
     Q_OBJECT
@@ -65,6 +69,10 @@ public:
 
 private:
     void drawOn(QPrinter* printer);
+    // Prints m_page on the printer, or writes it to the file it prints to.
+    PrintResult printOn(QPrinter& printer);
+    // The message for a page that was not printed; nothing when it was.
+    void tellNotPrinted(const PrintResult& result);
 
     QWidget& m_window;
     PrintoutSource& m_source;
@@ -73,7 +81,8 @@ private:
     const SystemFormat& m_format;
     QString m_documentName;
     DesignFonts m_fonts;
-    PrintedPage m_page; // the page of the preview on show
+    PrintedPage m_page;    // the page of the preview on show
+    PrintResult m_printed; // what became of the preview's Print
     QMenuBar* m_bar = nullptr;
     QMenu* m_file = nullptr;
 };

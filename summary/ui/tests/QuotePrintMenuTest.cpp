@@ -8,14 +8,17 @@
 #include "summary/ui/SummaryWindow.h"
 #include "testing/AppFixture.h"
 #include "testing/Privileges.h"
+#include "testing/WriteFailures.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDate>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrintDialog>
@@ -28,6 +31,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 
 #include <gtest/gtest.h>
 
@@ -337,4 +341,95 @@ TEST_F(QuoteMenuTest, PrintAsksForPrinterCopiesAndPaperAndCancelPrintsNothing)
         EXPECT_TRUE(copies->isEnabled());
     });
     EXPECT_TRUE(app.dialogs.messages.isEmpty());
+}
+
+// "Print to File (PDF)", chosen in the print dialog of Print… and of the
+// preview's Print button, writes the quote whole; on a full disk it is told,
+// and no part of a file is left where the dealer asked for it.
+TEST_F(QuoteMenuTest, PrintToFileWritesTheQuoteWholeOrToldWhyNot)
+{
+    // The print dialog, sent to a file.
+    const auto printToFile = [](QWidget* dialog, const QString& file) {
+        auto* print = qobject_cast<QPrintDialog*>(dialog);
+        ASSERT_NE(print, nullptr);
+        auto* printers = print->findChild<QComboBox*>(QStringLiteral("printers"));
+        ASSERT_NE(printers, nullptr);
+        const int toFile = printers->findText(QStringLiteral("Print to File (PDF)"));
+        ASSERT_GE(toFile, 0);
+        printers->setCurrentIndex(toFile);
+        auto* name = print->findChild<QLineEdit*>(QStringLiteral("filename"));
+        ASSERT_NE(name, nullptr);
+        name->setText(file);
+        auto* buttons = print->findChild<QDialogButtonBox*>();
+        ASSERT_NE(buttons, nullptr);
+        buttons->button(QDialogButtonBox::Ok)->click();
+    };
+    const auto fromPrint = [&](const QString& file) {
+        triggerWithDialog(action("actPrint"), [&](QWidget* dialog) { printToFile(dialog, file); });
+    };
+    const auto fromPreview = [&](const QString& file) {
+        triggerWithDialog(action("actPrintPreview"), [&](QWidget* dialog) {
+            QAction* print = nullptr;
+            for (QAction* a : dialog->findChild<QToolBar*>()->actions()) {
+                if (a->text() == QStringLiteral("Print"))
+                    print = a;
+            }
+            ASSERT_NE(print, nullptr);
+            bool asked = false;
+            QTimer::singleShot(0, dialog, [&] {
+                asked = true;
+                printToFile(QApplication::activeModalWidget(), file);
+            });
+            print->trigger();
+            EXPECT_TRUE(asked);
+            EXPECT_FALSE(dialog->isVisible()) << "the preview closes once it printed";
+        });
+    };
+    const struct
+    {
+        const char* from;
+        std::function<void(const QString&)> print;
+        bool diskFull;
+    } cases[] = {
+        {"Print", fromPrint, false},
+        {"Print", fromPrint, true},
+        {"the preview", fromPreview, false},
+        {"the preview", fromPreview, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.from) + (c.diskFull ? ", disk full" : ""));
+        app.dialogs.messages.clear();
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("Quote.pdf"));
+        {
+            std::optional<FileSizeLimit> full;
+            if (c.diskFull)
+                full.emplace(3000); // far less than a page
+            c.print(file);
+        }
+        if (c.diskFull) {
+            ASSERT_EQ(app.dialogs.messages.size(), 1);
+            const QString text = app.dialogs.messages[0].text;
+            EXPECT_TRUE(text.startsWith("The quote was not printed.\n\nThe page could not be written to " +
+                                        file + ": "))
+                << text.toStdString();
+            EXPECT_EQ(app.dialogs.messages[0].title, QStringLiteral("Print"));
+            EXPECT_EQ(entriesOf(folder.path()), QStringList());
+            continue;
+        }
+        EXPECT_TRUE(app.dialogs.messages.isEmpty());
+        EXPECT_EQ(entriesOf(folder.path()), QStringList{"Quote.pdf"});
+        const printtest::Paper paper = printtest::readPaper(file);
+        ASSERT_TRUE(paper.error.isEmpty()) << paper.error.toStdString();
+        EXPECT_EQ(paper.sheets, 1);
+        // Every word of the quote is on the paper (the order of reading is
+        // Save as PDF's test's concern: the drawing is the same).
+        QStringList words = printtest::textLinesOf(quote()).join(' ').split(' ', Qt::SkipEmptyParts);
+        QStringList printed;
+        for (const printtest::PaperWord& word : paper.words)
+            printed.append(word.text);
+        words.sort();
+        printed.sort();
+        EXPECT_EQ(printed.join(' ').toStdString(), words.join(' ').toStdString());
+    }
 }
