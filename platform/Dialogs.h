@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -57,6 +59,16 @@ public:
     // when it is cancelled; a stand-in that cannot ask cancels.
     virtual std::optional<QString> saveFileName(const QString& /*title*/, const QString& /*proposedPath*/,
                                                 const QString& /*filter*/)
+    {
+        return std::nullopt;
+    }
+
+    // A list of entries under a text, each with a check box, all checked at
+    // first, with OK and Cancel: for each entry whether it was checked when OK
+    // was pressed; std::nullopt when it is cancelled. A stand-in that cannot
+    // ask cancels.
+    virtual std::optional<QList<bool>> checkEntries(const QString& /*title*/, const QString& /*text*/,
+                                                    const QStringList& /*entries*/)
     {
         return std::nullopt;
     }
