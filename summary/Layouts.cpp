@@ -121,9 +121,11 @@ void Summary::layOutLines(const LayoutRow& row, const History& history)
     int start = row.start;
     if (row.shifted && textValue(history.flag(3)) == 1.0)
         ++start;
+    q.lineRecords.clear();
     for (int k = 0; k < n; ++k) {
         const int p = start + k;
         const QString price = history.price(p);
+        q.lineRecords.append({history.source(p).record, 0});
         page.List1.append(history.text(p));
         page.List2.append(pageMoney(price, 8));
         const QString quantity = page.quantityBoxes[std::size_t(k)].text;
@@ -152,6 +154,7 @@ bool Summary::applyLastLineRule(const LayoutRow& row)
     page.List2.removeLast();
     page.List3.removeLast();
     page.List4.removeLast();
+    m_quotation.lineRecords.removeLast();
     page.quantityBoxes[std::size_t(n - 1)].visible = false;
 
     m_quotation.SUBTOT1 = 0.0;
@@ -168,15 +171,16 @@ QString Summary::itemPrice(int record)
     return FN_LIST_value(m_catalogue.decode(item.price.view()), m_catalogue.nolist());
 }
 
-// The price of the part line: the item price of the last choice record whose
-// part code is the part's. A choice whose item record number names no item
-// record (blank, 0, the header record or beyond the item file) does not count.
-double Summary::partPrice(const QString& partCode)
+// The choice that prices the part line: the last choice record whose part code
+// is the part's, with its item record. A choice whose item record number names
+// no item record (blank, 0, the header record or beyond the item file) does
+// not count. None ({0, 0}) when no choice counts.
+LineRecord Summary::partChoice(const QString& partCode)
 {
     const QString wanted = partCode.left(15);
     constexpr int width = 15;
     if (wanted.size() != width)
-        return 0.0; // a part code field always reads as 15 characters
+        return {}; // a part code field always reads as 15 characters
     // The part code as the choice file holds it, so that the scan compares
     // bytes. Where a character stands for more than one byte of the code page,
     // each record's part code is read as text instead.
@@ -189,7 +193,7 @@ double Summary::partPrice(const QString& partCode)
     for (int k = 0; k < width; ++k) {
         const qsizetype b = characters.indexOf(wanted[k]);
         if (b < 0)
-            return 0.0; // no byte reads as this character: no record matches
+            return {}; // no byte reads as this character: no record matches
         byBytes = byBytes && characters.indexOf(wanted[k], b + 1) < 0;
         wantedBytes[k] = char(b);
     }
@@ -202,7 +206,7 @@ double Summary::partPrice(const QString& partCode)
     const QByteArray choices = f.getRange(Catalogue::F_N2, 2, count);
     constexpr int length = recordLength<ChoiceRecord>;
     constexpr int partOffset = offsetof(ChoiceRecord, partCode);
-    int item = 0;
+    LineRecord found;
     for (int i = 0; i < count; ++i) {
         const char* record = choices.constData() + qsizetype(i) * length;
         const bool same = byBytes ? std::memcmp(record + partOffset, wantedBytes.constData(), width) == 0
@@ -212,9 +216,9 @@ double Summary::partPrice(const QString& partCode)
         const ChoiceRecord choice = recordFromBytes<ChoiceRecord>(QByteArrayView(record, length));
         const int number = fieldNumber(choice.itemRecord.view());
         if (number >= 2 && number <= items)
-            item = number;
+            found = {i + 2, number};
     }
-    return item == 0 ? 0.0 : textValue(itemPrice(item));
+    return found;
 }
 
 void Summary::layOutSecondOption(const LayoutRow& row, bool dropped)
@@ -238,20 +242,27 @@ void Summary::layOutSecondOption(const LayoutRow& row, bool dropped)
     page.List6.append(QString::fromLatin1(kit.description));
     const double kitPrice = textValue(itemPrice(kit.itemRecord));
     page.List7.append(pageMoney(amountText(kitPrice), 8));
+    q.lineRecords.append({0, kit.itemRecord});
 
     // The part that goes with it, named after line 1's model.
     const QString partCode = QStringLiteral("KSM-000-") + positions(page.List1.value(0), 9, 15);
     page.List6.append(trimBlanks(partCode) + QLatin1Char(' ') + prompt(24));
-    page.List7.append(pageMoney(amountText(partPrice(partCode)), 8));
+    const LineRecord part = partChoice(partCode);
+    const double partPrice = part.item == 0 ? 0.0 : textValue(itemPrice(part.item));
+    page.List7.append(pageMoney(amountText(partPrice), 8));
+    q.lineRecords.append({part.choice, 0});
 
     // Lines of the first option bought again with the kit.
     QList<int> copied;
     for (int line : row.copiedLines)
         if (line != None)
             copied.append(line);
+    // The copied lines are the first option's: their records are its records.
+    const QList<LineRecord> firstRecords = q.lineRecords.mid(0, page.List2.size());
     for (int line : copied) {
         page.List6.append(page.List1.value(line - 1));
         page.List7.append(pageMoney(amountText(moneyValue(page.List2.value(line - 1))), 8));
+        q.lineRecords.append(firstRecords.value(line - 1));
     }
 
     // The kit and the part are bought in the quantity of line 1.
@@ -274,6 +285,7 @@ void Summary::layOutSecondOption(const LayoutRow& row, bool dropped)
         page.List7.removeLast();
         page.List8.removeLast();
         page.List9.removeLast();
+        q.lineRecords.removeLast();
         q.SUBTOT2 = 0.0;
         for (int i = 0; i < page.List7.size(); ++i)
             q.SUBTOT2 += moneyValue(page.List7.at(i)) * textValue(page.List8.at(i));

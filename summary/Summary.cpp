@@ -57,6 +57,7 @@ SummaryOutcome Summary::SHOW_SUMMARY(int code, const History& history)
     for (QStringList* list : {&page.List1, &page.List2, &page.List3, &page.List4, &page.List6, &page.List7,
                               &page.List8, &page.List9})
         list->clear();
+    m_quotation.lineRecords.clear();
 
     for (int i = 0; i < SummaryPage::LineCount; ++i)
         setQuantityText(i, QStringLiteral("  1"));

@@ -3,6 +3,7 @@
 #include "catalogue/Captions.h"
 #include "printing/PagePrinter.h"
 #include "printing/SummaryPrintout.h"
+#include "summary/DataSheets.h"
 #include "summary/SummaryPage.h"
 
 #include <QString>
@@ -18,6 +19,17 @@ class History;
 class SystemFormat;
 struct LayoutRow;
 
+// The catalogue's record behind a priced line of the page: the choice it was
+// selected or priced from, or for a line priced from an item record alone
+// (the Duo-Kit) that item record.
+struct LineRecord
+{
+    int choice = 0; // 0 = none
+    int item = 0;   // the item record when no choice is known
+
+    bool operator==(const LineRecord&) const = default;
+};
+
 // The quotation: the summary page as its window shows it, the second purchase
 // option's state and the totals of both options.
 struct Quotation
@@ -26,6 +38,9 @@ struct Quotation
     int OP2 = 0; // second-purchase-option state 0 to 4
     double SUBTOT1 = 0.0;
     double SUBTOT2 = 0.0;
+    // The record behind each priced line: the first option's lines, then the
+    // second option's, in page order.
+    QList<LineRecord> lineRecords;
 };
 
 // What the program does after the summary page was asked for.
@@ -101,6 +116,13 @@ public:
     // line the quantity of the first-option line it was copied from.
     void RECALC();
 
+    // The data sheets of the quote: the product document of each priced line's
+    // choice, the first option's lines first, then the second option's, each
+    // document once. A line whose choice has no picture number, or whose
+    // document the data folder does not hold, has none. The Duo-Kit's line
+    // takes the document of the last choice that lists its item record.
+    QList<DataSheet> dataSheets() const;
+
     // The customer reference typed into txtReference. A text of more than 60
     // characters, or with a control character or line break, is refused (false)
     // and the reference stays as it was.
@@ -126,7 +148,7 @@ private:
     bool applyLastLineRule(const LayoutRow& row);
     void layOutSecondOption(const LayoutRow& row, bool dropped);
     QString itemPrice(int record);
-    double partPrice(const QString& partCode);
+    LineRecord partChoice(const QString& partCode);
 
     Catalogue& m_catalogue;
     const SystemFormat& m_format;
