@@ -3,9 +3,13 @@
 #include "platform/fonts/DesignFonts.h"
 #include "printing/LinePrinter.h"
 
+#include <QByteArray>
 #include <QObject>
+#include <QPageLayout>
 #include <QPageSize>
 #include <QString>
+
+#include <optional>
 
 class QAction;
 class QLocale;
@@ -61,8 +65,19 @@ public:
 
     // The paper of PDF files for a locale.
     static QPageSize::PageSizeId pdfPaper(const QLocale& locale);
+    // The sheet of PDF files here: pdfPaper() of the system's locale.
+    static QPageLayout pdfLayout();
     // The path Save as PDF proposes today.
     QString proposedPdfPath() const;
+
+    // The steps of saving the printout as a PDF, for commands that write it
+    // with more: the file chosen in a file dialog with this title, starting at
+    // proposedPdfPath() (std::nullopt when cancelled); the printout as the PDF
+    // file gets it, in memory (std::nullopt when it cannot be drawn); and,
+    // once the file is written, the folder remembered and the source told.
+    std::optional<QString> askPdfPath(const QString& title);
+    std::optional<QByteArray> pdfOfPrintout();
+    void pdfSaved(const QString& path);
 
 private:
     void drawOn(QPrinter* printer);

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "printing/ui/PrintMenu.h"
+#include "summary/DataSheets.h"
 
+#include <QList>
 #include <QObject>
+#include <QString>
 
 #include <memory>
 #include <optional>
@@ -18,9 +21,11 @@ class Summary;
 
 // The summary window's menu bar: "File" (mnuSumFile) with Print Preview…,
 // Print… and Save as PDF… of the quote, the page the line printer builds from
-// the summary page, as "Print" (Command2) prints it. A quote that was printed
-// or saved leaves SUBTOT2 as Command2 does. The window's controls move below
-// the bar and keep their design places there.
+// the summary page, as "Print" (Command2) prints it, and Save as PDF with Data
+// Sheets… (actSavePdfSheets): the quote followed by the product documents of
+// its items in one PDF. A quote that was printed or saved leaves SUBTOT2 as
+// Command2 does. The window's controls move below the bar and keep their
+// design places there.
 class QuotePrintMenu : public QObject, private PrintoutSource
 {
     Q_OBJECT
@@ -33,12 +38,22 @@ public:
 
     PrintMenu& menu() { return *m_menu; }
 
+    // Save as PDF with Data Sheets…: the list of the quote's data sheets to
+    // check (chooseDataSheets()), the file, then writeWithSheets().
+    void saveAsPdfWithSheets();
+    // The quote as it is now, followed by the sheets, as one PDF at path
+    // (writeQuoteWithSheets()); what it has to say about the sheets or the
+    // file is shown in one message under the title. True when it was written;
+    // the quote then counts as saved, as after Save as PDF.
+    bool writeWithSheets(const QString& path, const QList<DataSheet>& sheets, const QString& title);
+
 private:
     PrintedPage printout() override;
     void printed() override;
 
     Summary& m_summary;
     const DealerPanel& m_dealerPanel;
+    Dialogs& m_dialogs;
     std::unique_ptr<SettingsStore> m_ownSettings;
     std::unique_ptr<PrintMenu> m_menu;
     std::optional<double> m_SUBTOT2; // of the last printout
