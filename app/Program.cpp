@@ -103,7 +103,7 @@ void Program::act(HelpOutcome outcome)
 
 void Program::showSummaryPage()
 {
-    const SummaryOutcome outcome = m_summary.SHOW_SUMMARY(m_guide.REC1RD, m_guide.history());
+    const SummaryOutcome outcome = m_summary.SHOW_SUMMARY(m_guide.currentQuestion, m_guide.history());
     m_quote->pageLaidOut();
     act(outcome);
 }

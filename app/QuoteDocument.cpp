@@ -75,12 +75,12 @@ Replay replay(Guide& guide, const Catalogue& catalogue, const QuoteFile& quote, 
         const QuoteSelection& s = quote.selections[i];
         const QString which = QStringLiteral("Selection %1, %2 (choice record %3)")
                                   .arg(QString::number(i - first + 1), shown(s), QString::number(s.record));
-        if (guide.REC1RD >= FirstTerminalCode) {
+        if (guide.currentQuestion >= FirstTerminalCode) {
             r.differences << QStringLiteral("%1: the selections now end before it, with code %2.")
-                                 .arg(which, QString::number(guide.REC1RD));
+                                 .arg(which, QString::number(guide.currentQuestion));
             return r;
         }
-        if (guide.REC1RD <= 0) {
+        if (guide.currentQuestion <= 0) {
             r.differences << QStringLiteral("%1: the guide now stops before it.").arg(which);
             return r;
         }
@@ -90,13 +90,13 @@ Replay replay(Guide& guide, const Catalogue& catalogue, const QuoteFile& quote, 
             if (choices[k].record == s.record)
                 row = k;
         if (row < 0) {
-            const int count = catalogue.counts().LAST_R_2;
+            const int count = catalogue.counts().choices;
             if (s.record > count)
                 r.differences << QStringLiteral("%1: the choice file now ends at record %2.")
                                      .arg(which, QString::number(count));
             else
                 r.differences << QStringLiteral("%1: question %2 no longer offers it.")
-                                     .arg(which, QString::number(guide.REC1RD));
+                                     .arg(which, QString::number(guide.currentQuestion));
             return r;
         }
         const Choice& c = choices[row];
@@ -145,7 +145,7 @@ QString QuoteDocument::name() const
 QuoteDocument::Trail QuoteDocument::trail() const
 {
     const Guide& guide = m_program.guide();
-    return {guide.history().sources(), guide.REC1RD};
+    return {guide.history().sources(), guide.currentQuestion};
 }
 
 void QuoteDocument::pageLaidOut()
@@ -162,8 +162,8 @@ QuoteFile QuoteDocument::current() const
 {
     QuoteFile q;
     Program& program = m_program;
-    q.dataVersion = program.catalogue().DVER();
-    q.language = program.catalogue().lang();
+    q.dataVersion = program.catalogue().dataVersion();
+    q.language = program.catalogue().language();
     for (const EntrySource& source : program.guide().history().sources()) {
         if (source.how == EntrySource::How::BroughtAlong)
             continue;
@@ -173,12 +173,12 @@ QuoteFile QuoteDocument::current() const
     if (m_pageTrail && *m_pageTrail == trail() && laysOutPage(m_pageTrail->code)) {
         const SummaryPage& page = program.summary().page();
         QList<int> quantities;
-        const qsizetype lines = std::min<qsizetype>(page.List2.size(), SummaryPage::LineCount);
+        const qsizetype lines = std::min<qsizetype>(page.first.eachPrices.size(), SummaryPage::LineCount);
         for (qsizetype k = 0; k < lines; ++k)
             quantities.append(int(std::lround(textValue(page.quantityBoxes[std::size_t(k)].text))));
         q.quantities = quantities;
     }
-    q.reference = program.summary().page().txtReference;
+    q.reference = program.summary().page().reference;
     return q;
 }
 
@@ -224,16 +224,16 @@ bool QuoteDocument::open(const QString& path)
     const QuoteFile& quote = *reading.quote;
     const Catalogue& catalogue = program.catalogue();
     const bool startEntry = !quote.selections.isEmpty() && quote.selections[0].start;
-    const bool sameLanguage = quote.language == catalogue.lang();
+    const bool sameLanguage = quote.language == catalogue.language();
 
     QStringList differences;
-    if (quote.dataVersion != catalogue.DVER())
+    if (quote.dataVersion != catalogue.dataVersion())
         differences << QStringLiteral("The catalogue's data version is now %1; the quote was made on %2.")
-                           .arg(catalogue.DVER().trimmed(), quote.dataVersion.trimmed());
+                           .arg(catalogue.dataVersion().trimmed(), quote.dataVersion.trimmed());
     if (!sameLanguage)
         differences << QStringLiteral("The quote was made in language %1; the working language is %2. "
                                       "Item texts were not compared, part codes were.")
-                           .arg(quote.language, catalogue.lang());
+                           .arg(quote.language, catalogue.language());
 
     // The selections are made first on a guide of their own, so that a quote
     // that does not belong to this catalogue leaves the quote on show alone.
@@ -259,7 +259,7 @@ bool QuoteDocument::open(const QString& path)
         program.act(guide.backOneSelection());
     const Replay r = replay(guide, catalogue, quote, sameLanguage);
     differences << r.differences;
-    if (r.complete && laysOutPage(guide.REC1RD)) {
+    if (r.complete && laysOutPage(guide.currentQuestion)) {
         program.showSummaryPage();
         if (quote.quantities)
             putBackQuantities(*quote.quantities, differences);
@@ -293,7 +293,8 @@ bool QuoteDocument::open(const QString& path)
 void QuoteDocument::putBackQuantities(const QList<int>& quantities, QStringList& differences)
 {
     Summary& summary = m_program.summary();
-    const int lines = int(std::min<qsizetype>(summary.page().List2.size(), SummaryPage::LineCount));
+    const int lines =
+        int(std::min<qsizetype>(summary.page().first.eachPrices.size(), SummaryPage::LineCount));
     if (lines != quantities.size())
         differences << QStringLiteral("The summary page now has %1 priced lines; the quote had %2. The "
                                       "quantities were put back on the first %3.")

@@ -174,7 +174,7 @@ QByteArray masterItems()
             r.text.set("Further choices " + QByteArray::number(n));
         else
             r.text.set("Catalogue item " + QByteArray::number(n) + ", standard execution");
-        r.price.set(FN_LISTL(distinctPrice(n % DistinctPrices), 1).toLatin1());
+        r.price.set(FN_LISTL(distinctPrice(n % DistinctPrices), true).toLatin1());
         return r;
     });
 }

@@ -164,7 +164,7 @@ double startProgram(const QString& folder, const QString& settingsFile, int expe
               (dialogs.messages.isEmpty() ? QString() : dialogs.messages[0].text));
     check(app->mainWindow().isVisible(), QStringLiteral("the main window is not shown"));
     const Guide& guide = app->program().guide();
-    check(guide.REC1RD == maximal::FirstQuestion && guide.choices().size() == expectedChoices,
+    check(guide.currentQuestion == maximal::FirstQuestion && guide.choices().size() == expectedChoices,
           QStringLiteral("start-up did not reach the first question"));
     app.reset();
     QCoreApplication::processEvents();
@@ -403,7 +403,7 @@ int main(int argc, char** argv)
                            recordLength<DescriptionRecord>, maximal::largestQuestionFirstDescription(), 3);
         std::vector<double> load, reads;
         for (int round = 0; round < rounds * 5; ++round) {
-            guide.REC1RD = maximal::LargestQuestion;
+            guide.currentQuestion = maximal::LargestQuestion;
             load.push_back(elapsed([&] { guide.LOAD_NEW_TABLE(); }));
             check(guide.choices().size() == maximal::Choices,
                   QStringLiteral("the largest question lists %1 choices").arg(guide.choices().size()));
@@ -421,17 +421,17 @@ int main(int argc, char** argv)
         guide.clearAllSelections();
         for (int step = 0; step < maximal::PathLength; ++step)
             guide.selectChoice(0);
-        check(guide.REC1RD == maximal::PathEnd, QStringLiteral("the path does not reach 19951"));
+        check(guide.currentQuestion == maximal::PathEnd, QStringLiteral("the path does not reach 19951"));
         OneReads choiceFile;
         choiceFile.add(path(catalogue, QString::fromLatin1(files::Choices)));
         Summary& summary = core.program.summary();
         const SummaryPage& page = summary.page();
         std::vector<double> show, reads;
         for (int round = 0; round < rounds * 5; ++round) {
-            show.push_back(elapsed([&] { summary.SHOW_SUMMARY(guide.REC1RD, guide.history()); }));
-            check(summary.quotation().OP2 == 3 && page.List7.size() == 4,
+            show.push_back(elapsed([&] { summary.SHOW_SUMMARY(guide.currentQuestion, guide.history()); }));
+            check(summary.quotation().secondOptionState == 3 && page.second.eachPrices.size() == 4,
                   QStringLiteral("no second purchase option"));
-            check(page.List7[1] != QStringLiteral("     .00"),
+            check(page.second.eachPrices[1] != QStringLiteral("     .00"),
                   QStringLiteral("the part line found no price"));
             reads.push_back(choiceFile.time());
         }
@@ -448,7 +448,7 @@ int main(int argc, char** argv)
         progress(QStringLiteral("Prices..."));
         maximal::setWorkingLanguage(catalogue, 'B');
         CoreProgram translated(catalogue);
-        check(translated.program.catalogue().lang() == QStringLiteral("B"),
+        check(translated.program.catalogue().language() == QStringLiteral("B"),
               QStringLiteral("language B is not the working one"));
         Maintenance& maintenance = translated.program.maintenance();
         PriceConversion& prices = maintenance.priceConversion();
@@ -462,8 +462,8 @@ int main(int argc, char** argv)
         auto openTable = [&] {
             maintenance.editLanguage();
             const double ms = elapsed([&] { maintenance.clickOption(Maintenance::Prices); });
-            check(prices.PRCMAX == maximal::DistinctPrices - 1,
-                  QStringLiteral("the price table holds %1 prices").arg(prices.PRCMAX + 1));
+            check(prices.lastPrice == maximal::DistinctPrices - 1,
+                  QStringLiteral("the price table holds %1 prices").arg(prices.lastPrice + 1));
             return ms;
         };
         for (int round = 0; round < rounds; ++round) {
@@ -506,7 +506,7 @@ int main(int argc, char** argv)
             QStringLiteral("C:\\") + QString(reader).replace(QLatin1Char('/'), QLatin1Char('\\'));
         std::vector<double> search, finds;
         for (int round = 0; round < rounds; ++round) {
-            core.program.catalogue().setACRORD(QString());
+            core.program.catalogue().setReaderPath(QString());
             search.push_back(elapsed([&] { documents.FNDACRO(); }));
             check(documents.GOTIT == expected,
                   QStringLiteral("the search found \"%1\"").arg(documents.GOTIT));

@@ -28,12 +28,12 @@ std::optional<FileError> openOrError(FileSlots& files, int slot, const QString& 
 
 std::optional<FileError> Catalogue::openLanguage(QChar letter)
 {
-    if (auto error = openOrError(m_files, F_N4, files::promptFile(letter), recordLength<PromptRecord>))
+    if (auto error = openOrError(m_files, PromptSlot, files::promptFile(letter), recordLength<PromptRecord>))
         return error;
-    if (auto error = openOrError(m_files, F_N5, files::itemFile(letter), recordLength<ItemRecord>))
+    if (auto error = openOrError(m_files, ItemSlot, files::itemFile(letter), recordLength<ItemRecord>))
         return error;
-    if (auto error =
-            openOrError(m_files, F_N6, files::descriptionFile(letter), recordLength<DescriptionRecord>))
+    if (auto error = openOrError(m_files, DescriptionSlot, files::descriptionFile(letter),
+                                 recordLength<DescriptionRecord>))
         return error;
     return std::nullopt;
 }
@@ -47,12 +47,12 @@ std::optional<FileError> Catalogue::openAndReadHeaders()
         QString name;
         int length;
     } files[] = {
-        {F_N1, QString::fromLatin1(files::Questions), recordLength<QuestionRecord>},
-        {F_N2, QString::fromLatin1(files::Choices), recordLength<ChoiceRecord>},
-        {F_N3, QString::fromLatin1(files::Links), recordLength<LinkRecord>},
-        {F_N4, files::promptFile(QLatin1Char('A')), recordLength<PromptRecord>},
-        {F_N5, files::itemFile(QLatin1Char('A')), recordLength<ItemRecord>},
-        {F_N6, files::descriptionFile(QLatin1Char('A')), recordLength<DescriptionRecord>},
+        {QuestionSlot, QString::fromLatin1(files::Questions), recordLength<QuestionRecord>},
+        {ChoiceSlot, QString::fromLatin1(files::Choices), recordLength<ChoiceRecord>},
+        {LinkSlot, QString::fromLatin1(files::Links), recordLength<LinkRecord>},
+        {PromptSlot, files::promptFile(QLatin1Char('A')), recordLength<PromptRecord>},
+        {ItemSlot, files::itemFile(QLatin1Char('A')), recordLength<ItemRecord>},
+        {DescriptionSlot, files::descriptionFile(QLatin1Char('A')), recordLength<DescriptionRecord>},
     };
     for (const auto& file : files) {
         if (auto error = openOrError(m_files, file.slot, file.name, file.length)) {
@@ -61,31 +61,31 @@ std::optional<FileError> Catalogue::openAndReadHeaders()
         }
     }
     readHeaders();
-    m_files.close(F_N4);
-    m_files.close(F_N5);
-    m_files.close(F_N6);
+    m_files.close(PromptSlot);
+    m_files.close(ItemSlot);
+    m_files.close(DescriptionSlot);
     return std::nullopt;
 }
 
 void Catalogue::readHeaders()
 {
     FileSlots& f = m_files;
-    m_counts.LAST_R_1 = fieldNumber(f.getRecord<QuestionRecord>(F_N1, 1).headRecord.view());
-    m_counts.LAST_R_2 = fieldNumber(f.getRecord<ChoiceRecord>(F_N2, 1).nextChoice.view());
-    m_counts.LAST_R_3 = fieldNumber(f.getRecord<LinkRecord>(F_N3, 1).nextLine.view());
+    m_counts.questions = fieldNumber(f.getRecord<QuestionRecord>(QuestionSlot, 1).headRecord.view());
+    m_counts.choices = fieldNumber(f.getRecord<ChoiceRecord>(ChoiceSlot, 1).nextChoice.view());
+    m_counts.descriptionLinks = fieldNumber(f.getRecord<LinkRecord>(LinkSlot, 1).nextLine.view());
 
-    const QString promptHeader = decode(f.getRecord<PromptRecord>(F_N4, 1).text.view());
-    m_counts.LAST_R_4 = toInt16(textValue(positions(promptHeader, 29, 33)));
-    m_lang = positions(promptHeader, 34, 34);
-    m_DVER = positions(promptHeader, 35, 38);
-    m_NDUP = positions(promptHeader, 39, 39);
+    const QString promptHeader = decode(f.getRecord<PromptRecord>(PromptSlot, 1).text.view());
+    m_counts.prompts = toInt16(textValue(positions(promptHeader, 29, 33)));
+    m_language = positions(promptHeader, 34, 34);
+    m_dataVersion = positions(promptHeader, 35, 38);
+    m_updateMarker = positions(promptHeader, 39, 39);
 
-    const ItemRecord itemHeader = f.getRecord<ItemRecord>(F_N5, 1);
-    m_counts.LAST_R_5 = toInt16(textValue(positions(decode(itemHeader.text.view()), 49, 53)));
-    m_nolist = itemHeader.price.view() == QByteArrayView("LISTPRIC") ? 1 : 0;
+    const ItemRecord itemHeader = f.getRecord<ItemRecord>(ItemSlot, 1);
+    m_counts.items = toInt16(textValue(positions(decode(itemHeader.text.view()), 49, 53)));
+    m_listPricesShown = itemHeader.price.view() == QByteArrayView("LISTPRIC");
 
-    const QString descriptionHeader = decode(f.getRecord<DescriptionRecord>(F_N6, 1).text.view());
-    m_counts.LAST_R_6 = toInt16(textValue(positions(descriptionHeader, 29, 33)));
+    const QString descriptionHeader = decode(f.getRecord<DescriptionRecord>(DescriptionSlot, 1).text.view());
+    m_counts.descriptionLines = toInt16(textValue(positions(descriptionHeader, 29, 33)));
 }
 
 QString trimBlanks(QStringView text)

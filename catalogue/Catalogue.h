@@ -13,12 +13,12 @@ namespace vantora {
 // The record counts read from the header records of the open catalogue files.
 struct RecordCounts
 {
-    int LAST_R_1 = 0; // questions
-    int LAST_R_2 = 0; // choices
-    int LAST_R_3 = 0; // description links
-    int LAST_R_4 = 0; // prompts
-    int LAST_R_5 = 0; // items
-    int LAST_R_6 = 0; // description lines
+    int questions = 0;        // LAST_R_1
+    int choices = 0;          // LAST_R_2
+    int descriptionLinks = 0; // LAST_R_3
+    int prompts = 0;          // LAST_R_4
+    int items = 0;            // LAST_R_5
+    int descriptionLines = 0; // LAST_R_6
 };
 
 // The open catalogue: the file slots over the data folder, the code page of its
@@ -37,7 +37,13 @@ public:
     Catalogue(const Catalogue&) = delete;
     Catalogue& operator=(const Catalogue&) = delete;
 
-    static constexpr int F_N1 = 1, F_N2 = 2, F_N3 = 3, F_N4 = 4, F_N5 = 5, F_N6 = 6;
+    // The file slots of the open catalogue.
+    static constexpr int QuestionSlot = 1;    // F_N1
+    static constexpr int ChoiceSlot = 2;      // F_N2
+    static constexpr int LinkSlot = 3;        // F_N3
+    static constexpr int PromptSlot = 4;      // F_N4: the working language's prompts
+    static constexpr int ItemSlot = 5;        // F_N5: its items
+    static constexpr int DescriptionSlot = 6; // F_N6: its descriptions
 
     FileSlots& files() { return m_files; }
     const FileSlots& files() const { return m_files; }
@@ -46,22 +52,23 @@ public:
 
     const RecordCounts& counts() const { return m_counts; }
     // The working-language letter, "A" for the English master set.
-    const QString& lang() const { return m_lang; }
-    void setLang(const QString& letter) { m_lang = letter; }
-    const QString& DVER() const { return m_DVER; }
+    const QString& language() const { return m_language; } // lang
+    void setLanguage(const QString& letter) { m_language = letter; }
+    // The data version of the catalogue, as the master prompt file's header holds it.
+    const QString& dataVersion() const { return m_dataVersion; } // DVER
     // The update marker: "U" after a new master set, "u" when translations were
     // brought up to it, blank otherwise.
-    const QString& NDUP() const { return m_NDUP; }
-    void setNDUP(const QString& marker) { m_NDUP = marker; }
-    // 1 when list prices are shown, 0 when they are hidden.
-    int nolist() const { return m_nolist; }
-    void setNolist(int shown) { m_nolist = shown; }
+    const QString& updateMarker() const { return m_updateMarker; } // NDUP
+    void setUpdateMarker(const QString& marker) { m_updateMarker = marker; }
+    // Whether list prices are shown; while they are hidden every price reads as zero.
+    bool listPricesShown() const { return m_listPricesShown; } // nolist = 1
+    void setListPricesShown(bool shown) { m_listPricesShown = shown; }
     // The document reader's path in the "C:\..." form; empty when none is known.
-    const QString& ACRORD() const { return m_ACRORD; }
-    void setACRORD(const QString& path) { m_ACRORD = path; }
+    const QString& readerPath() const { return m_readerPath; } // ACRORD
+    void setReaderPath(const QString& path) { m_readerPath = path; }
 
     // The decimal-separator mode of MONYFMT for the working language.
-    int moneyMode() const { return m_lang == QLatin1String("A") ? 1 : 0; }
+    int moneyMode() const { return m_language == QLatin1String("A") ? 1 : 0; }
 
     // A prompt text of the working language, untrimmed (RDRES "4").
     QString prompt(int n);
@@ -82,11 +89,11 @@ private:
     CodePage m_codePage;
     FileSlots m_files;
     RecordCounts m_counts;
-    QString m_lang = QStringLiteral("A");
-    QString m_DVER;
-    QString m_NDUP;
-    int m_nolist = 0;
-    QString m_ACRORD;
+    QString m_language = QStringLiteral("A");
+    QString m_dataVersion;
+    QString m_updateMarker;
+    bool m_listPricesShown = false;
+    QString m_readerPath;
 };
 
 // Trims blanks only: the text without the space characters at its start and end.

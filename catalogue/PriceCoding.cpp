@@ -8,7 +8,7 @@ constexpr char16_t Plain[12] = {u' ', u'0', u'1', u'2', u'3', u'4', u'5', u'6', 
 constexpr char16_t Coded[12] = {u'W', u'K', u'P', u'T', u'R', u'H', u'M', u'D', u'F', u'B', u'X', u'Z'};
 } // namespace
 
-QString FN_LIST(QString& WK, int nolist)
+QString FN_LIST(QString& WK, bool listPricesShown)
 {
     if (WK == QLatin1String(NoStock))
         WK = QString::fromLatin1(ZeroPrice);
@@ -21,17 +21,17 @@ QString FN_LIST(QString& WK, int nolist)
             }
         }
     }
-    if (nolist == 0)
+    if (!listPricesShown)
         r = QString::fromLatin1(ZeroPrice);
     return r;
 }
 
-QString FN_LIST_value(QString WK, int nolist)
+QString FN_LIST_value(QString WK, bool listPricesShown)
 {
-    return FN_LIST(WK, nolist);
+    return FN_LIST(WK, listPricesShown);
 }
 
-QString FN_LISTL(QStringView WK, int nolist)
+QString FN_LISTL(QStringView WK, bool listPricesShown)
 {
     QString r = WK.toString();
     for (QChar& c : r) {
@@ -44,7 +44,7 @@ QString FN_LISTL(QStringView WK, int nolist)
             }
         }
     }
-    if (nolist == 0)
+    if (!listPricesShown)
         r = QString::fromLatin1(NoStock);
     return r;
 }

@@ -35,7 +35,7 @@ void layOut(Walk& w)
     static const QString typed[] = {
         QStringLiteral("5"), QStringLiteral("-12"), QStringLiteral("999"), QStringLiteral("1e9"),
         QString(),           QStringLiteral("abc"), QStringLiteral(",5"),  QStringLiteral("1.5")};
-    const int reached = w.guide.REC1RD;
+    const int reached = w.guide.currentQuestion;
     const int last = w.everyCodeLaidOut ? 19950 : 19966;
     w.everyCodeLaidOut = true;
     for (int code = 19950; code <= last; ++code) {
@@ -58,8 +58,8 @@ void explore(Walk& w, int depth)
             continue;
         if (g.view().Command3Visible)
             layOut(w);
-        else if (depth < MaxDepth && !w.seen.contains(g.REC1RD)) {
-            w.seen.insert(g.REC1RD);
+        else if (depth < MaxDepth && !w.seen.contains(g.currentQuestion)) {
+            w.seen.insert(g.currentQuestion);
             explore(w, depth + 1);
         }
         w.summary.hide();
@@ -77,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     Guide& guide = program->guide();
     Walk walk{guide, program->summary()};
-    walk.seen.insert(guide.REC1RD);
+    walk.seen.insert(guide.currentQuestion);
     explore(walk, 0);
     guide.clearAllSelections();
     return 0;

@@ -127,19 +127,22 @@ class Guide : public QObject, public PromptTexts
 public:
     Guide(Catalogue& catalogue, const SystemFormat& format);
 
-    int REC1RD = 0; // current question; a terminal code at the end; 0 = none
-    int REC2RD = 0; // choice record being read by the loader
-    int REC3RD = 0; // description record being shown
-    int RP_L = 0;   // list position of the choice last clicked
+    // The question on show; a terminal code at the end; 0 = none.
+    int currentQuestion = 0; // REC1RD
+    // The choice record the loader reads; 0 once the question is loaded.
+    int loaderChoice = 0; // REC2RD
+    // The description record shown next.
+    int descriptionRecord = 0; // REC3RD
+    // The list position of the choice last clicked.
+    int clickedPosition = 0; // RP_L
 
     const ChoiceList& choices() const { return m_choices; }
-    // The choices as the lists of the main window hold them: the texts (List3),
-    // the next questions (List2), the choice records (List7) and the picture
-    // numbers (List8).
-    QStringList List3() const;
-    QStringList List2() const;
-    QStringList List7() const;
-    QStringList List8() const;
+    // The choices as the lists of the main window hold them: the texts, the
+    // next questions, the choice records and the picture numbers.
+    QStringList choiceTexts() const;    // List3
+    QStringList nextQuestions() const;  // List2
+    QStringList choiceRecords() const;  // List7
+    QStringList pictureNumbers() const; // List8
     // The choice with the focus, or null when the question has none.
     const Choice* currentChoice() const;
     const History& history() const { return m_history; }
@@ -152,12 +155,12 @@ public:
     // The captions and the question text's font for the working language.
     void loadPrompts(Catalogue& catalogue) override;
 
-    // LOAD_NEW_TABLE: shows question REC1RD: its text, heading and choices, and
+    // LOAD_NEW_TABLE: shows the current question: its text, heading and choices, and
     // makes the first choice the current one. A terminal code shows "Summary
     // Page" instead; 0 changes nothing. A list of choices is walked at most 2501
     // choices far, so a list that leads back into itself cannot hang the guide.
     void LOAD_NEW_TABLE();
-    // SHOW_DESC: the first three lines of the description chain that starts at REC3RD.
+    // SHOW_DESC: the first three lines of the description chain that starts at descriptionRecord.
     void SHOW_DESC();
     // SHOW_SUMBTN: shows the "Summary Page" button.
     void SHOW_SUMBTN();

@@ -36,18 +36,18 @@ struct EntrySource
 class History
 {
 public:
-    int size() const { return int(m_List4.size()); }
-    bool isEmpty() const { return m_List4.isEmpty(); }
+    int size() const { return int(m_texts.size()); }
+    bool isEmpty() const { return m_texts.isEmpty(); }
 
     // The text, price text and auto-add flag at position p; empty for a position
     // before the start or beyond the end.
-    QString text(int p) const { return p < 0 ? QString() : m_List4.value(p); }
-    QString price(int p) const { return p < 0 ? QString() : m_List5.value(p); }
-    QString flag(int p) const { return p < 0 ? QString() : m_List6.value(p); }
-    // The three lists as the hidden lists of the main window show them.
-    const QStringList& List4() const { return m_List4; }
-    const QStringList& List5() const { return m_List5; }
-    const QStringList& List6() const { return m_List6; }
+    QString text(int p) const { return p < 0 ? QString() : m_texts.value(p); }
+    QString price(int p) const { return p < 0 ? QString() : m_prices.value(p); }
+    QString flag(int p) const { return p < 0 ? QString() : m_flags.value(p); }
+    // The three lists whole, as the main window shows them.
+    const QStringList& texts() const { return m_texts; }   // List4
+    const QStringList& prices() const { return m_prices; } // List5
+    const QStringList& flags() const { return m_flags; }   // List6
 
     // The choice the entry at position p was recorded from; an empty source
     // (record 0) for a position before the start or beyond the end.
@@ -67,9 +67,9 @@ public:
     void setQuestionAfter(int length, int question);
 
 private:
-    QStringList m_List4, m_List5, m_List6;
+    QStringList m_texts, m_prices, m_flags;
     QList<EntrySource> m_sources;
-    std::array<int, MaxHistory + 1> m_HIST_Q{};
+    std::array<int, MaxHistory + 1> m_questionAfter{};
 };
 
 } // namespace vantora

@@ -59,22 +59,22 @@ template <class Field> QStringList column(const ChoiceList& choices, Field field
 
 } // namespace
 
-QStringList Guide::List3() const
+QStringList Guide::choiceTexts() const
 {
     return column(m_choices, [](const Choice& c) { return c.text; });
 }
 
-QStringList Guide::List2() const
+QStringList Guide::nextQuestions() const
 {
     return column(m_choices, [](const Choice& c) { return c.next; });
 }
 
-QStringList Guide::List7() const
+QStringList Guide::choiceRecords() const
 {
     return column(m_choices, [](const Choice& c) { return QString::number(c.record); });
 }
 
-QStringList Guide::List8() const
+QStringList Guide::pictureNumbers() const
 {
     return column(m_choices, [](const Choice& c) { return c.picture; });
 }
@@ -108,7 +108,7 @@ const Choice* Guide::currentChoice() const
 
 void Guide::loadPrompts(Catalogue& catalogue)
 {
-    if (catalogue.lang() == QLatin1String("A")) {
+    if (catalogue.language() == QLatin1String("A")) {
         m_view.label1FontSize = 14;
         m_view.label1Height = 375;
     } else {
@@ -125,11 +125,12 @@ void Guide::SHOW_DESC()
         label->clear();
     FileSlots& f = m_catalogue.files();
     for (QString* label : labels) {
-        if (REC3RD == 0)
+        if (descriptionRecord == 0)
             break;
-        const LinkRecord link = f.getRecord<LinkRecord>(Catalogue::F_N3, REC3RD);
-        const DescriptionRecord line = f.getRecord<DescriptionRecord>(Catalogue::F_N6, REC3RD);
-        REC3RD = fieldNumber(link.nextLine.view());
+        const LinkRecord link = f.getRecord<LinkRecord>(Catalogue::LinkSlot, descriptionRecord);
+        const DescriptionRecord line =
+            f.getRecord<DescriptionRecord>(Catalogue::DescriptionSlot, descriptionRecord);
+        descriptionRecord = fieldNumber(link.nextLine.view());
         *label = m_catalogue.decode(line.text.view());
     }
 }
@@ -141,25 +142,26 @@ void Guide::SHOW_SUMBTN()
 
 void Guide::LOAD_NEW_TABLE()
 {
-    if (REC1RD >= FirstTerminalCode) {
+    if (currentQuestion >= FirstTerminalCode) {
         SHOW_SUMBTN();
         emit changed();
         return;
     }
-    if (REC1RD == 0)
+    if (currentQuestion == 0)
         return;
 
     FileSlots& f = m_catalogue.files();
     // The question, its choices, their items and the first description are
     // read in blocks of many records.
     const FileSlots::CachedReads cachedReads(f);
-    const QuestionRecord question = f.getRecord<QuestionRecord>(Catalogue::F_N1, REC1RD);
-    REC2RD = fieldNumber(question.headRecord.view());
+    const QuestionRecord question = f.getRecord<QuestionRecord>(Catalogue::QuestionSlot, currentQuestion);
+    loaderChoice = fieldNumber(question.headRecord.view());
     m_view.Label1 = m_catalogue.prompt(fieldNumber(question.promptNumber.view()));
 
-    const ChoiceRecord head = f.getRecord<ChoiceRecord>(Catalogue::F_N2, REC2RD);
-    const ItemRecord headItem = f.getRecord<ItemRecord>(Catalogue::F_N5, fieldNumber(head.itemRecord.view()));
-    REC2RD = fieldNumber(head.nextChoice.view());
+    const ChoiceRecord head = f.getRecord<ChoiceRecord>(Catalogue::ChoiceSlot, loaderChoice);
+    const ItemRecord headItem =
+        f.getRecord<ItemRecord>(Catalogue::ItemSlot, fieldNumber(head.itemRecord.view()));
+    loaderChoice = fieldNumber(head.nextChoice.view());
     m_view.Text2 = m_catalogue.decode(head.partCode.view()) + m_catalogue.decode(headItem.text.view());
 
     m_choices.clear();
@@ -167,20 +169,20 @@ void Guide::LOAD_NEW_TABLE()
     // into itself.
     QHash<int, qsizetype> listed;
     // A list holds at most 2501 choices; one that leads back into itself ends there.
-    while (REC2RD != 0 && m_choices.size() < MaxChoices) {
-        if (const auto seen = listed.constFind(REC2RD); seen != listed.constEnd()) {
+    while (loaderChoice != 0 && m_choices.size() < MaxChoices) {
+        if (const auto seen = listed.constFind(loaderChoice); seen != listed.constEnd()) {
             // The records from the one read before on come again in the same
             // order: the list goes round them without reading them anew.
             m_choices.goRound(*seen, MaxChoices);
             break;
         }
-        listed.insert(REC2RD, m_choices.size());
+        listed.insert(loaderChoice, m_choices.size());
         Choice c;
-        c.record = REC2RD;
-        const ChoiceRecord choice = f.getRecord<ChoiceRecord>(Catalogue::F_N2, REC2RD);
+        c.record = loaderChoice;
+        const ChoiceRecord choice = f.getRecord<ChoiceRecord>(Catalogue::ChoiceSlot, loaderChoice);
         const ItemRecord item =
-            f.getRecord<ItemRecord>(Catalogue::F_N5, fieldNumber(choice.itemRecord.view()));
-        REC2RD = fieldNumber(choice.nextChoice.view());
+            f.getRecord<ItemRecord>(Catalogue::ItemSlot, fieldNumber(choice.itemRecord.view()));
+        loaderChoice = fieldNumber(choice.nextChoice.view());
 
         const QString itemText = m_catalogue.decode(item.text.view());
         c.item = trimBlanks(itemText);
@@ -190,7 +192,7 @@ void Guide::LOAD_NEW_TABLE()
             c.part = trimBlanks(m_catalogue.decode(choice.partCode.view()));
             c.text = c.part + QLatin1Char(' ') + itemText;
         }
-        c.price = FN_LIST_value(m_catalogue.decode(item.price.view()), m_catalogue.nolist());
+        c.price = FN_LIST_value(m_catalogue.decode(item.price.view()), m_catalogue.listPricesShown());
         c.priceFlag = m_catalogue.decode(choice.priceFlag.view());
         c.autoAdd = m_catalogue.decode(choice.autoAdd.view());
         c.picture = m_catalogue.decode(choice.picture.view());
@@ -198,12 +200,12 @@ void Guide::LOAD_NEW_TABLE()
         c.next = m_catalogue.decode(choice.nextQuestion.view());
         m_choices.append(c);
     }
-    REC2RD = 0;
+    loaderChoice = 0;
 
     m_view.highlighted.clear();
     if (!m_choices.isEmpty()) {
         clickChoice(0);
-        REC3RD = m_choices[0].description;
+        descriptionRecord = m_choices[0].description;
         SHOW_DESC();
     } else {
         // A question without choices: nothing to describe, price or picture.
@@ -218,7 +220,7 @@ void Guide::LOAD_NEW_TABLE()
         m_view.Image1File.clear();
         m_view.List4Visible = true;
     }
-    RP_L = 0;
+    clickedPosition = 0;
     emit changed();
 }
 
@@ -228,14 +230,14 @@ void Guide::clickChoice(int row)
     const int count = int(m_choices.size());
     if (row < 0 || row >= count)
         return;
-    if (RP_L < count)
-        v.highlighted.remove(RP_L);
-    RP_L = row;
+    if (clickedPosition < count)
+        v.highlighted.remove(clickedPosition);
+    clickedPosition = row;
     v.currentChoice = row;
     v.highlighted.insert(row);
 
     const Choice& c = m_choices[row];
-    REC3RD = c.description;
+    descriptionRecord = c.description;
     SHOW_DESC();
 
     v.Label5Visible = false;
@@ -243,7 +245,7 @@ void Guide::clickChoice(int row)
     if (c.priceFlag == QLatin1String("L")) {
         v.Label6 = MONYFMT(c.price, 8, m_catalogue.moneyMode(), m_format.decimalSeparator());
         v.Label5Visible = true;
-        if (m_catalogue.nolist() == 1) {
+        if (m_catalogue.listPricesShown()) {
             v.Label6Visible = true;
             v.Text1Visible = false;
         } else {
@@ -252,7 +254,7 @@ void Guide::clickChoice(int row)
     }
 
     QString picture;
-    if (REC1RD != DocumentsQuestion && c.picture != QLatin1String("00"))
+    if (currentQuestion != DocumentsQuestion && c.picture != QLatin1String("00"))
         picture = m_catalogue.folder().find(files::picture(c.picture));
     if (!picture.isEmpty()) {
         v.Image1File = picture;
@@ -282,13 +284,13 @@ void Guide::selectChoice(int i)
     if (m_history.size() + group > MaxHistory)
         return; // no room left in the history: the guide stays where it is
 
-    REC1RD = toInt16(textValue(m_choices[i].next));
+    currentQuestion = toInt16(textValue(m_choices[i].next));
     for (int k = i; k < i + group; ++k) {
         const Choice& c = m_choices[k];
         const auto how = k == i ? EntrySource::How::Chosen : EntrySource::How::BroughtAlong;
         m_history.record(c.text, c.price, c.autoAdd, {how, c.record, c.part, c.item});
     }
-    m_history.setQuestionAfter(m_history.size(), REC1RD);
+    m_history.setQuestionAfter(m_history.size(), currentQuestion);
     LOAD_NEW_TABLE();
 }
 
@@ -297,11 +299,11 @@ GuideOutcome Guide::doubleClickChoice()
     const Choice* c = currentChoice();
     if (!c)
         return GuideOutcome::None;
-    if (REC1RD == DocumentsQuestion)
+    if (currentQuestion == DocumentsQuestion)
         return GuideOutcome::OpenDocument;
     if (textValue(c->next) == 0)
         return GuideOutcome::None;
-    if (REC1RD >= FirstTerminalCode) {
+    if (currentQuestion >= FirstTerminalCode) {
         SHOW_SUMBTN();
         emit changed();
         return GuideOutcome::None;
@@ -317,7 +319,7 @@ Guide::KeyResult Guide::keyDownChoice(int keyCode)
     const Choice* c = currentChoice();
     if (!c)
         return {keyCode == KeyEnter, GuideOutcome::None};
-    REC3RD = c->description;
+    descriptionRecord = c->description;
     SHOW_DESC();
     if (keyCode != KeyEnter)
         return {false, GuideOutcome::None};
@@ -334,7 +336,7 @@ Guide::KeyResult Guide::keyDownChoice(int keyCode)
 void Guide::START_GUIDE()
 {
     const FileSlots::CachedReads cachedReads(m_catalogue.files());
-    REC1RD = StartQuestion;
+    currentQuestion = StartQuestion;
     LOAD_NEW_TABLE();
     if (!m_choices.isEmpty()) {
         m_view.highlighted = {0};
@@ -342,12 +344,12 @@ void Guide::START_GUIDE()
         const Choice& first = m_choices[0];
         const int next = toInt16(textValue(first.next));
         if (next != 0)
-            REC1RD = next;
+            currentQuestion = next;
         m_history.record(first.text, first.price, first.autoAdd,
                          {EntrySource::How::Started, first.record, first.part, first.item});
         m_history.setText(0, trimBlanks(m_catalogue.prompt(prompts::LanguageName)).left(20));
     }
-    m_history.setQuestionAfter(m_history.size(), REC1RD);
+    m_history.setQuestionAfter(m_history.size(), currentQuestion);
     LOAD_NEW_TABLE();
 }
 
@@ -368,7 +370,7 @@ GuideOutcome Guide::backOneSelection()
             m_history.removeLast();
         }
     }
-    REC1RD = m_history.isEmpty() ? StartQuestion : m_history.questionAfter(m_history.size());
+    currentQuestion = m_history.isEmpty() ? StartQuestion : m_history.questionAfter(m_history.size());
     LOAD_NEW_TABLE();
     return GuideOutcome::HideSummary;
 }

@@ -23,7 +23,8 @@ StartupResult MAIN_OPEN(Catalogue& catalogue, Dialogs& dialogs, StartupSteps& st
     steps.CKUPDATE();
     if ((result.error = GETPROMTS(catalogue, dialogs, steps.promptTexts())))
         return result;
-    result.showUpdateLog = catalogue.NDUP() == QLatin1String("U") || catalogue.NDUP() == QLatin1String("u");
+    result.showUpdateLog =
+        catalogue.updateMarker() == QLatin1String("U") || catalogue.updateMarker() == QLatin1String("u");
     return result;
 }
 
@@ -31,26 +32,26 @@ std::optional<FileError> GETPROMTS(Catalogue& catalogue, Dialogs& dialogs,
                                    std::span<PromptTexts* const> texts)
 {
     FileSlots& f = catalogue.files();
-    const QString previous = catalogue.lang();
-    f.close(Catalogue::F_N4);
-    f.close(Catalogue::F_N5);
-    f.close(Catalogue::F_N6);
-    if (!f.open(Catalogue::F_N4, files::promptFile(QLatin1Char('A')), recordLength<PromptRecord>))
+    const QString previous = catalogue.language();
+    f.close(Catalogue::PromptSlot);
+    f.close(Catalogue::ItemSlot);
+    f.close(Catalogue::DescriptionSlot);
+    if (!f.open(Catalogue::PromptSlot, files::promptFile(QLatin1Char('A')), recordLength<PromptRecord>))
         return f.lastError();
     // The working-language letter is text position 34 of the master prompt
     // header, as it stands; a letter that names no language is met below.
-    const QString header = catalogue.decode(f.getRecord<PromptRecord>(Catalogue::F_N4, 1).text.view());
+    const QString header = catalogue.decode(f.getRecord<PromptRecord>(Catalogue::PromptSlot, 1).text.view());
     QString lang = positions(header, 34, 34);
 
     const QString path1 =
-        catalogue.decode(f.getRecord<PromptRecord>(Catalogue::F_N4, prompts::ReaderPath1).text.view());
+        catalogue.decode(f.getRecord<PromptRecord>(Catalogue::PromptSlot, prompts::ReaderPath1).text.view());
     const QString path2 =
-        catalogue.decode(f.getRecord<PromptRecord>(Catalogue::F_N4, prompts::ReaderPath2).text.view());
+        catalogue.decode(f.getRecord<PromptRecord>(Catalogue::PromptSlot, prompts::ReaderPath2).text.view());
     QString reader = trimBlanks(path1) + trimBlanks(path2);
     if (reader.mid(1, 2) != QLatin1String(":\\"))
         reader.clear();
-    catalogue.setACRORD(reader);
-    f.close(Catalogue::F_N4);
+    catalogue.setReaderPath(reader);
+    f.close(Catalogue::PromptSlot);
 
     if (auto failure = catalogue.openLanguage(lang.at(0))) {
         // The working language's files are gone (a language removed by hand): go
@@ -75,7 +76,7 @@ std::optional<FileError> GETPROMTS(Catalogue& catalogue, Dialogs& dialogs,
                 QStringLiteral("\n\nThe program goes on in the language with the letter %1.").arg(lang),
             QStringLiteral("VANTORA"), MessageIcon::Warning);
     }
-    catalogue.setLang(lang);
+    catalogue.setLanguage(lang);
     // The texts are read in blocks of many prompt records.
     const FileSlots::CachedReads cachedReads(f);
     for (PromptTexts* t : texts)

@@ -56,7 +56,7 @@ void DealerPanel::close()
 bool DealerPanel::save(Catalogue& catalogue, Dialogs& dialogs)
 {
     FileSlots& f = catalogue.files();
-    constexpr int slot = Catalogue::F_N4;
+    constexpr int slot = Catalogue::PromptSlot;
     const int count = f.recordCount(slot);
     f.clearError();
     // The six lines go in as one change: a failure leaves the file as it was.
@@ -93,7 +93,7 @@ QString aboutText(const Catalogue& catalogue, const QString& choiceRecord)
         MakerPhone1,
         MakerPhone2,
         MakerFax,
-        QStringLiteral("Data file Version: ") + catalogue.DVER(),
+        QStringLiteral("Data file Version: ") + catalogue.dataVersion(),
         QStringLiteral("Data folder: ") + QDir::toNativeSeparators(catalogue.folder().path()),
         QStringLiteral("Record: ") + choiceRecord,
     };
@@ -116,7 +116,7 @@ QString accessCode(const SettingsStore& settings)
 HelpOutcome switchListPrices(Catalogue& catalogue, Dialogs& dialogs, const QString& code)
 {
     FileSlots& f = catalogue.files();
-    constexpr int slot = Catalogue::F_N5;
+    constexpr int slot = Catalogue::ItemSlot;
     const std::optional<QString> answer =
         dialogs.input(trimBlanks(catalogue.prompt(9)), trimBlanks(catalogue.prompt(10)), QString(), true);
     const QString PRCPASS = answer.value_or(QString());
@@ -130,13 +130,13 @@ HelpOutcome switchListPrices(Catalogue& catalogue, Dialogs& dialogs, const QStri
         const bool shown = header.price.view() == QByteArrayView(ListPricesShown);
         header.price.set(shown ? ListPricesHidden : ListPricesShown);
         if (f.putRecord(slot, 1, header))
-            catalogue.setNolist(shown ? 0 : 1);
+            catalogue.setListPricesShown(!shown);
         else
             problem = f.lastError()->text();
     }
 
     f.close(slot);
-    if (!f.open(slot, files::itemFile(catalogue.lang().at(0)), recordLength<ItemRecord>))
+    if (!f.open(slot, files::itemFile(catalogue.language().at(0)), recordLength<ItemRecord>))
         problem += (problem.isEmpty() ? QString() : QStringLiteral("\n\n")) + f.lastError()->text();
     if (!problem.isEmpty())
         dialogs.message(QStringLiteral("The list prices cannot be switched.\n\n") + problem, Title,

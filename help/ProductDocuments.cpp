@@ -122,17 +122,17 @@ void ProductDocuments::OPNDOC(const QString& pictureNumber)
     m_busy = true;
     Catalogue& s = m_catalogue;
 
-    if (s.ACRORD().mid(1, 2) != QLatin1String(":\\"))
+    if (s.readerPath().mid(1, 2) != QLatin1String(":\\"))
         FNDACRO();
 
-    const QString command = s.ACRORD() + QLatin1Char(' ');
+    const QString command = s.readerPath() + QLatin1Char(' ');
     if (command.toUpper().contains(QLatin1String("ACRORD"))) {
         const QString number = pictureNumber.isEmpty() ? QStringLiteral("00") : pictureNumber;
         if (number != QLatin1String("00")) {
             showNotice(QStringLiteral("Loading Acrobat Reader\r\n"));
             const QString document = files::productDocument(number);
             const QString documentFile = s.folder().find(document);
-            const QString reader = m_drive.toReal(s.ACRORD());
+            const QString reader = m_drive.toReal(s.readerPath());
             const StartOutcome outcome = m_starter.open(
                 reader, documentFile.isEmpty() ? QString() : QDir::toNativeSeparators(documentFile),
                 s.folder().path());
@@ -140,7 +140,7 @@ void ProductDocuments::OPNDOC(const QString& pictureNumber)
             case StartOutcome::Started:
                 break;
             case StartOutcome::ProgramMissing: {
-                const QString remembered = s.ACRORD();
+                const QString remembered = s.readerPath();
                 forgetReader();
                 tell(QStringLiteral(
                          "Acrobat Reader cannot be started: its program file is missing.\n\n%1%2\n\n"
@@ -151,7 +151,7 @@ void ProductDocuments::OPNDOC(const QString& pictureNumber)
             case StartOutcome::NotAProgram:
                 tell(QStringLiteral(
                          "Acrobat Reader cannot be started: its program file cannot be run.\n\n%1%2")
-                         .arg(s.ACRORD(), where(reader, s.ACRORD())));
+                         .arg(s.readerPath(), where(reader, s.readerPath())));
                 break;
             case StartOutcome::DocumentMissing:
                 tell(QStringLiteral("The product document cannot be found:\n\n%1\n\nin the data folder %2")
@@ -159,7 +159,7 @@ void ProductDocuments::OPNDOC(const QString& pictureNumber)
                 break;
             case StartOutcome::Failed:
                 tell(QStringLiteral("Acrobat Reader cannot be started:\n\n%1\n\n%2")
-                         .arg(s.ACRORD(), outcome.reason));
+                         .arg(s.readerPath(), outcome.reason));
                 break;
             }
         }
@@ -191,7 +191,7 @@ void ProductDocuments::FNDACRO()
     m_queuedFolders.clear();
 
     if (!GOTIT.isEmpty()) {
-        m_catalogue.setACRORD(GOTIT);
+        m_catalogue.setReaderPath(GOTIT);
         rememberReader();
     }
     hideNotice();
@@ -229,12 +229,12 @@ void ProductDocuments::SRCHDIR()
 void ProductDocuments::rememberReader()
 {
     Catalogue& s = m_catalogue;
-    const auto texts = readerPathTexts(s.ACRORD(), s.codePage());
+    const auto texts = readerPathTexts(s.readerPath(), s.codePage());
     if (!texts) {
         tell(QStringLiteral(
                  "Acrobat Reader was found at\n\n%1\n\nThis path does not fit into the prompt file; "
                  "the Reader is used until the program ends and looked for again at the next start.")
-                 .arg(s.ACRORD()));
+                 .arg(s.readerPath()));
         return;
     }
     FileSlots master(s.folder());
@@ -262,14 +262,14 @@ void ProductDocuments::rememberReader()
     }
     if (error)
         tell(QStringLiteral("Acrobat Reader was found at\n\n%1\n\nbut its place cannot be remembered:\n\n%2")
-                 .arg(s.ACRORD(), error->text()));
+                 .arg(s.readerPath(), error->text()));
 }
 
 // A remembered Reader whose file is gone: both records are emptied, so that the
 // next request searches again instead of failing for good.
 void ProductDocuments::forgetReader()
 {
-    m_catalogue.setACRORD(QString());
+    m_catalogue.setReaderPath(QString());
     GOTIT.clear();
     FileSlots master(m_catalogue.folder());
     if (!master.open(1, files::promptFile(QLatin1Char('A')), recordLength<PromptRecord>))

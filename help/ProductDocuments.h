@@ -20,7 +20,7 @@ class ProgramStarter;
 // Product documents: the PDF document of a choice, ".\SGDEBMP\SGDE" + its
 // picture number + ".PDF", opened in Acrobat Reader. The Reader's program file
 // is found once by searching drive C: and remembered in the master prompt file
-// (records 199 and 200), where start-up reads it back into ACRORD.
+// (records 199 and 200), where start-up reads it back into the catalogue's reader path.
 //
 // While the Reader is looked for and started, a notice says so on the main
 // window's notice panel (Frame2 with Text9).
@@ -38,7 +38,7 @@ public:
     void OPNDOC(const QString& pictureNumber);
 
     // FNDACRO: searches drive C: breadth first for the Reader and remembers the
-    // path found in ACRORD and in the master prompt file.
+    // path found as the catalogue's reader path and in the master prompt file.
     void FNDACRO();
 
     // SRCHDIR: searches the folder at position `selected` of the queue List10:

@@ -18,7 +18,7 @@ int DescriptionEditor::lastBlockStart() const
     // Every block that lies whole within the description files is offered, the
     // one that ends on their last record too.
     const RecordCounts& counts = m_files.catalogue().counts();
-    const int limit = std::min(counts.LAST_R_3, counts.LAST_R_6);
+    const int limit = std::min(counts.descriptionLinks, counts.descriptionLines);
     if (limit < 4)
         return 0;
     int r = limit - 2;
@@ -48,12 +48,12 @@ bool DescriptionEditor::open()
     m_open = true;
     m_blockShown = false;
     m_frame.editorOpened();
-    v.Label8 = trimBlanks(m_files.languageName(Catalogue::F_N4)).left(20);
-    m_readOnly = !m_files.ensureWritable(Catalogue::F_N6);
+    v.Label8 = trimBlanks(m_files.languageName(Catalogue::PromptSlot)).left(20);
+    m_readOnly = !m_files.ensureWritable(Catalogue::DescriptionSlot);
     v.linesEnabled = !m_readOnly;
     v.Frame2Visible = true;
     v.HScroll2.visible = true;
-    if (v.HScroll2.setRange(2, m_files.catalogue().counts().LAST_R_6 - 2, 3, 9))
+    if (v.HScroll2.setRange(2, m_files.catalogue().counts().descriptionLines - 2, 3, 9))
         blockChange(v.HScroll2.value);
     blockChange(2);
     return true;
@@ -78,7 +78,7 @@ void DescriptionEditor::blockChange(int v)
         OPT50();
     const int r = blockStart(v);
     m_blockShown = true;
-    REC4CHG = r;
+    firstShownRecord = r;
     showBlock(r);
     if (m_view.HScroll2.set(r))
         blockChange(m_view.HScroll2.value);
@@ -87,9 +87,9 @@ void DescriptionEditor::blockChange(int v)
 void DescriptionEditor::showBlock(int r)
 {
     for (int i = 0; i < 3; ++i) {
-        m_files.read(Catalogue::F_N6, r + i, m_description);
+        m_files.read(Catalogue::DescriptionSlot, r + i, m_description);
         m_view.lines[std::size_t(i)] = m_files.decode(m_description.text.view());
-        m_files.read(F_N9, r + i, m_masterDescription);
+        m_files.read(MasterDescriptionSlot, r + i, m_masterDescription);
         m_view.masterLines[std::size_t(i)] = m_files.decode(m_masterDescription.text.view());
     }
     m_view.Text17 = numberText(r);
@@ -116,10 +116,10 @@ void DescriptionEditor::OPT50()
     FileSlots& f = m_files.files();
     QList<std::pair<int, QByteArray>> written;
     for (int i = 0; i < 3; ++i) {
-        const int n = REC4CHG + i;
-        if (n > f.recordCount(Catalogue::F_N6))
+        const int n = firstShownRecord + i;
+        if (n > f.recordCount(Catalogue::DescriptionSlot))
             break;
-        if (!m_files.read(Catalogue::F_N6, n, m_description))
+        if (!m_files.read(Catalogue::DescriptionSlot, n, m_description))
             break;
         const QByteArray before = recordToBytes(m_description);
         m_description.text.set(m_files.encodeField(m_view.lines[std::size_t(i)], 80));
@@ -127,10 +127,10 @@ void DescriptionEditor::OPT50()
         if (after == before)
             continue;
         f.clearError();
-        if (!f.put(Catalogue::F_N6, n, after)) {
+        if (!f.put(Catalogue::DescriptionSlot, n, after)) {
             const FileError error = *f.lastError();
             for (auto it = written.crbegin(); it != written.crend(); ++it)
-                f.put(Catalogue::F_N6, it->first, it->second);
+                f.put(Catalogue::DescriptionSlot, it->first, it->second);
             m_description = recordFromBytes<DescriptionRecord>(before);
             stopWriting();
             m_files.reportError(error.text() + QStringLiteral("\n\nThe lines of this block were not saved."));

@@ -32,7 +32,7 @@ public:
     bool isOpen() const { return m_open; }
     // A block is on show whose lines are written when the editor leaves it.
     bool blockShown() const { return m_open && m_blockShown; }
-    int REC4CHG = 0; // the first record of the block on show
+    int firstShownRecord = 0; // REC4CHG: the first record of the block on show
 
     // Option5: opens the editor on the first block. False (and a message) when
     // the catalogue has no descriptions.

@@ -53,8 +53,9 @@ bool LanguageFiles::ensureWritable(int slot)
 void LanguageFiles::reopenWorkingPrompt()
 {
     FileSlots& f = files();
-    f.close(Catalogue::F_N4);
-    if (!f.open(Catalogue::F_N4, files::promptFile(m_catalogue.lang().at(0)), recordLength<PromptRecord>))
+    f.close(Catalogue::PromptSlot);
+    if (!f.open(Catalogue::PromptSlot, files::promptFile(m_catalogue.language().at(0)),
+                recordLength<PromptRecord>))
         reportError(*f.lastError());
 }
 

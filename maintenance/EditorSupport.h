@@ -17,7 +17,9 @@ class Dialogs;
 class SystemFormat;
 
 // File slots of the master files while the maintenance window edits.
-inline constexpr int F_N7 = 7, F_N8 = 8, F_N9 = 9;
+inline constexpr int MasterPromptSlot = 7;      // F_N7
+inline constexpr int MasterItemSlot = 8;        // F_N8
+inline constexpr int MasterDescriptionSlot = 9; // F_N9
 
 // A scroll bar as the window has it: its range, steps, value and whether it is
 // on show. Its change event also fires when the program sets the value: set()

@@ -26,12 +26,12 @@ void LanguageList::selectLanguage()
         const QString name = files::promptFile(letter);
         if (!f.folder().exists(name))
             continue;
-        f.close(Catalogue::F_N4);
-        if (!f.open(Catalogue::F_N4, name, recordLength<PromptRecord>)) {
+        f.close(Catalogue::PromptSlot);
+        if (!f.open(Catalogue::PromptSlot, name, recordLength<PromptRecord>)) {
             m_files.reportError(*f.lastError());
             continue;
         }
-        if (!m_files.read(Catalogue::F_N4, prompts::LanguageName, m_prompt))
+        if (!m_files.read(Catalogue::PromptSlot, prompts::LanguageName, m_prompt))
             continue;
         m_view.List1.append(letter + QStringLiteral(" - ") + m_files.decode(m_prompt.text.view()).left(20));
     }
@@ -60,20 +60,20 @@ void LanguageList::chooseLanguage(int row)
 
     // The working-language letter is text position 34 of the master prompt header;
     // the record's other bytes stay as they are.
-    f.close(Catalogue::F_N4);
+    f.close(Catalogue::PromptSlot);
     bool written = false;
-    if (!f.open(Catalogue::F_N4, files::promptFile(QLatin1Char('A')), recordLength<PromptRecord>))
+    if (!f.open(Catalogue::PromptSlot, files::promptFile(QLatin1Char('A')), recordLength<PromptRecord>))
         m_files.reportError(*f.lastError());
     else
-        written = m_files.rewrite(Catalogue::F_N4, 1, m_prompt, [&](PromptRecord& header) {
+        written = m_files.rewrite(Catalogue::PromptSlot, 1, m_prompt, [&](PromptRecord& header) {
             header.text.bytes[33] = char(letter.toLatin1());
         });
     if (!written) {
         m_files.reopenWorkingPrompt();
         return;
     }
-    f.close(Catalogue::F_N4);
-    f.open(Catalogue::F_N4, files::promptFile(letter), recordLength<PromptRecord>);
+    f.close(Catalogue::PromptSlot);
+    f.open(Catalogue::PromptSlot, files::promptFile(letter), recordLength<PromptRecord>);
     if (auto error = m_host.GETPROMTS())
         m_files.reportError(*error);
 }

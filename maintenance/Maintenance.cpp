@@ -125,16 +125,16 @@ bool Maintenance::OPN789()
         QString name;
         int length;
     } masters[] = {
-        {F_N7, files::promptFile(QLatin1Char('A')), recordLength<PromptRecord>},
-        {F_N8, files::itemFile(QLatin1Char('A')), recordLength<ItemRecord>},
-        {F_N9, files::descriptionFile(QLatin1Char('A')), recordLength<DescriptionRecord>},
+        {MasterPromptSlot, files::promptFile(QLatin1Char('A')), recordLength<PromptRecord>},
+        {MasterItemSlot, files::itemFile(QLatin1Char('A')), recordLength<ItemRecord>},
+        {MasterDescriptionSlot, files::descriptionFile(QLatin1Char('A')), recordLength<DescriptionRecord>},
     };
     for (const auto& master : masters) {
         if (!f.open(master.slot, master.name, master.length)) {
             const FileError error = *f.lastError();
-            f.close(F_N7);
-            f.close(F_N8);
-            f.close(F_N9);
+            f.close(MasterPromptSlot);
+            f.close(MasterItemSlot);
+            f.close(MasterDescriptionSlot);
             OPN789SW = 0;
             m_files.reportError(error);
             return false;
@@ -160,9 +160,9 @@ void Maintenance::back()
 {
     leaveEditor();
     FileSlots& f = m_files.files();
-    f.close(F_N7);
-    f.close(F_N8);
-    f.close(F_N9);
+    f.close(MasterPromptSlot);
+    f.close(MasterItemSlot);
+    f.close(MasterDescriptionSlot);
     OPN789SW = 0;
     BLNKALL();
     m_view.visible = false;
@@ -171,7 +171,7 @@ void Maintenance::back()
 void Maintenance::editLanguage()
 {
     m_files.reopenWorkingPrompt();
-    if (m_files.catalogue().lang() == QLatin1String("A")) {
+    if (m_files.catalogue().language() == QLatin1String("A")) {
         NOEDIT();
         return;
     }

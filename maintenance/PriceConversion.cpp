@@ -55,7 +55,7 @@ void PriceConversion::hideControls()
 bool PriceConversion::open()
 {
     const Catalogue& catalogue = m_files.catalogue();
-    if (catalogue.nolist() != 1) {
+    if (!catalogue.listPricesShown()) {
         m_files.inform(QStringLiteral(
             "The list prices are hidden (Help, Prices). While they are hidden every price reads as "
             "zero and would be stored as \"NO STOCK\", so the prices cannot be converted now. Show "
@@ -63,14 +63,14 @@ bool PriceConversion::open()
         m_frame.editorRefused();
         return false;
     }
-    if (catalogue.counts().LAST_R_5 < 2) {
+    if (catalogue.counts().items < 2) {
         m_files.inform(QStringLiteral("This catalogue has no items, so there are no prices to convert."));
         m_frame.editorRefused();
         return false;
     }
     FileSlots& f = m_files.files();
-    if (!f.isWritable(Catalogue::F_N5)) {
-        const QString name = f.name(Catalogue::F_N5);
+    if (!f.isWritable(Catalogue::ItemSlot)) {
+        const QString name = f.name(Catalogue::ItemSlot);
         m_files.reportError(FileError{
             name, f.folder().path(),
             QStringLiteral("The language file \"%1\" cannot be written: it is read-only. Its prices "
@@ -89,8 +89,8 @@ bool PriceConversion::open()
 
     v.List2.clear();
     m_priceSet.clear();
-    REC4CHG = 0;
-    PRCMAX = -1;
+    middlePosition = 0;
+    lastPrice = -1;
     m_rowShown = false;
     LDL2();
     LDL3();
@@ -103,7 +103,7 @@ bool PriceConversion::open()
     v.VScroll1.visible = true;
     // Position 0 in the middle row; the tables are new, so nothing is stored back.
     v.VScroll1.min = 0;
-    v.VScroll1.max = std::max(0, PRCMAX);
+    v.VScroll1.max = std::max(0, lastPrice);
     v.VScroll1.smallChange = 1;
     v.VScroll1.largeChange = 10;
     v.VScroll1.value = 0;
@@ -116,9 +116,9 @@ void PriceConversion::LDL2()
 {
     // The master items are read with one read, not one read per item.
     FileSlots& f = m_files.files();
-    const int count = m_files.catalogue().counts().LAST_R_5 - 1;
+    const int count = m_files.catalogue().counts().items - 1;
     f.clearError();
-    const QByteArray items = f.getRange(F_N8, 2, count);
+    const QByteArray items = f.getRange(MasterItemSlot, 2, count);
     if (f.lastError()) {
         m_files.reportError(*f.lastError());
         return;
@@ -148,24 +148,24 @@ void PriceConversion::STUFL2()
     // A sorted set: the duplicate test and the ordering take a logarithmic step
     // per item instead of a walk through the list.
     const QString price =
-        FN_LIST_value(m_files.decode(m_masterItem.price.view()), m_files.catalogue().nolist());
+        FN_LIST_value(m_files.decode(m_masterItem.price.view()), m_files.catalogue().listPricesShown());
     m_priceSet.insert(priceText(textValue(price)));
 }
 
 void PriceConversion::LDL3()
 {
     const QChar separator = m_files.decimalSeparator();
-    PRCUSA.clear();
-    PRCNEW.clear();
-    PRCMAX = -1;
+    masterPrices.clear();
+    convertedPrices.clear();
+    lastPrice = -1;
     m_view.List2.clear();
-    PRCUSA.reserve(m_priceSet.size());
-    PRCNEW.reserve(m_priceSet.size());
+    masterPrices.reserve(m_priceSet.size());
+    convertedPrices.reserve(m_priceSet.size());
     for (const QString& entry : m_priceSet) {
         m_view.List2.append(entry);
-        ++PRCMAX;
-        PRCUSA.push_back(entry);
-        PRCNEW.push_back(QString(entry).replace(QLatin1Char('.'), separator));
+        ++lastPrice;
+        masterPrices.push_back(entry);
+        convertedPrices.push_back(QString(entry).replace(QLatin1Char('.'), separator));
     }
 }
 
@@ -195,14 +195,14 @@ void PriceConversion::moveTableScroll(int value)
 
 void PriceConversion::VScroll1Changed()
 {
-    if (PRCMAX < 0)
+    if (lastPrice < 0)
         return;
-    const int p = std::clamp(m_view.VScroll1.value, 0, PRCMAX);
+    const int p = std::clamp(m_view.VScroll1.value, 0, lastPrice);
     // Every row shown may take a typed price, the one at position 0 too.
     const QString typed = middleRowPrice();
-    if (m_rowShown && REC4CHG >= 0 && REC4CHG <= PRCMAX)
-        PRCNEW[std::size_t(REC4CHG)] = typed;
-    REC4CHG = p;
+    if (m_rowShown && middlePosition >= 0 && middlePosition <= lastPrice)
+        convertedPrices[std::size_t(middlePosition)] = typed;
+    middlePosition = p;
     showRows(p);
     m_rowShown = true;
     ++m_view.middleRowFocus;
@@ -214,9 +214,9 @@ void PriceConversion::showRows(int p)
     for (int k = 0; k < 5; ++k) {
         const int position = p - 2 + k;
         const auto row = std::size_t(k);
-        if (position >= 0 && position <= PRCMAX) {
-            v.Text7[row] = PRCUSA[std::size_t(position)];
-            v.Text8[row] = PRCNEW[std::size_t(position)];
+        if (position >= 0 && position <= lastPrice) {
+            v.Text7[row] = masterPrices[std::size_t(position)];
+            v.Text8[row] = convertedPrices[std::size_t(position)];
             v.Text7Visible[row] = v.Text8Visible[row] = true;
         } else {
             v.Text7Visible[row] = v.Text8Visible[row] = false;
@@ -226,7 +226,7 @@ void PriceConversion::showRows(int p)
 
 void PriceConversion::enterExchangeRate()
 {
-    if (!m_open || PRCMAX < 0)
+    if (!m_open || lastPrice < 0)
         return;
     QString text = m_view.Text12.left(8);
     text.replace(QLatin1Char(','), QLatin1Char('.'));
@@ -235,21 +235,22 @@ void PriceConversion::enterExchangeRate()
         return;
     const QChar separator = m_files.decimalSeparator();
     m_view.Text12 = generalNumber(fromCurrency(rate), separator);
-    for (int i = 0; i <= PRCMAX; ++i) {
-        const Currency usa = toCurrency(textValue(PRCUSA[std::size_t(i)]));
+    for (int i = 0; i <= lastPrice; ++i) {
+        const Currency usa = toCurrency(textValue(masterPrices[std::size_t(i)]));
         const Currency product = multiplyCurrency(usa, rate);
-        PRCNEW[std::size_t(i)] = priceText(fromCurrency(product)).replace(QLatin1Char('.'), separator);
+        convertedPrices[std::size_t(i)] =
+            priceText(fromCurrency(product)).replace(QLatin1Char('.'), separator);
     }
-    m_view.Text8[2] = PRCNEW[std::size_t(REC4CHG)];
+    m_view.Text8[2] = convertedPrices[std::size_t(middlePosition)];
     VScroll1Changed();
 }
 
 bool PriceConversion::updatePrices()
 {
-    if (!m_open || PRCMAX < 0 || !m_view.Command7Visible)
+    if (!m_open || lastPrice < 0 || !m_view.Command7Visible)
         return false;
-    if (m_rowShown && REC4CHG >= 0 && REC4CHG <= PRCMAX)
-        PRCNEW[std::size_t(REC4CHG)] =
+    if (m_rowShown && middlePosition >= 0 && middlePosition <= lastPrice)
+        convertedPrices[std::size_t(middlePosition)] =
             MONYFMT(m_view.Text8[2].left(8), 8, m_files.catalogue().moneyMode(), m_files.decimalSeparator());
     m_frame.setBusy(true);
     m_frame.BLNKALL();
@@ -263,27 +264,27 @@ bool PriceConversion::updatePrices()
 void PriceConversion::writeConvertedPrices()
 {
     const Catalogue& catalogue = m_files.catalogue();
-    const int nolist = catalogue.nolist();
-    if (nolist != 1) // every price would be stored as "NO STOCK"
+    const bool shown = catalogue.listPricesShown();
+    if (!shown) // every price would be stored as "NO STOCK"
         return;
     // The first table position of each master price, found by hashing rather
     // than by a walk through the table for every item.
     QHash<QString, int> positionOf;
-    positionOf.reserve(PRCMAX + 1);
-    for (int j = 0; j <= PRCMAX; ++j) {
-        if (!positionOf.contains(PRCUSA[std::size_t(j)]))
-            positionOf.insert(PRCUSA[std::size_t(j)], j);
+    positionOf.reserve(lastPrice + 1);
+    for (int j = 0; j <= lastPrice; ++j) {
+        if (!positionOf.contains(masterPrices[std::size_t(j)]))
+            positionOf.insert(masterPrices[std::size_t(j)], j);
     }
     // Items share few distinct stored prices: the table position of each stored
     // master price, and the stored form of each converted price, are worked out
     // once.
     QHash<quint64, int> positionOfStored;
-    std::vector<std::optional<Field<8>>> storedNew(std::size_t(PRCMAX + 1));
+    std::vector<std::optional<Field<8>>> storedNew(std::size_t(lastPrice + 1));
     auto position = [&](const Field<8>& stored) {
         const quint64 raw = storedBits(stored);
         auto known = positionOfStored.constFind(raw);
         if (known == positionOfStored.constEnd()) {
-            const QString key = MONYFMT(FN_LIST_value(m_files.decode(stored.view()), nolist), 8, 1,
+            const QString key = MONYFMT(FN_LIST_value(m_files.decode(stored.view()), shown), 8, 1,
                                         m_files.decimalSeparator());
             known = positionOfStored.insert(raw, positionOf.value(key, -1));
         }
@@ -293,7 +294,7 @@ void PriceConversion::writeConvertedPrices()
         std::optional<Field<8>>& field = storedNew[std::size_t(j)];
         if (!field) {
             field.emplace();
-            field->set(m_files.encodeField(FN_LISTL(PRCNEW[std::size_t(j)], nolist), 8));
+            field->set(m_files.encodeField(FN_LISTL(convertedPrices[std::size_t(j)], shown), 8));
         }
         return *field;
     };
@@ -303,12 +304,12 @@ void PriceConversion::writeConvertedPrices()
     // one that keep their price are written as they are. The write changes
     // every price or none.
     FileSlots& f = m_files.files();
-    const int lastItem = catalogue.counts().LAST_R_5;
-    const int languageCount = f.recordCount(Catalogue::F_N5);
+    const int lastItem = catalogue.counts().items;
+    const int languageCount = f.recordCount(Catalogue::ItemSlot);
     const int count = lastItem - 1;
     f.clearError();
-    const QByteArray masters = f.getRange(F_N8, 2, count);
-    QByteArray languages = f.lastError() ? QByteArray() : f.getRange(Catalogue::F_N5, 2, count);
+    const QByteArray masters = f.getRange(MasterItemSlot, 2, count);
+    QByteArray languages = f.lastError() ? QByteArray() : f.getRange(Catalogue::ItemSlot, 2, count);
     if (f.lastError()) {
         m_files.reportError(f.lastError()->text() + QStringLiteral("\n\nNo price was changed."));
         return;
@@ -352,7 +353,7 @@ void PriceConversion::writeConvertedPrices()
     f.clearError();
     const QByteArray run = languages.sliced(qsizetype(firstChanged - 2) * length,
                                             qsizetype(lastChanged - firstChanged + 1) * length);
-    if (!f.putRun(Catalogue::F_N5, firstChanged, run)) {
+    if (!f.putRun(Catalogue::ItemSlot, firstChanged, run)) {
         const FileError error = *f.lastError();
         m_files.reportError(
             error.text() + (error.damaged ? QStringLiteral("\n\nSome prices were changed before the failure.")

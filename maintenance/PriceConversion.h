@@ -52,10 +52,10 @@ public:
     void hideControls();
 
     // The price tables: distinct master prices ascending, their converted texts.
-    std::vector<QString> PRCUSA;
-    std::vector<QString> PRCNEW;
-    int PRCMAX = -1;
-    int REC4CHG = 0; // the table position in the middle row
+    std::vector<QString> masterPrices;    // PRCUSA
+    std::vector<QString> convertedPrices; // PRCNEW
+    int lastPrice = -1;                   // PRCMAX: the last table position; -1 = empty
+    int middlePosition = 0;               // REC4CHG: the table position in the middle row
 
     // Option4: builds the tables and shows them. False (and a message) when the
     // prices cannot be converted now.
@@ -87,7 +87,7 @@ private:
 
     ItemRecord m_masterItem; // the master item last read
     ItemRecord m_item;       // the item of the working language last written
-    // A price row is on show that may be stored back into PRCNEW.
+    // A price row is on show that may be stored back into convertedPrices.
     bool m_rowShown = false;
     // Sorted set of distinct price texts while the tables are built.
     std::set<QString> m_priceSet;

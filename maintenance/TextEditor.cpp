@@ -43,8 +43,8 @@ bool TextEditor::open(Kind kind)
     const Catalogue& catalogue = m_files.catalogue();
     const int k = kind == Headings ? prompts::FirstHeading : 2;
     const int m = kind == Buttons    ? prompts::LastCaption
-                  : kind == Headings ? catalogue.counts().LAST_R_4
-                                     : catalogue.counts().LAST_R_5;
+                  : kind == Headings ? catalogue.counts().prompts
+                                     : catalogue.counts().items;
     if (m < k) {
         m_files.inform(kind == Headings ? QStringLiteral("This catalogue has no headings to translate.")
                                         : QStringLiteral("This catalogue has no items to translate."));
@@ -72,10 +72,10 @@ bool TextEditor::open(Kind kind)
         v.Label3Visible = v.Label4Visible = v.Text4Visible = v.Text5Visible = false;
     v.Frame3Visible = true;
     v.Label1 = QStringLiteral("English");
-    v.Label2 = trimBlanks(m_files.languageName(Catalogue::F_N4)).left(20);
+    v.Label2 = trimBlanks(m_files.languageName(Catalogue::PromptSlot)).left(20);
 
-    m_readOnly = !m_files.ensureWritable(kind == Items ? Catalogue::F_N5 : Catalogue::F_N4);
-    REC4CHG = k;
+    m_readOnly = !m_files.ensureWritable(kind == Items ? Catalogue::ItemSlot : Catalogue::PromptSlot);
+    shownRecord = k;
     showRecord(true);
     v.Text2Enabled = !m_readOnly;
     v.Text5Enabled = !m_readOnly;
@@ -86,32 +86,33 @@ bool TextEditor::open(Kind kind)
 
 bool TextEditor::priceBoxesShown() const
 {
-    return m_files.catalogue().nolist() == 1 && !isNoStock(m_masterItem);
+    return m_files.catalogue().listPricesShown() && !isNoStock(m_masterItem);
 }
 
 void TextEditor::showRecord(bool firstShowing)
 {
     TextEditorView& v = m_view;
-    const int r = REC4CHG;
+    const int r = shownRecord;
     if (m_kind == Buttons || m_kind == Headings) {
-        m_files.read(Catalogue::F_N4, r, m_prompt);
+        m_files.read(Catalogue::PromptSlot, r, m_prompt);
         QString text = m_files.decode(m_prompt.text.view());
         if (firstShowing)
             text = trimBlanks(text);
         setText2(text);
-        m_files.read(F_N7, r, m_masterPrompt);
+        m_files.read(MasterPromptSlot, r, m_masterPrompt);
         v.Text1 = m_files.decode(m_masterPrompt.text.view());
     } else if (m_kind == Items) {
         const Catalogue& catalogue = m_files.catalogue();
         const QChar separator = m_files.decimalSeparator();
-        m_files.read(Catalogue::F_N5, r, m_item);
+        m_files.read(Catalogue::ItemSlot, r, m_item);
         setText2(m_files.decode(m_item.text.view()));
-        v.Text5 = MONYFMT(FN_LIST_value(m_files.decode(m_item.price.view()), catalogue.nolist()), 8,
+        v.Text5 = MONYFMT(FN_LIST_value(m_files.decode(m_item.price.view()), catalogue.listPricesShown()), 8,
                           catalogue.moneyMode(), separator);
-        m_files.read(F_N8, r, m_masterItem);
+        m_files.read(MasterItemSlot, r, m_masterItem);
         v.Text1 = m_files.decode(m_masterItem.text.view());
-        v.Text4 = MONYFMT(FN_LIST_value(m_files.decode(m_masterItem.price.view()), catalogue.nolist()), 8, 1,
-                          separator);
+        v.Text4 =
+            MONYFMT(FN_LIST_value(m_files.decode(m_masterItem.price.view()), catalogue.listPricesShown()), 8,
+                    1, separator);
         FNDPART();
         v.Text6Visible = v.Text6.left(15) != QString(15, QLatin1Char(' '));
         const bool prices = priceBoxesShown();
@@ -144,11 +145,11 @@ void TextEditor::Text2Changed()
     bool ok = true;
     if (m_kind == Buttons || m_kind == Headings) {
         width = 45;
-        ok = m_files.rewrite(Catalogue::F_N4, REC4CHG, m_prompt,
+        ok = m_files.rewrite(Catalogue::PromptSlot, shownRecord, m_prompt,
                              [&](PromptRecord& r) { r.text.set(m_files.encodeField(text, width)); });
     } else if (m_kind == Items) {
         width = 53;
-        ok = m_files.rewrite(Catalogue::F_N5, REC4CHG, m_item,
+        ok = m_files.rewrite(Catalogue::ItemSlot, shownRecord, m_item,
                              [&](ItemRecord& r) { r.text.set(m_files.encodeField(text, width)); });
     }
     if (!ok) {
@@ -181,8 +182,8 @@ void TextEditor::saveItemPrice()
         return;
     const Catalogue& catalogue = m_files.catalogue();
     m_view.Text5 = MONYFMT(m_view.Text5.left(8), 8, catalogue.moneyMode(), m_files.decimalSeparator());
-    const QString stored = FN_LISTL(m_view.Text5, catalogue.nolist());
-    if (!m_files.rewrite(Catalogue::F_N5, REC4CHG, m_item,
+    const QString stored = FN_LISTL(m_view.Text5, catalogue.listPricesShown());
+    if (!m_files.rewrite(Catalogue::ItemSlot, shownRecord, m_item,
                          [&](ItemRecord& r) { r.price.set(m_files.encodeField(stored, 8)); }))
         stopWriting();
 }
@@ -203,18 +204,18 @@ void TextEditor::step(int delta)
         return;
     if (m_kind == Items)
         saveItemPrice();
-    if (delta < 0 && REC4CHG < m_firstRecord + 1)
+    if (delta < 0 && shownRecord < m_firstRecord + 1)
         return;
-    if (delta > 0 && REC4CHG >= m_lastRecord)
+    if (delta > 0 && shownRecord >= m_lastRecord)
         return;
-    REC4CHG += delta;
+    shownRecord += delta;
     showRecord(false);
     if (m_kind == Buttons || m_kind == Headings) {
         // An edited caption shows at once in every window.
         if (auto error = m_host.GETPROMTS())
             m_files.reportError(*error);
     }
-    if (m_view.HScroll1.set(REC4CHG))
+    if (m_view.HScroll1.set(shownRecord))
         HScroll1Changed();
 }
 
@@ -228,13 +229,13 @@ void TextEditor::HScroll1Changed()
 {
     if (m_kind == Items)
         saveItemPrice();
-    REC4CHG = m_view.HScroll1.value;
-    if (REC4CHG > m_lastRecord)
+    shownRecord = m_view.HScroll1.value;
+    if (shownRecord > m_lastRecord)
         return;
     if (isOpen())
         showRecord(false);
     else
-        m_view.Text3 = numberText(REC4CHG);
+        m_view.Text3 = numberText(shownRecord);
 }
 
 void TextEditor::FNDPART()
@@ -244,8 +245,8 @@ void TextEditor::FNDPART()
     // of each item record is found once.
     if (!m_partCodesRead) {
         m_choiceOfItem.clear();
-        const int choiceCount = m_files.catalogue().counts().LAST_R_2;
-        const QByteArray choices = m_files.files().getRange(Catalogue::F_N2, 1, choiceCount);
+        const int choiceCount = m_files.catalogue().counts().choices;
+        const QByteArray choices = m_files.files().getRange(Catalogue::ChoiceSlot, 1, choiceCount);
         constexpr int length = recordLength<ChoiceRecord>;
         for (int n = 1; n <= choiceCount; ++n) {
             const auto choice = recordFromBytes<ChoiceRecord>(
@@ -256,10 +257,10 @@ void TextEditor::FNDPART()
         }
         m_partCodesRead = true;
     }
-    const auto it = m_choiceOfItem.constFind(REC4CHG);
+    const auto it = m_choiceOfItem.constFind(shownRecord);
     if (it == m_choiceOfItem.constEnd())
         return;
-    m_files.read(Catalogue::F_N2, it.value(), m_choice);
+    m_files.read(Catalogue::ChoiceSlot, it.value(), m_choice);
     m_view.Text6 = m_files.decode(m_choice.partCode.view());
 }
 

@@ -52,7 +52,7 @@ public:
     // The kind of text on show; 0 while the editor is closed.
     int kind() const { return m_kind; }
     bool isOpen() const { return m_kind != 0; }
-    int REC4CHG = 0; // the record on show
+    int shownRecord = 0; // REC4CHG: the record on show
 
     // Option1 to Option3: opens the editor on the kind of text. False (and a
     // message) when the catalogue has no such texts.

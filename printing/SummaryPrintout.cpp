@@ -42,7 +42,7 @@ SummaryPrintout summaryPrintout(const SummaryPrintInput& in)
 {
     SummaryPrintout out;
     LinePrinter& p = out.printer;
-    const int mode = separatorMode(in.lang);
+    const int mode = separatorMode(in.language);
     const auto money = [&](const QString& amount, int width) {
         return MONYFMT(amount, width, mode, in.decimalSeparator);
     };
@@ -57,9 +57,9 @@ SummaryPrintout summaryPrintout(const SummaryPrintInput& in)
     p.printLine(Blank);
     p.printLine(Blank);
     p.printLine(padOrCut(in.shortDate, 15));
-    p.printAfterBlanks(15, FNCTR(in.Label1, 40));
+    p.printAfterBlanks(15, FNCTR(in.title, 40));
     p.endLine();
-    p.printAfterBlanks(15, FNCTR(in.Label40, 40));
+    p.printAfterBlanks(15, FNCTR(in.subtitle, 40));
     p.endLine();
     // The customer reference stands under the titles, centred as they are; a
     // page without one is printed as it always was.
@@ -68,7 +68,7 @@ SummaryPrintout summaryPrintout(const SummaryPrintInput& in)
         p.endLine();
     }
     p.printLine(Blank);
-    for (const QString& header : {in.Label2, in.Label3, in.Label4}) {
+    for (const QString& header : in.headers) {
         p.printAfterBlanks(20, trimBlanks(header));
         p.endLine();
     }
@@ -76,21 +76,21 @@ SummaryPrintout summaryPrintout(const SummaryPrintInput& in)
     p.printAfterBlanks(60, ColumnHeads);
     p.endLine();
 
-    const int lines = std::min<int>(int(in.List3.size()), 8);
+    const int lines = std::min<int>(int(in.quantities.size()), 8);
     for (int i = 0; i < lines; ++i) {
         const QString& caption = in.lineCaptions[i];
         p.beginBlock(); // a line's caption, description and amounts
         p.setFont(Courier, 14);
         p.printLine(caption);
         p.setFont(Courier, 10);
-        p.printAtColumn(15, entry(in.List1, i));
+        p.printAtColumn(15, entry(in.descriptions, i));
         p.endLine();
         if (!caption.isEmpty()) {
-            p.printAtColumn(58, entry(in.List2, i));
+            p.printAtColumn(58, entry(in.eachPrices, i));
             p.print(Blank);
             p.print(quantityText(in.quantityBoxes[i]));
             p.print(Blank);
-            p.print(entry(in.List4, i));
+            p.print(entry(in.extendedPrices, i));
             p.endLine();
         } else {
             p.printLine(Blank);
@@ -98,9 +98,9 @@ SummaryPrintout summaryPrintout(const SummaryPrintInput& in)
         p.endBlock();
     }
     p.printLine(Blank);
-    totalLine(in.SUBTOT1);
+    totalLine(in.firstTotal);
 
-    if (in.OP2 > 2) {
+    if (in.secondOptionState > 2) {
         double subtotal2 = 0;
         p.printLine(Blank);
         p.beginBlock(); // the second option, from its heading to its total
@@ -111,14 +111,14 @@ SummaryPrintout summaryPrintout(const SummaryPrintInput& in)
         p.endLine();
         // The entries the page shows with their amounts, so that the paper and
         // its total say what the screen says.
-        const int entries = std::min<int>(int(in.List7.size()), 4);
+        const int entries = std::min<int>(int(in.secondEachPrices.size()), 4);
         for (int k = 0; k < entries; ++k) {
-            p.printAtColumn(25, entry(in.List6, k));
+            p.printAtColumn(25, entry(in.secondDescriptions, k));
             p.endLine();
-            const QString extended = money(entry(in.List9, k), 9);
-            p.printAtColumn(58, money(entry(in.List7, k), 8));
+            const QString extended = money(entry(in.secondExtendedPrices, k), 9);
+            p.printAtColumn(58, money(entry(in.secondEachPrices, k), 8));
             p.print(Blank);
-            p.print(quantityText(entry(in.List8, k)));
+            p.print(quantityText(entry(in.secondQuantities, k)));
             p.print(Blank);
             p.print(extended);
             p.endLine();
@@ -139,7 +139,7 @@ SummaryPrintout summaryPrintout(const SummaryPrintInput& in)
             p.endLine();
         }
         p.endBlock();
-        out.SUBTOT2 = subtotal2;
+        out.secondTotal = subtotal2;
     }
 
     p.printLine(Blank);

@@ -16,36 +16,34 @@ namespace vantora {
 // are read from entry 0; an entry that a list does not have reads as empty.
 struct SummaryPrintInput
 {
-    QString Label1;  // title line ("SYSTEM COMPONENTS REQUIRED")
-    QString Label40; // second title line ("for")
-    QString Label2;  // header lines; may be empty
-    QString Label3;
-    QString Label4;
+    QString title;                  // Label1: "SYSTEM COMPONENTS REQUIRED"
+    QString subtitle;               // Label40: "for"
+    std::array<QString, 3> headers; // Label2, Label3, Label4; may be empty
     // The customer reference; printed under the titles when it is not empty.
     QString reference;
 
     // First purchase option, one entry a line.
-    QStringList List1; // descriptions
-    QStringList List2; // each prices, money texts of width 8
-    QStringList List3; // quantity texts; its entry count (at most 8) is the number of lines printed
-    QStringList List4; // extended prices, money texts of width 9
+    QStringList descriptions;   // List1
+    QStringList eachPrices;     // List2: money texts of width 8
+    QStringList quantities;     // List3: its entry count (at most 8) is the number of lines printed
+    QStringList extendedPrices; // List4: money texts of width 9
     // Texts of the quantity boxes Text1 to Text7 and Text9 (lines 1 to 8).
     std::array<QString, 8> quantityBoxes;
     // Captions Label19 to Label24, Label30 and Label32 (lines 1 to 8); empty for a line without caption.
     std::array<QString, 8> lineCaptions;
 
     // Second purchase option (entries 0 to 3): description, each price, quantity, extended price.
-    QStringList List6;
-    QStringList List7; // its entry count (at most 4) is the number of second-option lines printed
-    QStringList List8;
-    QStringList List9;
+    QStringList secondDescriptions;   // List6
+    QStringList secondEachPrices;     // List7: its entry count (at most 4) is the number of lines printed
+    QStringList secondQuantities;     // List8
+    QStringList secondExtendedPrices; // List9
     // Captions Label10 to Label17 of the combination-package note:
     // model code and text of kit line 1, then of lines 2, 3 and 4.
     std::array<QString, 8> kitLabels;
 
-    double SUBTOT1 = 0; // first-option total
-    int OP2 = 0;        // second-option kind; a second option is printed when it is 3 or 4
-    QString lang;       // working-language letter; "A" prints amounts with "."
+    double firstTotal = 0;     // SUBTOT1
+    int secondOptionState = 0; // OP2: a second option is printed when it is 3 or 4
+    QString language;          // lang: the working-language letter; "A" prints amounts with "."
 
     // The six dealer lines frmSGDEM.Text3 to frmSGDEM.Text8.
     std::array<QString, 6> dealerLines;
@@ -64,8 +62,8 @@ struct SummaryPrintout
 {
     LinePrinter printer;
     // The second-option total recomputed from the printed extended prices; only
-    // when the second option was printed (otherwise SUBTOT2 stays as it was).
-    std::optional<double> SUBTOT2;
+    // when the second option was printed (otherwise the quotation's stays as it was).
+    std::optional<double> secondTotal; // SUBTOT2
 };
 
 // The printed summary page in Courier: the dated heading, the centred titles,
@@ -74,7 +72,7 @@ struct SummaryPrintout
 // columns 58-65, 67-69 and 71-79, the total, the second purchase option with
 // its total and the kit note when there is one, and the dealer lines at the foot.
 // The second option prints the lines the page shows with prices (the entries of
-// List7) and their total, which is the page's second-option total.
+// secondEachPrices) and their total, which is the page's second-option total.
 // Blocks keep together on paper: each first-option line (caption, description,
 // amounts), the second option from its heading to its total, the kit note, and
 // the six dealer lines.

@@ -66,8 +66,8 @@ QList<DataSheet> Summary::dataSheets() const
         if (r.choice == 0 && r.item != 0)
             choiceOfItem.insert(r.item, 0);
     if (!choiceOfItem.isEmpty()) {
-        const int count = std::min(m_catalogue.counts().LAST_R_2, f.recordCount(Catalogue::F_N2)) - 1;
-        const QByteArray choices = f.getRange(Catalogue::F_N2, 2, count);
+        const int count = std::min(m_catalogue.counts().choices, f.recordCount(Catalogue::ChoiceSlot)) - 1;
+        const QByteArray choices = f.getRange(Catalogue::ChoiceSlot, 2, count);
         constexpr int length = recordLength<ChoiceRecord>;
         for (int i = 0; i < count; ++i) {
             const auto choice = recordFromBytes<ChoiceRecord>(
@@ -80,12 +80,12 @@ QList<DataSheet> Summary::dataSheets() const
 
     QList<DataSheet> sheets;
     QSet<QString> listed;
-    const int lastChoice = f.recordCount(Catalogue::F_N2);
+    const int lastChoice = f.recordCount(Catalogue::ChoiceSlot);
     for (const LineRecord& r : records) {
         const int record = r.choice != 0 ? r.choice : choiceOfItem.value(r.item);
         if (record < 2 || record > lastChoice)
             continue;
-        const ChoiceRecord choice = f.getRecord<ChoiceRecord>(Catalogue::F_N2, record);
+        const ChoiceRecord choice = f.getRecord<ChoiceRecord>(Catalogue::ChoiceSlot, record);
         const QString picture = m_catalogue.decode(choice.picture.view());
         if (picture == QLatin1String("00") || trimBlanks(picture).isEmpty() || listed.contains(picture))
             continue;
@@ -97,7 +97,7 @@ QList<DataSheet> Summary::dataSheets() const
             continue;
         listed.insert(picture);
         const ItemRecord item =
-            f.getRecord<ItemRecord>(Catalogue::F_N5, fieldNumber(choice.itemRecord.view()));
+            f.getRecord<ItemRecord>(Catalogue::ItemSlot, fieldNumber(choice.itemRecord.view()));
         sheet.part = trimBlanks(m_catalogue.decode(choice.partCode.view()));
         sheet.text = trimBlanks(m_catalogue.decode(item.text.view()));
         sheets.append(sheet);

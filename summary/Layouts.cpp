@@ -21,7 +21,7 @@ constexpr int NoHeader = -1;
 
 // clang-format off
 constexpr LayoutRow Rows[] = {
-    // code   n  start shifted captions of lines 1..n                                          Label2..4
+    // code   n  start shifted captions of lines 1..n                                          headers
     {19952, 3, 8,  false, {Controller, Cable, Accessory},                                      {4, 7, 5}},
     {19953, 4, 4,  false, {Controller, None, Cable, Accessory},                                {2, 3, NoHeader}},
     {19954, 5, 4,  false, {Controller, Valve, Sensor, Cable, Accessory},                       {2, 3, NoHeader}},
@@ -60,16 +60,16 @@ const KitVariant Variant4{"KSM-3010 Duo-Kit Combo", 726, "KSM-310QS", 20};
 void setDescriptionLabels(SummaryPage& page)
 {
     for (int i = 0; i < SummaryPage::LineCount; ++i)
-        page.Label50[std::size_t(i)] = page.List1.value(i);
+        page.descriptionLabels[std::size_t(i)] = page.first.descriptions.value(i);
 }
 
 // The second purchase option state: 1 when line 1 is of one of the two model
 // families, 2 when the model line also qualifies, 3 or 4 by the kit line's model.
 int secondOptionState(const SummaryPage& page, const LayoutRow& row)
 {
-    const QString line1 = page.List1.value(0);
-    const QString model = page.List1.value(row.modelLine - 1);
-    const QString kit = page.List1.value(row.kitLine - 1);
+    const QString line1 = page.first.descriptions.value(0);
+    const QString model = page.first.descriptions.value(row.modelLine - 1);
+    const QString kit = page.first.descriptions.value(row.kitLine - 1);
     int op2 = 0;
     const QString family = positions(line1, 5, 8);
     if (family == QLatin1String("318-") || family == QLatin1String("600-"))
@@ -115,8 +115,8 @@ void Summary::layOutLines(const LayoutRow& row, const History& history)
         page.lineCaptions[std::size_t(k)] =
             prompt == None ? QString() : trimBlanks(m_catalogue.prompt(prompt));
     }
-    q.SUBTOT1 = 0.0;
-    q.SUBTOT2 = 0.0;
+    q.firstTotal = 0.0;
+    q.secondTotal = 0.0;
 
     int start = row.start;
     if (row.shifted && textValue(history.flag(3)) == 1.0)
@@ -126,18 +126,17 @@ void Summary::layOutLines(const LayoutRow& row, const History& history)
         const int p = start + k;
         const QString price = history.price(p);
         q.lineRecords.append({history.source(p).record, 0});
-        page.List1.append(history.text(p));
-        page.List2.append(pageMoney(price, 8));
+        page.first.descriptions.append(history.text(p));
+        page.first.eachPrices.append(pageMoney(price, 8));
         const QString quantity = page.quantityBoxes[std::size_t(k)].text;
-        page.List3.append(quantityForm(textValue(quantity)));
-        page.List4.append(pageMoney(price, 9));
-        q.SUBTOT1 += textValue(price) * textValue(quantity);
+        page.first.quantities.append(quantityForm(textValue(quantity)));
+        page.first.extendedPrices.append(pageMoney(price, 9));
+        q.firstTotal += textValue(price) * textValue(quantity);
     }
-    page.Label26 = pageMoney(amountText(q.SUBTOT1), 10);
+    page.firstTotal = pageMoney(amountText(q.firstTotal), 10);
 
-    QString* headers[] = {&page.Label2, &page.Label3, &page.Label4};
-    for (std::size_t h = 0; h < 3; ++h)
-        *headers[h] = history.text(row.headers[h]);
+    for (std::size_t h = 0; h < page.headers.size(); ++h)
+        page.headers[h] = history.text(row.headers[h]);
 }
 
 // The last-line rule: unless line n - 1 is the model that needs it, line n is
@@ -148,27 +147,28 @@ bool Summary::applyLastLineRule(const LayoutRow& row)
 {
     SummaryPage& page = m_quotation.page;
     const int n = row.lines;
-    if (page.List1.value(n - 2).left(8) == OptionalLineModel)
+    if (page.first.descriptions.value(n - 2).left(8) == OptionalLineModel)
         return false;
     page.lineCaptions[std::size_t(n - 1)].clear();
-    page.List2.removeLast();
-    page.List3.removeLast();
-    page.List4.removeLast();
+    page.first.eachPrices.removeLast();
+    page.first.quantities.removeLast();
+    page.first.extendedPrices.removeLast();
     m_quotation.lineRecords.removeLast();
     page.quantityBoxes[std::size_t(n - 1)].visible = false;
 
-    m_quotation.SUBTOT1 = 0.0;
-    for (int k = 0; k < page.List2.size(); ++k)
-        m_quotation.SUBTOT1 += moneyValue(page.List2.at(k)) * textValue(page.List3.at(k));
-    page.Label26 = pageMoney(amountText(m_quotation.SUBTOT1), 10);
+    m_quotation.firstTotal = 0.0;
+    for (int k = 0; k < page.first.eachPrices.size(); ++k)
+        m_quotation.firstTotal +=
+            moneyValue(page.first.eachPrices.at(k)) * textValue(page.first.quantities.at(k));
+    page.firstTotal = pageMoney(amountText(m_quotation.firstTotal), 10);
     return true;
 }
 
 // The decoded list price of an item record of the working language.
 QString Summary::itemPrice(int record)
 {
-    const ItemRecord item = m_catalogue.files().getRecord<ItemRecord>(Catalogue::F_N5, record);
-    return FN_LIST_value(m_catalogue.decode(item.price.view()), m_catalogue.nolist());
+    const ItemRecord item = m_catalogue.files().getRecord<ItemRecord>(Catalogue::ItemSlot, record);
+    return FN_LIST_value(m_catalogue.decode(item.price.view()), m_catalogue.listPricesShown());
 }
 
 // The choice that prices the part line: the last choice record whose part code
@@ -198,12 +198,12 @@ LineRecord Summary::partChoice(const QString& partCode)
         wantedBytes[k] = char(b);
     }
     FileSlots& f = m_catalogue.files();
-    const int items = f.recordCount(Catalogue::F_N5);
+    const int items = f.recordCount(Catalogue::ItemSlot);
     // The whole choice file with one read; the last valid match gives the price.
     // Records 2 to LAST_R_2, but none beyond the end of the file: those read as
     // blanks, whose item record number 0 never counts.
-    const int count = std::min(m_catalogue.counts().LAST_R_2, f.recordCount(Catalogue::F_N2)) - 1;
-    const QByteArray choices = f.getRange(Catalogue::F_N2, 2, count);
+    const int count = std::min(m_catalogue.counts().choices, f.recordCount(Catalogue::ChoiceSlot)) - 1;
+    const QByteArray choices = f.getRange(Catalogue::ChoiceSlot, 2, count);
     constexpr int length = recordLength<ChoiceRecord>;
     constexpr int partOffset = offsetof(ChoiceRecord, partCode);
     LineRecord found;
@@ -226,7 +226,7 @@ void Summary::layOutSecondOption(const LayoutRow& row, bool dropped)
     SummaryPage& page = m_quotation.page;
     Quotation& q = m_quotation;
     auto prompt = [this](int n) { return trimBlanks(m_catalogue.prompt(n)); };
-    const KitVariant& kit = q.OP2 == 3 ? Variant3 : Variant4;
+    const KitVariant& kit = q.secondOptionState == 3 ? Variant3 : Variant4;
     page.kitLabels = {
         QStringLiteral("KSM-600"),
         prompt(21),
@@ -239,17 +239,17 @@ void Summary::layOutSecondOption(const LayoutRow& row, bool dropped)
     };
 
     // The kit itself.
-    page.List6.append(QString::fromLatin1(kit.description));
+    page.second.descriptions.append(QString::fromLatin1(kit.description));
     const double kitPrice = textValue(itemPrice(kit.itemRecord));
-    page.List7.append(pageMoney(amountText(kitPrice), 8));
+    page.second.eachPrices.append(pageMoney(amountText(kitPrice), 8));
     q.lineRecords.append({0, kit.itemRecord});
 
     // The part that goes with it, named after line 1's model.
-    const QString partCode = QStringLiteral("KSM-000-") + positions(page.List1.value(0), 9, 15);
-    page.List6.append(trimBlanks(partCode) + QLatin1Char(' ') + prompt(24));
+    const QString partCode = QStringLiteral("KSM-000-") + positions(page.first.descriptions.value(0), 9, 15);
+    page.second.descriptions.append(trimBlanks(partCode) + QLatin1Char(' ') + prompt(24));
     const LineRecord part = partChoice(partCode);
     const double partPrice = part.item == 0 ? 0.0 : textValue(itemPrice(part.item));
-    page.List7.append(pageMoney(amountText(partPrice), 8));
+    page.second.eachPrices.append(pageMoney(amountText(partPrice), 8));
     q.lineRecords.append({part.choice, 0});
 
     // Lines of the first option bought again with the kit.
@@ -258,43 +258,46 @@ void Summary::layOutSecondOption(const LayoutRow& row, bool dropped)
         if (line != None)
             copied.append(line);
     // The copied lines are the first option's: their records are its records.
-    const QList<LineRecord> firstRecords = q.lineRecords.mid(0, page.List2.size());
+    const QList<LineRecord> firstRecords = q.lineRecords.mid(0, page.first.eachPrices.size());
     for (int line : copied) {
-        page.List6.append(page.List1.value(line - 1));
-        page.List7.append(pageMoney(amountText(moneyValue(page.List2.value(line - 1))), 8));
+        page.second.descriptions.append(page.first.descriptions.value(line - 1));
+        page.second.eachPrices.append(
+            pageMoney(amountText(moneyValue(page.first.eachPrices.value(line - 1))), 8));
         q.lineRecords.append(firstRecords.value(line - 1));
     }
 
     // The kit and the part are bought in the quantity of line 1.
-    page.List8.append(quantityForm(textValue(page.List3.value(0))));
-    page.List8.append(quantityForm(textValue(page.List3.value(0))));
+    page.second.quantities.append(quantityForm(textValue(page.first.quantities.value(0))));
+    page.second.quantities.append(quantityForm(textValue(page.first.quantities.value(0))));
     for (int line : copied)
-        page.List8.append(quantityForm(textValue(page.List3.value(line - 1))));
+        page.second.quantities.append(quantityForm(textValue(page.first.quantities.value(line - 1))));
 
-    const int m = int(page.List6.size());
+    const int m = int(page.second.descriptions.size());
     for (int i = 0; i < m; ++i) {
-        const double extended = moneyValue(page.List7.at(i)) * textValue(page.List8.at(i));
-        page.List9.append(pageMoney(amountText(extended), 9));
-        q.SUBTOT2 += extended;
+        const double extended =
+            moneyValue(page.second.eachPrices.at(i)) * textValue(page.second.quantities.at(i));
+        page.second.extendedPrices.append(pageMoney(amountText(extended), 9));
+        q.secondTotal += extended;
     }
-    page.Label27 = pageMoney(amountText(q.SUBTOT2), 10);
+    page.secondTotal = pageMoney(amountText(q.secondTotal), 10);
 
     if (dropped) {
         // The dropped line was the last one copied: it leaves the second option
         // too, and the total is taken again over the lines that remain.
-        page.List7.removeLast();
-        page.List8.removeLast();
-        page.List9.removeLast();
+        page.second.eachPrices.removeLast();
+        page.second.quantities.removeLast();
+        page.second.extendedPrices.removeLast();
         q.lineRecords.removeLast();
-        q.SUBTOT2 = 0.0;
-        for (int i = 0; i < page.List7.size(); ++i)
-            q.SUBTOT2 += moneyValue(page.List7.at(i)) * textValue(page.List8.at(i));
-        page.Label27 = pageMoney(amountText(q.SUBTOT2), 10);
+        q.secondTotal = 0.0;
+        for (int i = 0; i < page.second.eachPrices.size(); ++i)
+            q.secondTotal +=
+                moneyValue(page.second.eachPrices.at(i)) * textValue(page.second.quantities.at(i));
+        page.secondTotal = pageMoney(amountText(q.secondTotal), 10);
     }
 
     for (int i = 0; i < SummaryPage::SecondLineCount; ++i)
-        page.Label51[std::size_t(i)] = page.List6.value(i);
-    page.List6Visible = false;
+        page.secondDescriptionLabels[std::size_t(i)] = page.second.descriptions.value(i);
+    page.secondDescriptionsVisible = false;
 }
 
 void Summary::LAYOUT1(int code, const History& history)
@@ -317,10 +320,10 @@ void Summary::LAYOUT2(int code, const History& history)
     }
     const FileSlots::CachedReads cachedReads(m_catalogue.files());
     layOutLines(*row, history);
-    m_quotation.OP2 = secondOptionState(m_quotation.page, *row);
+    m_quotation.secondOptionState = secondOptionState(m_quotation.page, *row);
     const bool dropped = applyLastLineRule(*row);
     setDescriptionLabels(m_quotation.page);
-    if (m_quotation.OP2 < 3)
+    if (m_quotation.secondOptionState < 3)
         return;
     layOutSecondOption(*row, dropped);
 }

@@ -9,27 +9,25 @@ SummaryPrintInput Summary::printInput(const std::array<QString, 6>& dealerLines)
 {
     const SummaryPage& page = m_quotation.page;
     SummaryPrintInput in;
-    in.Label1 = m_captions.text(u"Label1");
-    in.Label40 = m_captions.text(u"Label40");
-    in.reference = page.txtReference;
-    in.Label2 = page.Label2;
-    in.Label3 = page.Label3;
-    in.Label4 = page.Label4;
-    in.List1 = page.List1;
-    in.List2 = page.List2;
-    in.List3 = page.List3;
-    in.List4 = page.List4;
+    in.title = m_captions.text(u"Label1");
+    in.subtitle = m_captions.text(u"Label40");
+    in.reference = page.reference;
+    in.headers = page.headers;
+    in.descriptions = page.first.descriptions;
+    in.eachPrices = page.first.eachPrices;
+    in.quantities = page.first.quantities;
+    in.extendedPrices = page.first.extendedPrices;
     for (std::size_t k = 0; k < in.quantityBoxes.size(); ++k)
         in.quantityBoxes[k] = page.quantityBoxes[k].text;
     in.lineCaptions = page.lineCaptions;
-    in.List6 = page.List6;
-    in.List7 = page.List7;
-    in.List8 = page.List8;
-    in.List9 = page.List9;
+    in.secondDescriptions = page.second.descriptions;
+    in.secondEachPrices = page.second.eachPrices;
+    in.secondQuantities = page.second.quantities;
+    in.secondExtendedPrices = page.second.extendedPrices;
     in.kitLabels = page.kitLabels;
-    in.SUBTOT1 = m_quotation.SUBTOT1;
-    in.OP2 = m_quotation.OP2;
-    in.lang = m_catalogue.lang();
+    in.firstTotal = m_quotation.firstTotal;
+    in.secondOptionState = m_quotation.secondOptionState;
+    in.language = m_catalogue.language();
     in.dealerLines = dealerLines;
     in.prompt25 = m_catalogue.prompt(25);
     in.prompt38 = m_catalogue.prompt(38);
@@ -44,8 +42,8 @@ PrintResult Summary::print(const std::array<QString, 6>& dealerLines, PagePrinte
 {
     const SummaryPrintout printout = summaryPrintout(printInput(dealerLines));
     const PrintResult result = printer.print(printout.printer.page());
-    if (result.printed && printout.SUBTOT2)
-        m_quotation.SUBTOT2 = *printout.SUBTOT2;
+    if (result.printed && printout.secondTotal)
+        m_quotation.secondTotal = *printout.secondTotal;
     return result;
 }
 

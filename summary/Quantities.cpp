@@ -57,9 +57,9 @@ void Summary::quantityChanged(int line0)
     SummaryPage& page = m_quotation.page;
     QuantityBox& box = page.quantityBoxes[std::size_t(line0)];
     box.caret = int(std::min<qsizetype>(10, box.text.size()));
-    if (page.CALCSW == 0)
+    if (!page.rewritingBoxes)
         QTY_NORM();
-    if (page.CALCSW == 0)
+    if (!page.rewritingBoxes)
         RECALC();
 }
 
@@ -69,7 +69,7 @@ namespace {
 // most one per quantity box.
 int pricedLines(const SummaryPage& page)
 {
-    return int(std::min<qsizetype>(page.List2.size(), SummaryPage::LineCount));
+    return int(std::min<qsizetype>(page.first.eachPrices.size(), SummaryPage::LineCount));
 }
 
 } // namespace
@@ -77,53 +77,54 @@ int pricedLines(const SummaryPage& page)
 void Summary::QTY_NORM()
 {
     SummaryPage& page = m_quotation.page;
-    page.List3.clear();
-    page.CALCSW = 1;
+    page.first.quantities.clear();
+    page.rewritingBoxes = true;
     const int n = pricedLines(page);
     for (int i = 0; i < n; ++i) {
         const QString form = quantityForm(textValue(page.quantityBoxes[std::size_t(i)].text));
         setQuantityText(i, form);
-        page.List3.append(form);
+        page.first.quantities.append(form);
     }
-    page.CALCSW = 0;
+    page.rewritingBoxes = false;
 }
 
 void Summary::RECALC()
 {
     SummaryPage& page = m_quotation.page;
-    page.List4.clear();
-    page.List8.clear();
-    page.List9.clear();
-    m_quotation.SUBTOT1 = 0.0;
-    page.PAGETOT2 = 0.0;
+    page.first.extendedPrices.clear();
+    page.second.quantities.clear();
+    page.second.extendedPrices.clear();
+    m_quotation.firstTotal = 0.0;
+    page.secondPageTotal = 0.0;
 
     const int n = pricedLines(page);
     for (int i = 0; i < n; ++i) {
         const double q = textValue(page.quantityBoxes[std::size_t(i)].text);
-        const double e = moneyValue(page.List2.at(i));
-        page.List4.append(pageMoney(amountText(e * q), 9));
-        m_quotation.SUBTOT1 += e * q;
+        const double e = moneyValue(page.first.eachPrices.at(i));
+        page.first.extendedPrices.append(pageMoney(amountText(e * q), 9));
+        m_quotation.firstTotal += e * q;
     }
-    page.Label26 = pageMoney(amountText(m_quotation.SUBTOT1), 10);
+    page.firstTotal = pageMoney(amountText(m_quotation.firstTotal), 10);
 
-    if (m_quotation.OP2 < 3)
+    if (m_quotation.secondOptionState < 3)
         return;
 
     // One quantity for every priced line of the second option: the kit line and
     // the part line follow line 1, the copied lines follow the last lines of the
     // first option, from which they were copied (one fewer of each after the
     // last line was dropped).
-    const int m = int(std::min<qsizetype>(page.List7.size(), SummaryPage::SecondLineCount));
+    const int m = int(std::min<qsizetype>(page.second.eachPrices.size(), SummaryPage::SecondLineCount));
     for (int k = 0; k < m; ++k) {
         const int source = k < 2 ? 0 : n - (m - k);
-        page.List8.append(quantityForm(textValue(page.List3.value(source))));
+        page.second.quantities.append(quantityForm(textValue(page.first.quantities.value(source))));
     }
     for (int k = 0; k < m; ++k) {
-        const double extended = moneyValue(page.List7.at(k)) * textValue(page.List8.at(k));
-        page.List9.append(pageMoney(amountText(extended), 9));
-        page.PAGETOT2 += extended;
+        const double extended =
+            moneyValue(page.second.eachPrices.at(k)) * textValue(page.second.quantities.at(k));
+        page.second.extendedPrices.append(pageMoney(amountText(extended), 9));
+        page.secondPageTotal += extended;
     }
-    page.Label27 = pageMoney(amountText(page.PAGETOT2), 10);
+    page.secondTotal = pageMoney(amountText(page.secondPageTotal), 10);
 }
 
 } // namespace vantora

@@ -54,8 +54,9 @@ SummaryOutcome Summary::dispatchLayout(int code, const History& history)
 SummaryOutcome Summary::SHOW_SUMMARY(int code, const History& history)
 {
     SummaryPage& page = m_quotation.page;
-    for (QStringList* list : {&page.List1, &page.List2, &page.List3, &page.List4, &page.List6, &page.List7,
-                              &page.List8, &page.List9})
+    for (QStringList* list : {&page.first.descriptions, &page.first.eachPrices, &page.first.quantities,
+                              &page.first.extendedPrices, &page.second.descriptions, &page.second.eachPrices,
+                              &page.second.quantities, &page.second.extendedPrices})
         list->clear();
     m_quotation.lineRecords.clear();
 
@@ -64,19 +65,19 @@ SummaryOutcome Summary::SHOW_SUMMARY(int code, const History& history)
 
     // The Change events above ran on the emptied page; what they put into the
     // extended prices and the second option's quantities goes again.
-    page.List4.clear();
-    page.List8.clear();
-    page.List9.clear();
+    page.first.extendedPrices.clear();
+    page.second.quantities.clear();
+    page.second.extendedPrices.clear();
 
-    page.Label29 = QString::number(code);
-    page.Label29Visible = true;
+    page.terminalCode = QString::number(code);
+    page.terminalCodeVisible = true;
     for (int i = 1; i < SummaryPage::LineCount; ++i)
         page.quantityBoxes[std::size_t(i)].visible = true;
-    m_quotation.OP2 = 0;
+    m_quotation.secondOptionState = 0;
 
     const SummaryOutcome outcome = dispatchLayout(code, history);
 
-    if (m_quotation.OP2 > 2)
+    if (m_quotation.secondOptionState > 2)
         SHOW_OPT2();
     else
         HIDE_OPT2();
@@ -92,12 +93,12 @@ void Summary::SHOW_OPT2()
 void Summary::HIDE_OPT2()
 {
     m_quotation.page.secondOptionVisible = false;
-    m_quotation.page.List6Visible = false;
+    m_quotation.page.secondDescriptionsVisible = false;
 }
 
 void Summary::back()
 {
-    m_quotation.page.List4.clear();
+    m_quotation.page.first.extendedPrices.clear();
     m_quotation.page.visible = false;
 }
 
@@ -110,7 +111,7 @@ bool Summary::setReference(const QString& text)
 {
     if (!acceptableReference(text))
         return false;
-    m_quotation.page.txtReference = text;
+    m_quotation.page.reference = text;
     return true;
 }
 

@@ -35,9 +35,12 @@ struct LineRecord
 struct Quotation
 {
     SummaryPage page;
-    int OP2 = 0; // second-purchase-option state 0 to 4
-    double SUBTOT1 = 0.0;
-    double SUBTOT2 = 0.0;
+    // 0 to 4: 1 when line 1 is of a family that has a kit, 2 when the model
+    // line qualifies too, 3 or 4 by the kit's variant; the page has a second
+    // purchase option at 3 and 4.
+    int secondOptionState = 0; // OP2
+    double firstTotal = 0.0;   // SUBTOT1
+    double secondTotal = 0.0;  // SUBTOT2
     // The record behind each priced line: the first option's lines, then the
     // second option's, in page order.
     QList<LineRecord> lineRecords;

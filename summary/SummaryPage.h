@@ -18,28 +18,38 @@ struct QuantityBox
     bool operator==(const QuantityBox&) const = default;
 };
 
+// The lines of one purchase option as the page lists them, entry k for line
+// k + 1: the descriptions, the each prices (money texts of width 8), the
+// quantities (3 characters) and the extended prices (money texts of width 9).
+// The descriptions may hold one entry more than the priced lists: the line the
+// last-line rule dropped keeps its description.
+struct OptionLines
+{
+    QStringList descriptions;   // List1 (first option), List6 (second); never shown
+    QStringList eachPrices;     // List2, List7
+    QStringList quantities;     // List3 (never shown), List8
+    QStringList extendedPrices; // List4, List9
+
+    bool operator==(const OptionLines&) const = default;
+};
+
 // The page of the summary window frmSGDE1: everything its controls hold. The
 // summary procedures write it, the window shows it, and the print reads it.
-// Together with OP2, SUBTOT1 and SUBTOT2 it is the whole quotation.
+// Together with the second option's state and the totals of the Quotation it
+// is the whole quotation.
 //
-// First purchase option: line k (1 to 8) is entry k - 1 of List1 to List4, the
-// quantity box quantityBoxes[k - 1] and the caption lineCaptions[k - 1].
-// Second purchase option: its lines are the entries of List6 to List9 (at most
-// four); it exists when OP2 is 3 or 4.
+// First purchase option: line k (1 to 8) is entry k - 1 of the lists of first,
+// the quantity box quantityBoxes[k - 1] and the caption lineCaptions[k - 1].
+// Second purchase option: its lines are the entries of the lists of second (at
+// most four); it exists when the second option's state is 3 or 4.
 struct SummaryPage
 {
     static constexpr int LineCount = 8;       // lines of the first option
     static constexpr int SecondLineCount = 4; // lines of the second option
     static constexpr int KitLabelCount = 8;   // Label10 to Label17
 
-    // First option: descriptions (never shown; List1 may hold one entry more
-    // than the priced lists when the last line was dropped), each prices (money
-    // texts of width 8), quantities (3 characters, never shown), extended prices
-    // (width 9).
-    QStringList List1, List2, List3, List4;
-    // Second option: descriptions (never shown, displayed through Label51), each
-    // prices (width 8), quantities (3 characters), extended prices (width 9).
-    QStringList List6, List7, List8, List9;
+    OptionLines first;  // List1 to List4
+    OptionLines second; // List6 to List9
 
     // Text1 to Text7 and Text9: the quantity boxes of lines 1 to 8.
     std::array<QuantityBox, LineCount> quantityBoxes;
@@ -47,17 +57,18 @@ struct SummaryPage
     std::array<QString, LineCount> lineCaptions;
 
     // Header lines: item texts of earlier selections, or empty.
-    QString Label2, Label3, Label4;
+    std::array<QString, 3> headers; // Label2, Label3, Label4
     // Totals of the first and the second option (money texts of width 10).
-    QString Label26, Label27;
+    QString firstTotal;  // Label26
+    QString secondTotal; // Label27
     // The terminal question number of the page, shown top left.
-    QString Label29;
-    bool Label29Visible = false;
+    QString terminalCode;             // Label29
+    bool terminalCodeVisible = false; // Label29
 
-    // Label50 elements 0 to 7: the descriptions of lines 1 to 8.
-    std::array<QString, LineCount> Label50;
-    // Label51 elements 0 to 3: the descriptions of the second option's lines.
-    std::array<QString, SecondLineCount> Label51;
+    // The descriptions of lines 1 to 8 as the page shows them.
+    std::array<QString, LineCount> descriptionLabels; // Label50 elements 0 to 7
+    // The descriptions of the second option's lines as the page shows them.
+    std::array<QString, SecondLineCount> secondDescriptionLabels; // Label51 elements 0 to 3
     // Label10 to Label17, in this order: the kit note, model code and text of
     // rows 1 to 4 (Label10 model, Label11 text, Label12 model, ...).
     std::array<QString, KitLabelCount> kitLabels;
@@ -66,21 +77,20 @@ struct SummaryPage
     // Label9, Label10 to Label17, Label25, Label27 and Label51 elements 0 to 3
     // (SHOW_OPT2 shows them, HIDE_OPT2 hides them and List6).
     bool secondOptionVisible = false;
-    bool List6Visible = false;
+    bool secondDescriptionsVisible = false; // List6
 
     // The second-option total as the quantity handling last recomputed it.
-    double PAGETOT2 = 0.0;
-    // 1 while the quantity handling rewrites the boxes itself: their Change
+    double secondPageTotal = 0.0; // PAGETOT2
+    // True while the quantity handling rewrites the boxes itself: their Change
     // events then only move the caret.
-    int CALCSW = 0;
+    bool rewritingBoxes = false; // CALCSW = 1
 
     // Whether the window is shown.
     bool visible = false;
 
-    // txtReference: the customer reference, one line that prints under the
-    // titles when it is not empty. It belongs to the quote: laying out a page
-    // keeps it.
-    QString txtReference;
+    // The customer reference, one line that prints under the titles when it is
+    // not empty. It belongs to the quote: laying out a page keeps it.
+    QString reference; // txtReference
 
     bool operator==(const SummaryPage&) const = default;
 };

@@ -36,7 +36,7 @@ void setSecondOptionQuote(Guide& guide)
         history.append({p < 8 ? QStringLiteral("Header %1").arg(p) : texts[p - 8],
                         p < 8 ? QStringLiteral("     .00") : prices[p - 8]});
     setHistory(guide, history);
-    guide.REC1RD = 19951;
+    guide.currentQuestion = 19951;
 }
 
 CatalogueBuilder guideCatalogue()

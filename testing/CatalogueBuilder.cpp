@@ -27,7 +27,7 @@ QString codedPrice(const QString& price)
 {
     if (price == QLatin1String(NoStock))
         return price;
-    return FN_LISTL(price.rightJustified(8, QLatin1Char(' ')), 1);
+    return FN_LISTL(price.rightJustified(8, QLatin1Char(' ')), true);
 }
 
 } // namespace

@@ -47,12 +47,12 @@ struct FileKind
 };
 
 const FileKind Kinds[] = {
-    {files::promptFile, CheckSlots[0], Catalogue::F_N4, recordLength<PromptRecord>,
-     &UpdateCheckResult::LAST_R_7, &RecordCounts::LAST_R_4, true},
-    {files::itemFile, CheckSlots[1], Catalogue::F_N5, recordLength<ItemRecord>, &UpdateCheckResult::LAST_R_8,
-     &RecordCounts::LAST_R_5, false},
-    {files::descriptionFile, CheckSlots[2], Catalogue::F_N6, recordLength<DescriptionRecord>,
-     &UpdateCheckResult::LAST_R_9, &RecordCounts::LAST_R_6, false},
+    {files::promptFile, CheckSlots[0], Catalogue::PromptSlot, recordLength<PromptRecord>,
+     &UpdateCheckResult::promptLines, &RecordCounts::prompts, true},
+    {files::itemFile, CheckSlots[1], Catalogue::ItemSlot, recordLength<ItemRecord>,
+     &UpdateCheckResult::itemLines, &RecordCounts::items, false},
+    {files::descriptionFile, CheckSlots[2], Catalogue::DescriptionSlot, recordLength<DescriptionRecord>,
+     &UpdateCheckResult::descriptionLines, &RecordCounts::descriptionLines, false},
 };
 
 // A count as the log writes it: one sign position, a blank for zero and above
@@ -82,7 +82,7 @@ public:
         }
         m_log.append(QStringLiteral(" "));
 
-        const QString marker = m_catalogue.NDUP();
+        const QString marker = m_catalogue.updateMarker();
         if (marker == QLatin1String("U")) {
             m_log.insert(0, QStringLiteral("NEW master update from VANTORA"));
             m_log.insert(1, QStringLiteral("Language reset to ENGLISH"));
@@ -103,7 +103,7 @@ public:
 private:
     void closeSlots()
     {
-        for (int slot = Catalogue::F_N4; slot <= CheckSlots[2]; ++slot)
+        for (int slot = Catalogue::PromptSlot; slot <= CheckSlots[2]; ++slot)
             m_files.close(slot);
     }
 
@@ -112,8 +112,8 @@ private:
     // Something about a file is worth telling: the log is shown.
     void markChanged()
     {
-        if (m_catalogue.NDUP() != QLatin1String("U"))
-            m_catalogue.setNDUP(QStringLiteral("u"));
+        if (m_catalogue.updateMarker() != QLatin1String("U"))
+            m_catalogue.setUpdateMarker(QStringLiteral("u"));
     }
 
     void failed(const QString& line)
@@ -226,16 +226,16 @@ private:
     // marker is cleared on disk; only those two bytes of the header change.
     void resetToEnglish()
     {
-        m_catalogue.setLang(QStringLiteral("A"));
+        m_catalogue.setLanguage(QStringLiteral("A"));
         const QString masterName = files::promptFile(QLatin1Char('A'));
         m_files.clearError();
         bool written = false;
-        if (m_files.open(Catalogue::F_N4, masterName, recordLength<PromptRecord>)) {
-            QByteArray header = m_files.get(Catalogue::F_N4, 1);
+        if (m_files.open(Catalogue::PromptSlot, masterName, recordLength<PromptRecord>)) {
+            QByteArray header = m_files.get(Catalogue::PromptSlot, 1);
             header[LanguageLetterOffset] = 'A';
             header[UpdateMarkerOffset] = ' ';
-            written = !m_files.lastError() && m_files.put(Catalogue::F_N4, 1, header);
-            m_files.close(Catalogue::F_N4);
+            written = !m_files.lastError() && m_files.put(Catalogue::PromptSlot, 1, header);
+            m_files.close(Catalogue::PromptSlot);
         }
         if (!written)
             m_log.append(QStringLiteral("The update marker in ") + masterName +

@@ -16,16 +16,18 @@ namespace vantora {
 // master's count, both inclusive, record by record in ascending order, so that a
 // stop half-way leaves a valid shorter file which the next start completes.
 //
-// Sets NDUP to "u" when a file had a count other than its master's (unless it is
-// "U"), and after a master update (NDUP "U") clears the marker on disk and sets
-// lang to "A". A file that cannot be read, written or completed from its master
-// gets a log line saying so and is left as it was; the check goes on with the
-// others. Slots 4 to 9 are closed on entry and on exit.
+// Sets the update marker to "u" when a file had a count other than its master's
+// (unless it is "U"), and after a master update (marker "U") clears the marker on
+// disk and makes "A" the working language. A file that cannot be read, written
+// or completed from its master gets a log line saying so and is left as it was;
+// the check goes on with the others. Slots 4 to 9 are closed on entry and on exit.
 struct UpdateCheckResult
 {
     QStringList log; // the update log, line by line
     // The line counts of the last prompt, item and description file checked.
-    int LAST_R_7 = 0, LAST_R_8 = 0, LAST_R_9 = 0;
+    int promptLines = 0;      // LAST_R_7
+    int itemLines = 0;        // LAST_R_8
+    int descriptionLines = 0; // LAST_R_9
 };
 UpdateCheckResult CKUPDATE(Catalogue& catalogue);
 

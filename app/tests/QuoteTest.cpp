@@ -40,13 +40,13 @@ void startOnSample(AppFixture& app)
 // The quote on show: the history, where the guide stands and the page.
 struct Shown
 {
-    QStringList List4, List5, List6;
+    QStringList historyTexts, historyPrices, historyFlags;
     QList<EntrySource> sources;
-    int REC1RD = 0;
+    int currentQuestion = 0;
     bool summaryButton = false;
     SummaryPage page;
-    int OP2 = 0;
-    double SUBTOT1 = 0, SUBTOT2 = 0;
+    int secondOptionState = 0;
+    double firstTotal = 0, secondTotal = 0;
 
     bool operator==(const Shown&) const = default;
 };
@@ -55,25 +55,25 @@ Shown shown(Program& program)
 {
     const History& h = program.guide().history();
     const Quotation& q = program.summary().quotation();
-    return {h.List4(),
-            h.List5(),
-            h.List6(),
+    return {h.texts(),
+            h.prices(),
+            h.flags(),
             h.sources(),
-            program.guide().REC1RD,
+            program.guide().currentQuestion,
             program.guide().view().Command3Visible,
             q.page,
-            q.OP2,
-            q.SUBTOT1,
-            q.SUBTOT2};
+            q.secondOptionState,
+            q.firstTotal,
+            q.secondTotal};
 }
 
 void PrintTo(const Shown& s, std::ostream* os)
 {
-    *os << "history " << s.List4.join(QLatin1Char('|')).toStdString() << " at " << s.REC1RD << ", page "
-        << s.page.List1.join(QLatin1Char('|')).toStdString() << " quantities "
-        << s.page.List3.join(QLatin1Char('|')).toStdString() << " total " << s.page.Label26.toStdString()
-        << " / " << s.page.Label27.toStdString() << " reference " << s.page.txtReference.toStdString()
-        << (s.page.visible ? " shown" : " hidden");
+    *os << "history " << s.historyTexts.join(QLatin1Char('|')).toStdString() << " at " << s.currentQuestion
+        << ", page " << s.page.first.descriptions.join(QLatin1Char('|')).toStdString() << " quantities "
+        << s.page.first.quantities.join(QLatin1Char('|')).toStdString() << " total "
+        << s.page.firstTotal.toStdString() << " / " << s.page.secondTotal.toStdString() << " reference "
+        << s.page.reference.toStdString() << (s.page.visible ? " shown" : " hidden");
 }
 
 const QString MillerReference = QStringLiteral("Garden Miller, offer 7");
@@ -90,9 +90,9 @@ void typeQuantities(Summary& summary)
 void quoteWithSecondOption(Program& program)
 {
     walk(program.guide(), sampleSecondOptionQuote());
-    ASSERT_EQ(program.guide().REC1RD, 19955);
+    ASSERT_EQ(program.guide().currentQuestion, 19955);
     program.showSummaryPage();
-    ASSERT_EQ(program.summary().quotation().OP2, 3);
+    ASSERT_EQ(program.summary().quotation().secondOptionState, 3);
     typeQuantities(program.summary());
     ASSERT_TRUE(program.summary().setReference(MillerReference));
 }
@@ -124,7 +124,7 @@ TEST(QuoteFiles, SavedAndOpenedAgainShowTheSamePage)
         {"second purchase option with typed quantities", startOnSample, quoteWithSecondOption},
         {"language B", [](AppFixture& app) { ASSERT_FALSE(app.start(germanCatalogue(QLatin1Char('B')))); },
          [](Program& program) {
-             ASSERT_EQ(program.catalogue().lang(), QStringLiteral("B"));
+             ASSERT_EQ(program.catalogue().language(), QStringLiteral("B"));
              program.guide().clickChoice(0);
              program.guide().doubleClickChoice();
              program.guide().clickChoice(0);
@@ -335,7 +335,7 @@ TEST(QuoteFiles, ChangesSinceSavingAreAskedAbout)
 
     quote.startNew();
     EXPECT_EQ(quote.path(), QString());
-    EXPECT_EQ(program.summary().page().txtReference, QString());
+    EXPECT_EQ(program.summary().page().reference, QString());
     EXPECT_EQ(program.guide().history().size(), 1);
 }
 

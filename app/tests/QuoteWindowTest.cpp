@@ -206,7 +206,7 @@ TEST_F(QuoteWindowTest, UnsavedChangesAreAskedAbout)
         EXPECT_TRUE(dialogs.changeQuestions.isEmpty()) << "nothing changed yet";
 
         QTest::mouseClick(button(window, "Command1"), Qt::LeftButton); // back one selection
-        const QStringList history = app->program().guide().history().List4();
+        const QStringList history = app->program().guide().history().texts();
         dialogs.changeAnswers = {c.answer};
         const QString command = QString::fromLatin1(c.command);
         if (command == QLatin1String("close"))
@@ -225,7 +225,7 @@ TEST_F(QuoteWindowTest, UnsavedChangesAreAskedAbout)
             EXPECT_EQ(app->program().guide().history().size() == 1, c.goesOn);
         }
         if (!c.goesOn) {
-            EXPECT_EQ(app->program().guide().history().List4(), history);
+            EXPECT_EQ(app->program().guide().history().texts(), history);
             EXPECT_TRUE(window.isVisible());
             EXPECT_TRUE(dialogs.fileQuestions.size() == 1) << "no file chooser after Cancel";
         }
@@ -321,12 +321,12 @@ TEST_F(QuoteWindowTest, ReferenceBox)
     }
 
     QTest::keyClicks(box, QString(70, QLatin1Char('x')));
-    EXPECT_EQ(app->program().summary().page().txtReference, QString(60, QLatin1Char('x')));
+    EXPECT_EQ(app->program().summary().page().reference, QString(60, QLatin1Char('x')));
     box->clear();
     QTest::keyClicks(box, QStringLiteral("Miller"));
-    EXPECT_EQ(app->program().summary().page().txtReference, QStringLiteral("Miller"));
+    EXPECT_EQ(app->program().summary().page().reference, QStringLiteral("Miller"));
     QApplication::clipboard()->setText(QStringLiteral("\tand\x01Jones"));
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(app->program().summary().page().txtReference, QStringLiteral("Miller"));
+    EXPECT_EQ(app->program().summary().page().reference, QStringLiteral("Miller"));
     EXPECT_EQ(box->text(), QStringLiteral("Miller"));
 }

@@ -34,7 +34,7 @@ TEST(SummaryWiring, GuideShowsAndHidesTheSummary)
 
     app.program().guide().selectChoice(0);
     app.program().guide().selectChoice(0);
-    ASSERT_EQ(app.program().guide().REC1RD, 19955);
+    ASSERT_EQ(app.program().guide().currentQuestion, 19955);
     auto* summaryButton = app.mainWindow().findChild<QPushButton*>(QStringLiteral("Command3"));
     ASSERT_TRUE(summaryButton && summaryButton->isVisible());
     QTest::mouseClick(summaryButton, Qt::LeftButton);
@@ -44,11 +44,11 @@ TEST(SummaryWiring, GuideShowsAndHidesTheSummary)
     EXPECT_EQ(summary.findChild<QLabel*>(QStringLiteral("Label29"))->text(), QStringLiteral("19955"));
     EXPECT_EQ(summary.findChild<QLabel*>(QStringLiteral("Label2"))->text(),
               app.program().guide().history().text(2));
-    EXPECT_EQ(app.program().summary().page().List1.size(), 7);
+    EXPECT_EQ(app.program().summary().page().first.descriptions.size(), 7);
 
     QTest::mouseClick(app.mainWindow().findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
     EXPECT_FALSE(summary.isVisible());
-    EXPECT_EQ(app.program().summary().page().List4.size(), 6)
+    EXPECT_EQ(app.program().summary().page().first.extendedPrices.size(), 6)
         << "going back in the guide only hides the page";
 
     EXPECT_FALSE(summaryButton->isVisible());

@@ -269,7 +269,7 @@ protected:
         EXPECT_FALSE(program.start().error);
         QList<int> rows;
         for (const QString& step : sampleSecondOptionQuote()) {
-            const QStringList choices = program.guide().List3();
+            const QStringList choices = program.guide().choiceTexts();
             int row = -1;
             for (int i = 0; i < choices.size() && row < 0; ++i)
                 if (choices[i].trimmed().startsWith(step))

@@ -73,21 +73,22 @@ TEST(PriceText, ATypedPriceIsCutNotRounded)
 TEST(PriceCoding, RoundTripAndHiddenPrices)
 {
     const QString price = QStringLiteral("  125.50");
-    const QString coded = FN_LISTL(price, 1);
+    const QString coded = FN_LISTL(price, true);
     EXPECT_EQ(coded.size(), 8);
     for (QChar c : coded)
         EXPECT_TRUE(c.isUpper() && c.isLetter()) << coded.toStdString();
-    EXPECT_EQ(FN_LIST_value(coded, 1), price);
+    EXPECT_EQ(FN_LIST_value(coded, true), price);
     // A comma comes back as a point.
-    EXPECT_EQ(FN_LIST_value(FN_LISTL(QStringLiteral("  125,50"), 1), 1), price);
+    EXPECT_EQ(FN_LIST_value(FN_LISTL(QStringLiteral("  125,50"), true), true), price);
     // Every character of a price text has its own code letter.
-    EXPECT_EQ(FN_LIST_value(FN_LISTL(QStringLiteral(" 0123456789."), 1), 1), QStringLiteral(" 0123456789."));
+    EXPECT_EQ(FN_LIST_value(FN_LISTL(QStringLiteral(" 0123456789."), true), true),
+              QStringLiteral(" 0123456789."));
 
     QString noStock = QString::fromLatin1(NoStock);
-    EXPECT_EQ(FN_LIST(noStock, 1), QStringLiteral("     .00"));
+    EXPECT_EQ(FN_LIST(noStock, true), QStringLiteral("     .00"));
     EXPECT_EQ(noStock, QStringLiteral("     .00")) << "the caller's variable is set too";
 
     // Hidden list prices: every price decodes to zero and every coding is NO STOCK.
-    EXPECT_EQ(FN_LIST_value(coded, 0), QStringLiteral("     .00"));
-    EXPECT_EQ(FN_LISTL(price, 0), QStringLiteral("NO STOCK"));
+    EXPECT_EQ(FN_LIST_value(coded, false), QStringLiteral("     .00"));
+    EXPECT_EQ(FN_LISTL(price, false), QStringLiteral("NO STOCK"));
 }

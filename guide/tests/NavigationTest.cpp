@@ -37,19 +37,19 @@ QString padded(const QString& text, int width)
 TEST_F(GuideTest, StartsBehindTheStartQuestion)
 {
     start();
-    EXPECT_EQ(h().List4(), QStringList{QStringLiteral("ENGLISH")});
-    EXPECT_EQ(h().List5(), QStringList{QStringLiteral("     .00")});
-    EXPECT_EQ(g().REC1RD, 3);
+    EXPECT_EQ(h().texts(), QStringList{QStringLiteral("ENGLISH")});
+    EXPECT_EQ(h().prices(), QStringList{QStringLiteral("     .00")});
+    EXPECT_EQ(g().currentQuestion, 3);
     EXPECT_EQ(h().questionAfter(1), 3);
     EXPECT_EQ(g().view().Label1, padded(QStringLiteral("Select the controller family"), 45));
     EXPECT_EQ(g().view().Text2,
               padded(QStringLiteral("MODEL"), 15) + padded(QStringLiteral("Description"), 53));
-    EXPECT_EQ(g().List3()[0],
+    EXPECT_EQ(g().choiceTexts()[0],
               QStringLiteral("KSM-318-2400 ") + padded(QStringLiteral("Controller, 24 stations"), 53));
-    EXPECT_EQ(g().List3()[1], padded(QStringLiteral("Starter set"), 53))
+    EXPECT_EQ(g().choiceTexts()[1], padded(QStringLiteral("Starter set"), 53))
         << "a blank part code shows the item text alone";
-    EXPECT_EQ(g().List2()[0], QStringLiteral("    4"));
-    EXPECT_EQ(g().List8()[0], QStringLiteral("01"));
+    EXPECT_EQ(g().nextQuestions()[0], QStringLiteral("    4"));
+    EXPECT_EQ(g().pictureNumbers()[0], QStringLiteral("01"));
     EXPECT_EQ(g().view().currentChoice, 0);
     EXPECT_EQ(g().view().highlighted, QSet<int>{0});
     EXPECT_FALSE(g().view().Command3Visible);
@@ -128,24 +128,24 @@ TEST_F(GuideTest, AutoAddRecordsTheChoicesBelowAndBackRemovesTheGroup)
 {
     start();
     select(1); // "Starter set" brings SET-A, which brings SET-B
-    EXPECT_EQ(h().List4().size(), 4);
-    EXPECT_EQ(h().List4()[2].left(5), QStringLiteral("SET-A"));
-    EXPECT_EQ(h().List4()[3].left(5), QStringLiteral("SET-B"));
-    EXPECT_EQ(h().List6(), (QStringList{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("1"),
+    EXPECT_EQ(h().texts().size(), 4);
+    EXPECT_EQ(h().texts()[2].left(5), QStringLiteral("SET-A"));
+    EXPECT_EQ(h().texts()[3].left(5), QStringLiteral("SET-B"));
+    EXPECT_EQ(h().flags(), (QStringList{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("1"),
                                         QStringLiteral("0")}));
-    EXPECT_EQ(h().List5()[1], QStringLiteral("   10.00"));
-    EXPECT_EQ(g().REC1RD, 4);
+    EXPECT_EQ(h().prices()[1], QStringLiteral("   10.00"));
+    EXPECT_EQ(g().currentQuestion, 4);
     EXPECT_EQ(h().questionAfter(4), 4);
 
     g().backOneSelection();
-    EXPECT_EQ(h().List4(), QStringList{QStringLiteral("ENGLISH")});
-    EXPECT_EQ(g().REC1RD, 3);
+    EXPECT_EQ(h().texts(), QStringList{QStringLiteral("ENGLISH")});
+    EXPECT_EQ(g().currentQuestion, 3);
     EXPECT_EQ(g().view().Label1.trimmed(), QStringLiteral("Select the controller family"));
 
     select(2); // SET-A brings SET-B only
-    EXPECT_EQ(h().List4().size(), 3);
+    EXPECT_EQ(h().texts().size(), 3);
     g().backOneSelection();
-    EXPECT_EQ(h().List4().size(), 1);
+    EXPECT_EQ(h().texts().size(), 1);
 }
 
 TEST_F(GuideTest, AutoAddOnTheLastChoicesRecordsOnlyWhatExists)
@@ -158,31 +158,31 @@ TEST_F(GuideTest, AutoAddOnTheLastChoicesRecordsOnlyWhatExists)
                            {.text = QStringLiteral("Last"), .add = QStringLiteral("1"), .next = 3}});
     start(catalogue);
     select(2);
-    EXPECT_EQ(h().List4().size(), 2);
+    EXPECT_EQ(h().texts().size(), 2);
     select(1);
-    EXPECT_EQ(h().List4().size(), 4);
+    EXPECT_EQ(h().texts().size(), 4);
 }
 
 TEST_F(GuideTest, TerminalCodeShowsSummaryPageAndSelectsNoMore)
 {
     start();
     select(0);
-    EXPECT_EQ(g().REC1RD, 4);
+    EXPECT_EQ(g().currentQuestion, 4);
     select(0);
-    EXPECT_EQ(g().REC1RD, 19955);
+    EXPECT_EQ(g().currentQuestion, 19955);
     EXPECT_TRUE(g().view().Command3Visible);
     EXPECT_EQ(g().view().Label1.trimmed(), QStringLiteral("Select the cable"))
         << "the last question stays on show";
-    EXPECT_EQ(h().List4().size(), 3);
-    EXPECT_EQ(h().List5()[2], QStringLiteral("     .00")) << "NO STOCK";
+    EXPECT_EQ(h().texts().size(), 3);
+    EXPECT_EQ(h().prices()[2], QStringLiteral("     .00")) << "NO STOCK";
     EXPECT_EQ(g().doubleClickChoice(), GuideOutcome::None);
     EXPECT_TRUE(g().keyDownChoice(KeyEnter).handled);
-    EXPECT_EQ(h().List4().size(), 3) << "after the end no choice is selected";
+    EXPECT_EQ(h().texts().size(), 3) << "after the end no choice is selected";
 
     EXPECT_EQ(g().backOneSelection(), GuideOutcome::HideSummary) << "the summary window goes";
     EXPECT_FALSE(g().view().Command3Visible);
-    EXPECT_EQ(g().REC1RD, 4);
-    EXPECT_EQ(h().List4().size(), 2);
+    EXPECT_EQ(g().currentQuestion, 4);
+    EXPECT_EQ(h().texts().size(), 2);
 }
 
 TEST_F(GuideTest, KeysSelectGoBackAndStopAtTheEnds)
@@ -192,33 +192,33 @@ TEST_F(GuideTest, KeysSelectGoBackAndStopAtTheEnds)
     EXPECT_FALSE(g().keyDownChoice(KeyDown).handled);
     g().clickChoice(4);
     EXPECT_TRUE(g().keyDownChoice(KeyEnter).handled) << "Enter on a choice leading nowhere";
-    EXPECT_EQ(h().List4().size(), 1);
-    EXPECT_EQ(g().REC1RD, 3);
+    EXPECT_EQ(h().texts().size(), 1);
+    EXPECT_EQ(g().currentQuestion, 3);
     g().clickChoice(0);
     EXPECT_TRUE(g().keyDownChoice(KeyEnter).handled);
-    EXPECT_EQ(g().REC1RD, 4);
-    EXPECT_EQ(h().List4().size(), 2);
+    EXPECT_EQ(g().currentQuestion, 4);
+    EXPECT_EQ(h().texts().size(), 2);
     EXPECT_TRUE(g().keyDownChoice(KeyEscape).handled);
-    EXPECT_EQ(g().REC1RD, 3);
-    EXPECT_EQ(h().List4().size(), 1);
+    EXPECT_EQ(g().currentQuestion, 3);
+    EXPECT_EQ(h().texts().size(), 1);
 }
 
 TEST_F(GuideTest, BackToEmptyAndClear)
 {
     start();
     g().backOneSelection();
-    EXPECT_TRUE(h().List4().isEmpty());
-    EXPECT_EQ(g().REC1RD, 2);
+    EXPECT_TRUE(h().texts().isEmpty());
+    EXPECT_EQ(g().currentQuestion, 2);
     EXPECT_EQ(g().view().Label1.trimmed(), QStringLiteral("Please select Language"));
     g().backOneSelection();
-    EXPECT_EQ(g().REC1RD, 2);
+    EXPECT_EQ(g().currentQuestion, 2);
     select(1); // recorded at position 0 with its own text
-    EXPECT_EQ(h().List4(), QStringList{padded(QStringLiteral("Deutsch"), 53)});
+    EXPECT_EQ(h().texts(), QStringList{padded(QStringLiteral("Deutsch"), 53)});
     select(0);
     select(0);
     g().clearAllSelections();
-    EXPECT_EQ(h().List4(), QStringList{QStringLiteral("ENGLISH")});
-    EXPECT_EQ(g().REC1RD, 3);
+    EXPECT_EQ(h().texts(), QStringList{QStringLiteral("ENGLISH")});
+    EXPECT_EQ(g().currentQuestion, 3);
     EXPECT_FALSE(g().view().Command3Visible);
 }
 
@@ -230,13 +230,13 @@ TEST_F(GuideTest, DocumentsQuestionOpensOnDoubleClickAndSelectsOnEnter)
         1847, QStringLiteral("Documents"),
         {{.text = QStringLiteral("Manual"), .picture = QStringLiteral("07"), .next = 19995}});
     start(catalogue);
-    EXPECT_EQ(g().REC1RD, 1847);
+    EXPECT_EQ(g().currentQuestion, 1847);
     EXPECT_EQ(g().doubleClickChoice(), GuideOutcome::OpenDocument);
-    EXPECT_EQ(g().REC1RD, 1847);
+    EXPECT_EQ(g().currentQuestion, 1847);
     const Guide::KeyResult enter = g().keyDownChoice(KeyEnter);
     EXPECT_TRUE(enter.handled);
     EXPECT_EQ(enter.outcome, GuideOutcome::None) << "Enter selects";
-    EXPECT_EQ(g().REC1RD, 19995);
+    EXPECT_EQ(g().currentQuestion, 19995);
     EXPECT_TRUE(g().view().Command3Visible);
 }
 
@@ -260,13 +260,13 @@ TEST_F(GuideTest, ListsThatLeadBackIntoThemselvesRepeatUpToTheLimit)
         AppFixture fixture;
         ASSERT_FALSE(fixture.start(catalogue));
         Guide& guide = fixture.guide();
-        guide.REC1RD = 5;
+        guide.currentQuestion = 5;
         guide.LOAD_NEW_TABLE();
 
         QStringList expected;
         for (int k = 0; k < MaxChoices; ++k)
             expected << QString::number(records[k < 3 ? k : back + (k - 3) % (3 - back)]);
-        EXPECT_EQ(guide.List7(), expected);
+        EXPECT_EQ(guide.choiceRecords(), expected);
         for (qsizetype k = 0; k < MaxChoices; ++k) {
             const Choice& c = guide.choices()[k];
             const Choice& first = guide.choices()[expected.indexOf(expected[k])];
@@ -275,7 +275,7 @@ TEST_F(GuideTest, ListsThatLeadBackIntoThemselvesRepeatUpToTheLimit)
                                first.autoAdd, first.description))
                 << "choice " << k;
         }
-        EXPECT_EQ(guide.REC2RD, 0);
+        EXPECT_EQ(guide.loaderChoice, 0);
     }
 }
 
@@ -296,22 +296,22 @@ TEST_F(GuideTest, BrokenLinksAndCyclesAreBounded)
     catalogue.choice(first).itemRecord.set(catalogue.number(30000));
     start(catalogue);
 
-    g().REC1RD = 5;
+    g().currentQuestion = 5;
     g().LOAD_NEW_TABLE();
-    EXPECT_EQ(g().List3().size(), MaxChoices);
-    EXPECT_EQ(g().List3()[0], QString(53, QLatin1Char(' ')));
+    EXPECT_EQ(g().choiceTexts().size(), MaxChoices);
+    EXPECT_EQ(g().choiceTexts()[0], QString(53, QLatin1Char(' ')));
     EXPECT_EQ(g().view().Label2.trimmed(), QStringLiteral("Round"));
     EXPECT_EQ(g().view().Label4.trimmed(), QStringLiteral("Round"));
 
     select(1); // question 9000 lies beyond the question file
-    EXPECT_EQ(g().REC1RD, 9000);
-    EXPECT_TRUE(g().List3().isEmpty());
+    EXPECT_EQ(g().currentQuestion, 9000);
+    EXPECT_TRUE(g().choiceTexts().isEmpty());
     EXPECT_EQ(g().view().currentChoice, -1);
     g().doubleClickChoice();
     EXPECT_TRUE(g().keyDownChoice(KeyEnter).handled);
     EXPECT_FALSE(g().keyDownChoice(KeyDown).handled);
     g().backOneSelection();
-    EXPECT_EQ(g().REC1RD, 3) << "back to the question the last recorded selection was made on";
+    EXPECT_EQ(g().currentQuestion, 3) << "back to the question the last recorded selection was made on";
 }
 
 TEST_F(GuideTest, FullHistoryRefusesTheSelection)
@@ -323,13 +323,13 @@ TEST_F(GuideTest, FullHistoryRefusesTheSelection)
                            {.text = QStringLiteral("Pair"), .add = QStringLiteral("1"), .next = 3},
                            {.text = QStringLiteral("Tail"), .next = 3}});
     start(catalogue);
-    while (h().List4().size() < MaxHistory - 1)
+    while (h().texts().size() < MaxHistory - 1)
         select(0);
     select(1); // would need two entries, only one is free
-    EXPECT_EQ(h().List4().size(), MaxHistory - 1);
+    EXPECT_EQ(h().texts().size(), MaxHistory - 1);
     select(0);
-    EXPECT_EQ(h().List4().size(), MaxHistory);
+    EXPECT_EQ(h().texts().size(), MaxHistory);
     select(0);
-    EXPECT_EQ(h().List4().size(), MaxHistory);
-    EXPECT_EQ(g().REC1RD, 3);
+    EXPECT_EQ(h().texts().size(), MaxHistory);
+    EXPECT_EQ(g().currentQuestion, 3);
 }

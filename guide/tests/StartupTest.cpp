@@ -32,14 +32,14 @@ TEST(Startup, ReadsHeadersAndLoadsEnglishCaptions)
     CatalogueBuilder catalogue = guideCatalogue();
     catalogue.setVersion(QStringLiteral("0311"));
     ASSERT_FALSE(app.start(catalogue));
-    EXPECT_EQ(app.catalogue().counts().LAST_R_1, 4);
-    EXPECT_EQ(app.catalogue().counts().LAST_R_2, catalogue.nextChoiceRecord() - 1);
-    EXPECT_EQ(app.catalogue().counts().LAST_R_4, 204);
-    EXPECT_EQ(app.catalogue().counts().LAST_R_5, catalogue.nextItemRecord() - 1);
-    EXPECT_EQ(app.catalogue().lang(), QStringLiteral("A"));
-    EXPECT_EQ(app.catalogue().DVER(), QStringLiteral("0311"));
-    EXPECT_EQ(app.catalogue().NDUP(), QStringLiteral(" "));
-    EXPECT_EQ(app.catalogue().nolist(), 1);
+    EXPECT_EQ(app.catalogue().counts().questions, 4);
+    EXPECT_EQ(app.catalogue().counts().choices, catalogue.nextChoiceRecord() - 1);
+    EXPECT_EQ(app.catalogue().counts().prompts, 204);
+    EXPECT_EQ(app.catalogue().counts().items, catalogue.nextItemRecord() - 1);
+    EXPECT_EQ(app.catalogue().language(), QStringLiteral("A"));
+    EXPECT_EQ(app.catalogue().dataVersion(), QStringLiteral("0311"));
+    EXPECT_EQ(app.catalogue().updateMarker(), QStringLiteral(" "));
+    EXPECT_TRUE(app.catalogue().listPricesShown());
     EXPECT_EQ(app.guide().view().label1FontSize, 14);
     EXPECT_EQ(app.guide().view().label1Height, 375);
     const Captions& main = app.guide().captions();
@@ -48,7 +48,7 @@ TEST(Startup, ReadsHeadersAndLoadsEnglishCaptions)
     EXPECT_EQ(app.summary().captions().text(u"Label18"), QStringLiteral("Total :"));
     EXPECT_EQ(app.program().maintenance().captions().text(u"Label4"), QStringLiteral("Total"));
     EXPECT_EQ(main.text(u"Label9"), QStringLiteral("ENGLISH"));
-    EXPECT_TRUE(app.catalogue().ACRORD().isEmpty());
+    EXPECT_TRUE(app.catalogue().readerPath().isEmpty());
     EXPECT_TRUE(app.dialogs.messages.isEmpty());
 }
 
@@ -61,7 +61,7 @@ TEST(Startup, WorkingLanguageFromTheMasterHeader)
     german.prompts[191] = QStringLiteral("  Händler GmbH  ");
     catalogue.addLanguage(QLatin1Char('B'), german);
     ASSERT_FALSE(app.start(catalogue));
-    EXPECT_EQ(app.catalogue().lang(), QStringLiteral("B"));
+    EXPECT_EQ(app.catalogue().language(), QStringLiteral("B"));
     EXPECT_EQ(app.catalogue().files().name(4), QStringLiteral("SGDEC1B.DAT"));
     EXPECT_EQ(app.catalogue().files().name(5), QStringLiteral("SGDEC2B.DAT"));
     EXPECT_EQ(app.catalogue().files().name(6), QStringLiteral("SGDEC3B.DAT"));
@@ -71,7 +71,7 @@ TEST(Startup, WorkingLanguageFromTheMasterHeader)
     EXPECT_EQ(app.summary().captions().text(u"Label18"), QStringLiteral("Summe :"));
     EXPECT_EQ(app.program().dealerPanel().lines()[0], QStringLiteral("Händler GmbH"));
     EXPECT_EQ(app.guide().captions().text(u"Label9"), QStringLiteral("DEUTSCH - Deutschlan"));
-    EXPECT_EQ(app.history().List4(), QStringList{QStringLiteral("DEUTSCH - Deutschlan")})
+    EXPECT_EQ(app.history().texts(), QStringList{QStringLiteral("DEUTSCH - Deutschlan")})
         << "the start entry is the language name";
 }
 
@@ -99,7 +99,7 @@ TEST(Startup, TabsAndNoBreakSpacesOfATextStay)
     EXPECT_EQ(app.guide().captions().text(u"Command1"), QStringLiteral("\tBack\u00A0"));
     EXPECT_EQ(app.guide().captions().text(u"Label9"), QStringLiteral("ENGLISH\u00A0"));
     EXPECT_EQ(app.history().text(0), QStringLiteral("ENGLISH\u00A0")) << "the start entry";
-    EXPECT_EQ(app.guide().List3().value(0),
+    EXPECT_EQ(app.guide().choiceTexts().value(0),
               QStringLiteral("KSM\u00A0 ") + QStringLiteral("Item").leftJustified(53))
         << "the part code keeps its no-break space";
 }
@@ -109,17 +109,17 @@ TEST(Startup, ReaderPathAndListPriceSwitch)
     struct Case
     {
         QString record199, record200, listSwitch;
-        QString acrord;
-        int nolist;
+        QString readerPath;
+        bool pricesShown;
     };
     const Case cases[] = {
         {QStringLiteral("C:\\Program Files\\Reader\\AcroRd32.exe"), QString(), QStringLiteral("LISTPRIC"),
-         QStringLiteral("C:\\Program Files\\Reader\\AcroRd32.exe"), 1},
+         QStringLiteral("C:\\Program Files\\Reader\\AcroRd32.exe"), true},
         {QStringLiteral("C:\\A very long folder name for the reade"), QStringLiteral("r\\AcroRd32.exe"),
          QStringLiteral("LOC1LOC2"),
-         QStringLiteral("C:\\A very long folder name for the reader\\AcroRd32.exe"), 0},
-        {QStringLiteral("AcroRd32.exe"), QString(), QStringLiteral("        "), QString(), 0},
-        {QString(), QString(), QStringLiteral("listpric"), QString(), 0},
+         QStringLiteral("C:\\A very long folder name for the reader\\AcroRd32.exe"), false},
+        {QStringLiteral("AcroRd32.exe"), QString(), QStringLiteral("        "), QString(), false},
+        {QString(), QString(), QStringLiteral("listpric"), QString(), false},
     };
     for (const Case& c : cases) {
         AppFixture app;
@@ -128,8 +128,8 @@ TEST(Startup, ReaderPathAndListPriceSwitch)
         catalogue.setPrompt(200, c.record200);
         catalogue.setListSwitch(c.listSwitch);
         ASSERT_FALSE(app.start(catalogue));
-        EXPECT_EQ(app.catalogue().ACRORD(), c.acrord) << c.record199.toStdString();
-        EXPECT_EQ(app.catalogue().nolist(), c.nolist) << c.listSwitch.toStdString();
+        EXPECT_EQ(app.catalogue().readerPath(), c.readerPath) << c.record199.toStdString();
+        EXPECT_EQ(app.catalogue().listPricesShown(), c.pricesShown) << c.listSwitch.toStdString();
     }
 }
 
@@ -157,7 +157,7 @@ TEST(Startup, MissingWorkingLanguageFallsBackToEnglish)
     catalogue.write(app.folder());
     const auto before = snapshot(app.folder());
     ASSERT_FALSE(app.restart());
-    EXPECT_EQ(app.catalogue().lang(), QStringLiteral("A"));
+    EXPECT_EQ(app.catalogue().language(), QStringLiteral("A"));
     ASSERT_EQ(app.dialogs.messages.size(), 1);
     EXPECT_TRUE(app.dialogs.messages[0].text.contains(QStringLiteral("SGDEC1C.DAT")));
     EXPECT_EQ(snapshot(app.folder()), before) << "the header keeps its letter";
@@ -172,7 +172,7 @@ TEST(Startup, NamesMatchWithoutRegardToCase)
         dir.rename(name, name.toLower());
     ASSERT_FALSE(app.restart());
     EXPECT_EQ(app.catalogue().files().diskPath(2), app.file(QStringLiteral("sgdec2.dat")));
-    EXPECT_EQ(app.guide().REC1RD, 3);
+    EXPECT_EQ(app.guide().currentQuestion, 3);
 }
 
 TEST(Startup, ReadOnlyFolderStillStarts)
@@ -183,8 +183,8 @@ TEST(Startup, ReadOnlyFolderStillStarts)
     for (const QString& name : dir.entryList(QDir::Files))
         QFile::setPermissions(dir.filePath(name), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
     ASSERT_FALSE(app.restart());
-    EXPECT_EQ(app.guide().REC1RD, 3);
-    EXPECT_EQ(app.guide().List3().size(), 5);
+    EXPECT_EQ(app.guide().currentQuestion, 3);
+    EXPECT_EQ(app.guide().choiceTexts().size(), 5);
 }
 
 TEST(WindowSettings, DefaultsAndMinimisedQuit)

@@ -312,18 +312,18 @@ void MainWindow::render()
     m_Label4->setText(v.Label4);
     m_Text2->setText(v.Text2);
 
-    setEntries(m_List3, m_guide.List3());
+    setEntries(m_List3, m_guide.choiceTexts());
     for (int i = 0; i < m_List3->count(); ++i)
         m_List3->item(i)->setSelected(v.highlighted.contains(i));
     if (v.currentChoice >= 0 && v.currentChoice < m_List3->count())
         m_List3->setCurrentRow(v.currentChoice, QItemSelectionModel::NoUpdate);
-    setEntries(m_List2, m_guide.List2());
-    setEntries(m_List7, m_guide.List7());
-    setEntries(m_List8, m_guide.List8());
+    setEntries(m_List2, m_guide.nextQuestions());
+    setEntries(m_List7, m_guide.choiceRecords());
+    setEntries(m_List8, m_guide.pictureNumbers());
     const History& history = m_guide.history();
-    setEntries(m_List4, history.List4());
-    setEntries(m_List5, history.List5());
-    setEntries(m_List6, history.List6());
+    setEntries(m_List4, history.texts());
+    setEntries(m_List5, history.prices());
+    setEntries(m_List6, history.flags());
 
     m_Label5->setVisible(v.Label5Visible);
     m_Label6->setText(v.Label6);

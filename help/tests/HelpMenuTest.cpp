@@ -115,7 +115,7 @@ TEST(PricesEntry, AccessCodeTogglesTheSwitchInTheMasterItemHeader)
     {
         std::optional<QString> answer; // std::nullopt = Cancel
         QByteArray switchAfter;
-        int nolist;
+        bool pricesShown;
     };
     struct Case
     {
@@ -128,19 +128,19 @@ TEST(PricesEntry, AccessCodeTogglesTheSwitchInTheMasterItemHeader)
         {"twice in a row, any case, more typed",
          QStringLiteral("LISTPRIC"),
          QString(),
-         {{QStringLiteral("hIvo"), "LOC1LOC2", 0}, {QStringLiteral("HIVO and more"), "LISTPRIC", 1}}},
-        {"from blanks", QStringLiteral("        "), QString(), {{QStringLiteral("hivo"), "LISTPRIC", 1}}},
+         {{QStringLiteral("hIvo"), "LOC1LOC2", false}, {QStringLiteral("HIVO and more"), "LISTPRIC", true}}},
+        {"from blanks", QStringLiteral("        "), QString(), {{QStringLiteral("hivo"), "LISTPRIC", true}}},
         {"wrong, short, empty or cancelled",
          QStringLiteral("LISTPRIC"),
          QString(),
-         {{QStringLiteral("xhIvo"), "LISTPRIC", 1},
-          {QStringLiteral("hIv"), "LISTPRIC", 1},
-          {QString(), "LISTPRIC", 1},
-          {std::nullopt, "LISTPRIC", 1}}},
+         {{QStringLiteral("xhIvo"), "LISTPRIC", true},
+          {QStringLiteral("hIv"), "LISTPRIC", true},
+          {QString(), "LISTPRIC", true},
+          {std::nullopt, "LISTPRIC", true}}},
         {"a code of the user's own",
          QStringLiteral("LOC1LOC2"),
          QStringLiteral("Zebra7"),
-         {{QStringLiteral("hIvo"), "LOC1LOC2", 0}, {QStringLiteral("zebra7!"), "LISTPRIC", 1}}},
+         {{QStringLiteral("hIvo"), "LOC1LOC2", false}, {QStringLiteral("zebra7!"), "LISTPRIC", true}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -169,12 +169,12 @@ TEST(PricesEntry, AccessCodeTogglesTheSwitchInTheMasterItemHeader)
             EXPECT_TRUE(app.dialogs.inputs[0].secret);
             EXPECT_EQ(readFile(app.file(QStringLiteral("SGDEC2A.DAT"))),
                       QByteArray(items).replace(58, 8, step.switchAfter));
-            EXPECT_EQ(app.catalogue().nolist(), step.nolist);
+            EXPECT_EQ(app.catalogue().listPricesShown(), step.pricesShown);
             EXPECT_EQ(app.catalogue().files().name(5), QStringLiteral("SGDEC2B.DAT"))
                 << "the working language's items again";
-            EXPECT_EQ(app.history().List4(), QStringList{QStringLiteral("DEUTSCH - Deutschlan")})
+            EXPECT_EQ(app.history().texts(), QStringList{QStringLiteral("DEUTSCH - Deutschlan")})
                 << "selections cleared";
-            EXPECT_EQ(app.guide().view().Text1Visible, step.nolist == 0)
+            EXPECT_EQ(app.guide().view().Text1Visible, !step.pricesShown)
                 << "the blank box in place of the price";
         }
         EXPECT_TRUE(app.dialogs.messages.isEmpty());
@@ -193,13 +193,13 @@ TEST(AboutBox, VersionsMakerAndRecordOfTheCurrentChoice)
                          QDir::toNativeSeparators(app.folder()) + QStringLiteral("\r\nRecord: ");
     app.program().showAbout();
     ASSERT_EQ(app.dialogs.messages.size(), 1);
-    EXPECT_EQ(app.dialogs.messages[0].text, head + app.guide().List7()[0])
+    EXPECT_EQ(app.dialogs.messages[0].text, head + app.guide().choiceRecords()[0])
         << "the first choice is selected after loading";
     app.dialogs.messages.clear();
     app.guide().clickChoice(3);
     app.program().showAbout();
     ASSERT_EQ(app.dialogs.messages.size(), 1);
-    EXPECT_EQ(app.dialogs.messages[0].text, head + app.guide().List7()[3]);
+    EXPECT_EQ(app.dialogs.messages[0].text, head + app.guide().choiceRecords()[3]);
     EXPECT_EQ(app.dialogs.messages[0].title, QStringLiteral("VANTORA"));
     EXPECT_EQ(app.dialogs.messages[0].icon, MessageIcon::None);
 }

@@ -128,7 +128,7 @@ TEST_F(HelpWindowTest, DealerPanelKeepsTypedLinesAndSavesThem)
     find<QAction>("mnuHelpAbout")->trigger();
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages[0].text.endsWith(QStringLiteral("\r\nRecord: ") +
-                                                  program->program().guide().List7()[0]));
+                                                  program->program().guide().choiceRecords()[0]));
 }
 
 TEST_F(HelpWindowTest, PricesBoxHidesTheListPrices)

@@ -54,7 +54,7 @@ public:
     }
     // OPNDOC for the choice selected in the guide.
     void open() { program->openDocument(); }
-    const QString& ACRORD() { return program->catalogue().ACRORD(); }
+    const QString& readerPath() { return program->catalogue().readerPath(); }
     QString onDrive(const QString& relative) const { return drive + QLatin1Char('/') + relative; }
     QString inData(const QString& relative) const { return data + QLatin1Char('/') + relative; }
     QByteArray started()
@@ -124,7 +124,7 @@ TEST(ProductDocuments, SearchesDriveCBreadthFirstByName)
 
         p.open();
         EXPECT_EQ(p.documents->GOTIT, c.found);
-        EXPECT_EQ(p.ACRORD(), c.found);
+        EXPECT_EQ(p.readerPath(), c.found);
         EXPECT_FALSE(p.documents->noticeVisible());
         if (c.found.isEmpty()) {
             EXPECT_EQ(p.notices, QStringList{QStringLiteral("Finding Acrobat Reader\r\n")});
@@ -134,7 +134,7 @@ TEST(ProductDocuments, SearchesDriveCBreadthFirstByName)
             EXPECT_EQ(readFile(p.inData(QStringLiteral("SGDEC1A.DAT"))), before);
         } else {
             p.restart();
-            EXPECT_EQ(p.ACRORD(), c.found) << "remembered for the next start";
+            EXPECT_EQ(p.readerPath(), c.found) << "remembered for the next start";
         }
     }
 }
@@ -207,7 +207,7 @@ TEST(ProductDocuments, PathKeptInRecords199And200OfTheMasterPromptFile)
         const QByteArray german1 = readFile(p.inData(QStringLiteral("SGDEC1B.DAT")));
 
         p.documents->FNDACRO();
-        EXPECT_EQ(p.ACRORD(), path);
+        EXPECT_EQ(p.readerPath(), path);
         EXPECT_EQ(readFile(p.inData(QStringLiteral("SGDEC1B.DAT"))), german1)
             << "the working language's file";
         if (c.firstPart == 0) {
@@ -224,7 +224,7 @@ TEST(ProductDocuments, PathKeptInRecords199And200OfTheMasterPromptFile)
                               52));
         EXPECT_TRUE(p.dialogs.messages.isEmpty());
         p.restart();
-        EXPECT_EQ(p.ACRORD(), path) << "read back at the next start";
+        EXPECT_EQ(p.readerPath(), path) << "read back at the next start";
     }
 }
 
@@ -237,7 +237,7 @@ TEST(ProductDocuments, ReaderPathWithALineBreakIsUsedButNotKept)
         p.start(documentsCatalogue());
         const QByteArray master = readFile(p.inData(QStringLiteral("SGDEC1A.DAT")));
         p.documents->FNDACRO();
-        EXPECT_EQ(p.ACRORD(), QStringLiteral("C:\\") + folder + QStringLiteral("\\AcroRd32.exe"));
+        EXPECT_EQ(p.readerPath(), QStringLiteral("C:\\") + folder + QStringLiteral("\\AcroRd32.exe"));
         EXPECT_EQ(readFile(p.inData(QStringLiteral("SGDEC1A.DAT"))), master);
         EXPECT_EQ(p.dialogs.messages.size(), 1);
     }
@@ -253,13 +253,13 @@ TEST(ProductDocuments, ReaderStartedWithTheDocumentAsOneArgument)
     placeReader(p.onDrive(readerFolder + QStringLiteral("/AcroRd32.exe")), p.record);
     p.start(documentsCatalogue());
     placeFile(p.inData(QStringLiteral("sgdebmp/sgde07.pdf")), "%PDF-1.4\n");
-    ASSERT_EQ(p.program->guide().REC1RD, DocumentsQuestion);
+    ASSERT_EQ(p.program->guide().currentQuestion, DocumentsQuestion);
 
     p.program->guide().clickChoice(0);
     p.open();
     const QString reader =
         QStringLiteral("C:\\Program Files\\Adobe & Co; $(touch INJECTED)\\Reader\\AcroRd32.exe");
-    EXPECT_EQ(p.ACRORD(), reader);
+    EXPECT_EQ(p.readerPath(), reader);
     EXPECT_EQ(p.notices, (QStringList{QStringLiteral("Finding Acrobat Reader\r\n"),
                                       QStringLiteral("Loading Acrobat Reader\r\n")}));
     EXPECT_FALSE(p.documents->noticeVisible());
@@ -283,7 +283,7 @@ TEST(ProductDocuments, ReaderStartedWithTheDocumentAsOneArgument)
     EXPECT_EQ(p.dialogs.messages[0].text, QStringLiteral("The product document cannot be found:\n\n"
                                                          ".\\SGDEBMP\\SGDE08.PDF\n\nin the data folder ") +
                                               p.data);
-    EXPECT_EQ(p.ACRORD(), reader);
+    EXPECT_EQ(p.readerPath(), reader);
     EXPECT_FALSE(QFile::exists(p.record));
 }
 
@@ -306,7 +306,7 @@ TEST(ProductDocuments, RememberedReaderThatIsGone)
                              "C:\\Old Reader\\AcroRd32.exe\n(") +
                   p.onDrive(QStringLiteral("Old Reader/AcroRd32.exe")) +
                   QStringLiteral(")\n\nThe next request searches drive C: for it again."));
-    EXPECT_EQ(p.ACRORD(), QString());
+    EXPECT_EQ(p.readerPath(), QString());
     EXPECT_EQ(readFile(p.inData(QStringLiteral("SGDEC1A.DAT"))),
               withRecords(master, {{199, promptRecord(199, {})}}, 52));
 
@@ -317,7 +317,7 @@ TEST(ProductDocuments, RememberedReaderThatIsGone)
                                       QStringLiteral("Loading Acrobat Reader\r\n")}));
     EXPECT_EQ(p.started(), "1\n" + p.inData(QStringLiteral("SGDEBMP/SGDE07.PDF")).toUtf8() + "\n" +
                                p.data.toUtf8() + "\n");
-    EXPECT_EQ(p.ACRORD(), QStringLiteral("C:\\Reader 5\\AcroRd32.exe"));
+    EXPECT_EQ(p.readerPath(), QStringLiteral("C:\\Reader 5\\AcroRd32.exe"));
     EXPECT_EQ(p.dialogs.messages.size(), 1);
 }
 
@@ -338,7 +338,7 @@ TEST(ProductDocuments, ReaderPathThatCannotBeWrittenLeavesTheFileAsItWas)
         }
         const QString path =
             QStringLiteral("C:\\Program Files\\Adobe\\Acrobat Reader 5.0\\Reader\\AcroRd32.exe");
-        EXPECT_EQ(p.ACRORD(), path) << "used for this run all the same";
+        EXPECT_EQ(p.readerPath(), path) << "used for this run all the same";
         EXPECT_EQ(readFile(p.inData(QStringLiteral("SGDEC1A.DAT"))), master);
         ASSERT_EQ(p.dialogs.messages.size(), 1);
         EXPECT_EQ(

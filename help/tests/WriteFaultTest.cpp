@@ -68,7 +68,7 @@ const Writer writers[] = {
      },
      QStringLiteral("SGDEC2A.DAT"), QStringLiteral("The list prices cannot be switched.\n\n"),
      [](AppFixture& app) {
-         EXPECT_EQ(app.catalogue().nolist(), 1) << "the prices stay shown";
+         EXPECT_TRUE(app.catalogue().listPricesShown()) << "the prices stay shown";
          EXPECT_EQ(app.catalogue().files().name(5), QStringLiteral("SGDEC2B.DAT"));
      }},
 };

@@ -56,7 +56,7 @@ TEST(LanguageList, ChoosingALanguageRewritesOneByteAndLastsAcrossARestart)
     QByteArray expected = master;
     expected[38] = 'B'; // text position 34 of the master prompt header
     EXPECT_EQ(s.file(QStringLiteral("SGDEC1A.DAT")), expected);
-    EXPECT_EQ(s.app.catalogue().lang(), QStringLiteral("B"));
+    EXPECT_EQ(s.app.catalogue().language(), QStringLiteral("B"));
     EXPECT_EQ(reloads, 1);
     EXPECT_EQ(s.app.guide().captions().text(u"Command1"), QStringLiteral("Eine Auswahl zurück"));
     EXPECT_EQ(s.core->captions().text(u"Command1"), QStringLiteral("Sprache wählen"));
@@ -71,7 +71,7 @@ TEST(LanguageList, ChoosingALanguageRewritesOneByteAndLastsAcrossARestart)
 
     s.core->back();
     ASSERT_FALSE(s.app.restart());
-    EXPECT_EQ(s.app.catalogue().lang(), QStringLiteral("B"));
+    EXPECT_EQ(s.app.catalogue().language(), QStringLiteral("B"));
     EXPECT_EQ(s.app.guide().captions().text(u"Command1"), QStringLiteral("Eine Auswahl zurück"));
 }
 
@@ -85,7 +85,7 @@ TEST(LanguageList, ALanguageMissingAFileIsNotChosen)
     ASSERT_EQ(s.app.dialogs.messages.size(), 1);
     EXPECT_TRUE(s.app.dialogs.messages[0].text.contains(QStringLiteral("\"SGDEC3B.DAT\"")));
     EXPECT_EQ(s.file(QStringLiteral("SGDEC1A.DAT")), master);
-    EXPECT_EQ(s.app.catalogue().lang(), QStringLiteral("A"));
+    EXPECT_EQ(s.app.catalogue().language(), QStringLiteral("A"));
 }
 
 TEST(EditLanguage, EnglishCannotBeEdited)
@@ -157,7 +157,7 @@ TEST(TextEditor, PreviousAndNextStopAtTheEndsOfTheKind)
 
     s.edit(1);
     s.core->textEditor().next();
-    EXPECT_EQ(s.core->textEditor().REC4CHG, 3);
+    EXPECT_EQ(s.core->textEditor().shownRecord, 3);
     EXPECT_EQ(s.text().HScroll1.value, 3);
     EXPECT_EQ(reloads, 1) << "Next reloads the captions";
     s.core->textEditor().moveRecordScroll(6);
@@ -170,23 +170,23 @@ TEST(TextEditor, PreviousAndNextStopAtTheEndsOfTheKind)
     s.core->textEditor().moveRecordScroll(190);
     EXPECT_EQ(s.text().Text3, QStringLiteral(" 190"));
     s.core->textEditor().next();
-    EXPECT_EQ(s.core->textEditor().REC4CHG, 190) << "Next on the last caption does nothing";
+    EXPECT_EQ(s.core->textEditor().shownRecord, 190) << "Next on the last caption does nothing";
     EXPECT_EQ(s.text().HScroll1.max, 190);
 
     s.edit(2);
     EXPECT_EQ(s.text().HScroll1.min, 202);
     EXPECT_EQ(s.text().HScroll1.max, 204);
     s.core->textEditor().previous();
-    EXPECT_EQ(s.core->textEditor().REC4CHG, 202) << "Previous on the first heading does nothing";
+    EXPECT_EQ(s.core->textEditor().shownRecord, 202) << "Previous on the first heading does nothing";
     s.core->textEditor().moveRecordScroll(204);
     EXPECT_EQ(s.text().Text2, QStringLiteral("Select the cable").leftJustified(45));
 
     s.edit(3);
-    s.core->textEditor().moveRecordScroll(s.app.catalogue().counts().LAST_R_5);
-    EXPECT_EQ(s.core->textEditor().REC4CHG, 13);
+    s.core->textEditor().moveRecordScroll(s.app.catalogue().counts().items);
+    EXPECT_EQ(s.core->textEditor().shownRecord, 13);
     EXPECT_EQ(s.text().Text1, QStringLiteral("Spare fuse").leftJustified(53));
     s.core->textEditor().next();
-    EXPECT_EQ(s.core->textEditor().REC4CHG, 13);
+    EXPECT_EQ(s.core->textEditor().shownRecord, 13);
 }
 
 TEST(TextEditor, PartCodeOfAChoiceThatShowsTheItem)
@@ -229,7 +229,7 @@ TEST(TextEditor, ItemPriceOnACommaSystem)
         s.core->textEditor().typePrice(typed);
         s.core->textEditor().next();
         EXPECT_EQ(s.file(QStringLiteral("SGDEC2B.DAT")),
-                  withField(original, 68, 6, 58, field(FN_LISTL(u"   99.50", 1), 8)));
+                  withField(original, 68, 6, 58, field(FN_LISTL(u"   99.50", true), 8)));
     }
 }
 
@@ -261,7 +261,7 @@ TEST(DescriptionEditor, BlocksOfThreeWithAHundredLinkRecords)
     CatalogueBuilder catalogue = translated();
     catalogue.setMinimumCounts(0, 0, 100);
     MaintenanceSession s(catalogue);
-    ASSERT_EQ(s.app.catalogue().counts().LAST_R_3, 100);
+    ASSERT_EQ(s.app.catalogue().counts().descriptionLinks, 100);
     const QByteArray original = s.file(QStringLiteral("SGDEC3B.DAT"));
 
     s.edit(3);
@@ -269,7 +269,7 @@ TEST(DescriptionEditor, BlocksOfThreeWithAHundredLinkRecords)
     s.edit(5);
     EXPECT_EQ(s.file(QStringLiteral("SGDEC3B.DAT")), original) << "opening writes nothing";
     EXPECT_EQ(s.core->OPT(), 50);
-    EXPECT_EQ(s.core->descriptionEditor().REC4CHG, 2);
+    EXPECT_EQ(s.core->descriptionEditor().firstShownRecord, 2);
     EXPECT_EQ(s.descriptions().Label8, QStringLiteral("DEUTSCH - Deutschlan"));
     EXPECT_EQ(s.descriptions().lines[0], QStringLiteral("Zeile eins").leftJustified(80));
     EXPECT_EQ(s.descriptions().masterLines[0], QStringLiteral("Line one").leftJustified(80));
@@ -284,7 +284,7 @@ TEST(DescriptionEditor, BlocksOfThreeWithAHundredLinkRecords)
     } cases[] = {{3, 5}, {4, 5}, {7, 8}, {2, 2}, {95, 95}, {96, 98}, {98, 98}, {97, 98}};
     for (const auto& c : cases) {
         s.core->descriptionEditor().moveBlockScroll(c.moved);
-        EXPECT_EQ(s.core->descriptionEditor().REC4CHG, c.start) << c.moved;
+        EXPECT_EQ(s.core->descriptionEditor().firstShownRecord, c.start) << c.moved;
         EXPECT_EQ(s.descriptions().HScroll2.value, c.start) << c.moved;
         EXPECT_EQ(s.descriptions().Text17, QLatin1Char(' ') + QString::number(c.start)) << c.moved;
     }
@@ -362,7 +362,7 @@ TEST(NewLanguage, TakesTheFirstFreeLetterAndCopiesTheMaster)
 
         EXPECT_EQ(s.list().List1.value(c.row),
                   c.letter + QStringLiteral(" - ") + c.name.leftJustified(20).left(20));
-        EXPECT_EQ(s.app.catalogue().lang(), QStringLiteral("A")) << "the working language is unchanged";
+        EXPECT_EQ(s.app.catalogue().language(), QStringLiteral("A")) << "the working language is unchanged";
         EXPECT_EQ(s.app.catalogue().files().name(4), QStringLiteral("SGDEC1A.DAT"));
         EXPECT_EQ(s.app.catalogue().files().name(5), QStringLiteral("SGDEC2A.DAT"));
         EXPECT_EQ(s.app.catalogue().files().name(6), QStringLiteral("SGDEC3A.DAT"));
@@ -442,7 +442,7 @@ TEST(ReadOnlyFolder, EveryWriteIsRefusedWithTheFileNamed)
     s.core->selectLanguage();
     s.core->chooseLanguage(0);
     EXPECT_TRUE(lastMessageNames("SGDEC1A.DAT"));
-    EXPECT_EQ(s.app.catalogue().lang(), QStringLiteral("B"));
+    EXPECT_EQ(s.app.catalogue().language(), QStringLiteral("B"));
     EXPECT_EQ(s.app.catalogue().files().name(4), QStringLiteral("SGDEC1B.DAT"));
 
     s.edit(1);

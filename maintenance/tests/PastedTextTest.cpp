@@ -131,7 +131,7 @@ TEST(PastedText, NoWriterSplitsARecord)
         EXPECT_EQ(after, before);
 
         ASSERT_FALSE(s.app.restart());
-        EXPECT_EQ(s.app.catalogue().NDUP(), QStringLiteral(" "))
+        EXPECT_EQ(s.app.catalogue().updateMarker(), QStringLiteral(" "))
             << "the update check reports nothing: "
             << s.app.program().updateLog().join(QLatin1Char('|')).toStdString();
     }

@@ -53,7 +53,7 @@ CatalogueBuilder priced()
 
 QByteArray coded(const char* price)
 {
-    return field(FN_LISTL(QString::fromLatin1(price), 1), 8);
+    return field(FN_LISTL(QString::fromLatin1(price), true), 8);
 }
 
 QByteArray withPrices(QByteArray file, std::initializer_list<std::pair<int, const char*>> prices)
@@ -84,10 +84,10 @@ TEST(PriceTable, DistinctMasterPricesInAscendingOrder)
 
     s.edit(4);
     EXPECT_EQ(busy, (QList<std::pair<bool, bool>>{{true, false}, {false, false}}));
-    EXPECT_EQ(s.core->priceConversion().PRCMAX, 3);
-    EXPECT_EQ(table(s.core->priceConversion().PRCUSA), MasterTable)
+    EXPECT_EQ(s.core->priceConversion().lastPrice, 3);
+    EXPECT_EQ(table(s.core->priceConversion().masterPrices), MasterTable)
         << "duplicates once, \"NO STOCK\" and 0.00 as .00";
-    EXPECT_EQ(table(s.core->priceConversion().PRCNEW), MasterTable);
+    EXPECT_EQ(table(s.core->priceConversion().convertedPrices), MasterTable);
     EXPECT_EQ(s.prices().List2, MasterTable);
     EXPECT_EQ(s.core->OPT(), 4);
     EXPECT_FALSE(s.view().topRowEnabled);
@@ -151,11 +151,11 @@ TEST(PriceTable, ExchangeRatesCutTheConvertedPrices)
         s.core->priceConversion().typeRate(c.rate);
         s.core->priceConversion().enterExchangeRate();
         EXPECT_EQ(s.prices().Text12, c.shown);
-        EXPECT_EQ(table(s.core->priceConversion().PRCNEW), c.converted);
+        EXPECT_EQ(table(s.core->priceConversion().convertedPrices), c.converted);
         EXPECT_EQ(s.prices().Text8[2], c.converted[1]);
         EXPECT_EQ(s.prices().Text8[3], c.converted[2]);
         s.core->priceConversion().enterExchangeRate();
-        EXPECT_EQ(table(s.core->priceConversion().PRCNEW), c.converted)
+        EXPECT_EQ(table(s.core->priceConversion().convertedPrices), c.converted)
             << "the rate as shown gives the same again";
     }
 
@@ -166,7 +166,7 @@ TEST(PriceTable, ExchangeRatesCutTheConvertedPrices)
         s.core->priceConversion().typeRate(ignored);
         s.core->priceConversion().enterExchangeRate();
         EXPECT_EQ(s.prices().Text12, ignored);
-        EXPECT_EQ(table(s.core->priceConversion().PRCNEW), MasterTable) << ignored.toStdString();
+        EXPECT_EQ(table(s.core->priceConversion().convertedPrices), MasterTable) << ignored.toStdString();
     }
     EXPECT_TRUE(s.app.dialogs.messages.isEmpty());
 }
@@ -199,12 +199,12 @@ TEST(PriceTable, TypedPricesReachEveryItemWithThatMasterPrice)
     s.core->priceConversion().moveTableScroll(1);
     s.core->priceConversion().typeConvertedPrice(QStringLiteral("12.34"));
     s.core->priceConversion().moveTableScroll(2);
-    EXPECT_EQ(s.core->priceConversion().PRCNEW[1], QStringLiteral("   12,34"));
+    EXPECT_EQ(s.core->priceConversion().convertedPrices[1], QStringLiteral("   12,34"));
     // Position 0 takes a typed price too.
     s.core->priceConversion().moveTableScroll(0);
     s.core->priceConversion().typeConvertedPrice(QStringLiteral("1,5"));
     s.core->updatePrices();
-    EXPECT_EQ(s.core->priceConversion().PRCNEW[0], QStringLiteral("    1,50"));
+    EXPECT_EQ(s.core->priceConversion().convertedPrices[0], QStringLiteral("    1,50"));
     EXPECT_EQ(
         s.file(QStringLiteral("SGDEC2B.DAT")),
         withPrices(original,
@@ -233,7 +233,7 @@ TEST(PriceTable, ATypedPriceIsStoredCut)
         prices.moveTableScroll(2); // 25.50
         prices.typeConvertedPrice(QString::fromLatin1(c.typed));
         prices.moveTableScroll(3);
-        EXPECT_EQ(prices.PRCNEW[2], QString::fromLatin1(c.stored));
+        EXPECT_EQ(prices.convertedPrices[2], QString::fromLatin1(c.stored));
         s.core->updatePrices();
         EXPECT_EQ(s.file(QStringLiteral("SGDEC2B.DAT")),
                   withPrices(original, {{5, "   10.00"}, {7, c.stored}, {9, "     .00"}}));
@@ -253,7 +253,7 @@ TEST(PriceTable, CancelAndTheCloseBoxWriteNothing)
     EXPECT_TRUE(s.view().visible);
 
     s.edit(4);
-    EXPECT_EQ(table(s.core->priceConversion().PRCNEW), MasterTable)
+    EXPECT_EQ(table(s.core->priceConversion().convertedPrices), MasterTable)
         << "the conversion of the last visit is dropped";
     s.core->priceConversion().typeRate(QStringLiteral("2"));
     s.core->priceConversion().enterExchangeRate();

@@ -65,7 +65,7 @@ TEST(MaintenanceWriteFault, EveryWriteFailsInTurnAndLeavesTheFilesAsBefore)
          [](MaintenanceSession& s) { s.core->chooseLanguage(1); },
          [](int, const QString& folder) { return recordWriteFailed(QStringLiteral("SGDEC1A.DAT"), folder); },
          [](MaintenanceSession& s) {
-             EXPECT_EQ(s.app.catalogue().lang(), QStringLiteral("A"));
+             EXPECT_EQ(s.app.catalogue().language(), QStringLiteral("A"));
              EXPECT_EQ(s.app.catalogue().files().name(4), QStringLiteral("SGDEC1A.DAT"));
          }},
         {"prompt text", QLatin1Char('B'), [](MaintenanceSession& s) { s.edit(1); },

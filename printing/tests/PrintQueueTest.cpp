@@ -54,11 +54,11 @@ private:
 SummaryPrintInput quotation()
 {
     SummaryPrintInput in = printtest::secondOption("KSM-4400  Load cells");
-    in.List1 = in.List1.mid(0, 5);
-    in.List2 = in.List2.mid(0, 5);
-    in.List3 = in.List3.mid(0, 5);
-    in.List4 = in.List4.mid(0, 5);
-    in.SUBTOT1 = 2609.45;
+    in.descriptions = in.descriptions.mid(0, 5);
+    in.eachPrices = in.eachPrices.mid(0, 5);
+    in.quantities = in.quantities.mid(0, 5);
+    in.extendedPrices = in.extendedPrices.mid(0, 5);
+    in.firstTotal = 2609.45;
     return in;
 }
 

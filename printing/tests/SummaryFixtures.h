@@ -8,20 +8,20 @@ namespace vantora::printtest {
 inline SummaryPrintInput threeLines()
 {
     SummaryPrintInput in;
-    in.Label1 = "SYSTEM COMPONENTS REQUIRED";
-    in.Label40 = "for";
-    in.Label2 = "Washdown floor scale";
-    in.Label3 = "  Stainless steel  ";
-    in.Label4 = "";
-    in.List1 = {"KSM-5101  Indicator", "KSM-2000  Platform 2000 x 2000", "KSM-0099  Ramp"};
-    in.List2 = {"  845.00", " 1234.50", "   99.95"};
-    in.List3 = {"  1", "  2", "  1"};
-    in.List4 = {"   845.00", "  2469.00", "    99.95"};
+    in.title = "SYSTEM COMPONENTS REQUIRED";
+    in.subtitle = "for";
+    in.headers[0] = "Washdown floor scale";
+    in.headers[1] = "  Stainless steel  ";
+    in.headers[2] = "";
+    in.descriptions = {"KSM-5101  Indicator", "KSM-2000  Platform 2000 x 2000", "KSM-0099  Ramp"};
+    in.eachPrices = {"  845.00", " 1234.50", "   99.95"};
+    in.quantities = {"  1", "  2", "  1"};
+    in.extendedPrices = {"   845.00", "  2469.00", "    99.95"};
     in.quantityBoxes = {"  1", "  2", "  1", "  1", "  1", "  1", "  1", "  1"};
     in.lineCaptions = {"INDICATOR", "PLATFORM", "ACCESSORIES", "", "", "", "", ""};
-    in.SUBTOT1 = 845 + 2469 + 99.95;
-    in.OP2 = 0;
-    in.lang = "A";
+    in.firstTotal = 845 + 2469 + 99.95;
+    in.secondOptionState = 0;
+    in.language = "A";
     in.dealerLines = {"Scales & More Ltd.", "12 Harbour Road", "Springfield", "Tel. 555-0100", "", ""};
     in.prompt25 = QString("NOTE: The DUO-KIT contains 1 each of").leftJustified(45);
     in.prompt38 = QString("Total").leftJustified(45);
@@ -36,19 +36,21 @@ inline SummaryPrintInput threeLines()
 inline SummaryPrintInput secondOption(const QString& fifthLine)
 {
     SummaryPrintInput in = threeLines();
-    in.List1 = {"KSM-5101  Indicator", "KSM-2000  Platform", "KSM-0099  Ramp", "KSM-0101  Printer", fifthLine,
-                "KSM-0300  Cable"};
-    in.List2 = {"  845.00", " 1234.50", "   99.95", "  310.00", "  120.00", "   15.00"};
-    in.List3 = {"  1", "  1", "  1", "  1", "  1", "  1"};
-    in.List4 = {"   845.00", "  1234.50", "    99.95", "   310.00", "   120.00", "    15.00"};
+    in.descriptions = {
+        "KSM-5101  Indicator", "KSM-2000  Platform", "KSM-0099  Ramp", "KSM-0101  Printer", fifthLine,
+        "KSM-0300  Cable"};
+    in.eachPrices = {"  845.00", " 1234.50", "   99.95", "  310.00", "  120.00", "   15.00"};
+    in.quantities = {"  1", "  1", "  1", "  1", "  1", "  1"};
+    in.extendedPrices = {"   845.00", "  1234.50", "    99.95", "   310.00", "   120.00", "    15.00"};
     in.quantityBoxes = {"  1", "  1", "  1", "  1", "  1", "  1", "  1", "  1"};
     in.lineCaptions = {"INDICATOR", "PLATFORM", "ACCESSORIES", "PRINTER", "OPTIONS", "CABLES", "", ""};
-    in.SUBTOT1 = 2624.45;
-    in.OP2 = 3;
-    in.List6 = {"KSM-7000  DUO-KIT", "KSM-2000  Platform", "KSM-5805  Load cell kit", "KSM-0300  Cable"};
-    in.List7 = {" 1500.00", "  999.00", "  120.00", "   15.00"};
-    in.List8 = {"  1", "  1", "  1", "  2"};
-    in.List9 = {"  1500.00", "   999.00", "   120.00", "    30.00"};
+    in.firstTotal = 2624.45;
+    in.secondOptionState = 3;
+    in.secondDescriptions = {"KSM-7000  DUO-KIT", "KSM-2000  Platform", "KSM-5805  Load cell kit",
+                             "KSM-0300  Cable"};
+    in.secondEachPrices = {" 1500.00", "  999.00", "  120.00", "   15.00"};
+    in.secondQuantities = {"  1", "  1", "  1", "  2"};
+    in.secondExtendedPrices = {"  1500.00", "   999.00", "   120.00", "    30.00"};
     in.kitLabels = {"KSM-5101", "Indicator", "KSM-0101", "Printer", "KSM-0099", "Ramp", "KSM-0300", "Cable"};
     return in;
 }
@@ -57,17 +59,17 @@ inline SummaryPrintInput secondOption(const QString& fifthLine)
 inline SummaryPrintInput fullestPage()
 {
     SummaryPrintInput in = secondOption("KSM-5805  Load cell kit");
-    in.List1 << "KSM-0400  Junction box"
-             << "KSM-0500  Mounting kit";
-    in.List2 << "   55.00"
-             << "   70.00";
-    in.List3 << "  1"
-             << "  1";
-    in.List4 << "    55.00"
-             << "    70.00";
+    in.descriptions << "KSM-0400  Junction box"
+                    << "KSM-0500  Mounting kit";
+    in.eachPrices << "   55.00"
+                  << "   70.00";
+    in.quantities << "  1"
+                  << "  1";
+    in.extendedPrices << "    55.00"
+                      << "    70.00";
     in.lineCaptions = {"INDICATOR", "PLATFORM", "ACCESSORIES", "PRINTER",
                        "OPTIONS",   "CABLES",   "BOXES",       "KITS"};
-    in.SUBTOT1 = 2749.45;
+    in.firstTotal = 2749.45;
     in.dealerLines = {"Scales & More Ltd.", "12 Harbour Road", "Springfield",
                       "Tel. 555-0100",      "Fax 555-0101",    "sales@scales.example"};
     return in;
@@ -77,18 +79,18 @@ inline SummaryPrintInput fullestPage()
 inline SummaryPrintInput eightLines()
 {
     SummaryPrintInput in = threeLines();
-    in.List1.clear();
-    in.List2.clear();
-    in.List3.clear();
-    in.List4.clear();
+    in.descriptions.clear();
+    in.eachPrices.clear();
+    in.quantities.clear();
+    in.extendedPrices.clear();
     for (int i = 0; i < 8; ++i) {
-        in.List1 << QString("KSM-%1  Item %2").arg(1000 + i).arg(i + 1);
-        in.List2 << QString(" %1.00").arg(1000 + 111 * i, 4);
-        in.List3 << "  1";
-        in.List4 << QString("  %1.00").arg(1000 + 111 * i, 4);
+        in.descriptions << QString("KSM-%1  Item %2").arg(1000 + i).arg(i + 1);
+        in.eachPrices << QString(" %1.00").arg(1000 + 111 * i, 4);
+        in.quantities << "  1";
+        in.extendedPrices << QString("  %1.00").arg(1000 + 111 * i, 4);
     }
     in.lineCaptions = {"ONE", "TWO", "THREE", "FOUR", "", "SIX", "SEVEN", "EIGHT"};
-    in.SUBTOT1 = 8 * 1000 + 111 * 28;
+    in.firstTotal = 8 * 1000 + 111 * 28;
     return in;
 }
 
@@ -98,12 +100,12 @@ inline SummaryPrintInput eightLines()
 inline SummaryPrintInput fullest19955()
 {
     SummaryPrintInput in = secondOption("KSM-4400  Load cells");
-    in.List1 << "KSM-5805  Load cell kit";
-    in.List2 << "   55.00";
-    in.List3 << "  1";
-    in.List4 << "    55.00";
+    in.descriptions << "KSM-5805  Load cell kit";
+    in.eachPrices << "   55.00";
+    in.quantities << "  1";
+    in.extendedPrices << "    55.00";
     in.lineCaptions = {"INDICATOR", "", "ACCESSORIES", "PRINTER", "OPTIONS", "CABLES", "KITS", ""};
-    in.SUBTOT1 = 2679.45;
+    in.firstTotal = 2679.45;
     in.dealerLines = {"Scales & More Ltd.", "12 Harbour Road", "Springfield",
                       "Tel. 555-0100",      "Fax 555-0101",    "sales@scales.example"};
     return in;

@@ -77,7 +77,7 @@ TEST(SummaryPrintout, ThreeLinesWithoutSecondOption)
     EXPECT_EQ(page.linesInFont(Courier14), (QList<int>{11, 14, 17}));
     EXPECT_EQ(page.linesInFont(Courier10).size(), page.lines.size() - 3);
     EXPECT_EQ(out.printer.operations().first().font, Courier10);
-    EXPECT_FALSE(out.SUBTOT2.has_value());
+    EXPECT_FALSE(out.secondTotal.has_value());
     // The column heads stand over the amounts: each price 58-65, quantity 67-69, extended 71-79.
     EXPECT_EQ(page.columnOf(10, "Each"), 61);
     EXPECT_EQ(page.columnOf(10, "Qty"), 68);
@@ -91,18 +91,18 @@ TEST(SummaryPrintout, ThreeLinesWithoutSecondOption)
 TEST(SummaryPrintout, EightLinesWithAnEmptyCaption)
 {
     SummaryPrintInput in = threeLines();
-    in.List1.clear();
-    in.List2.clear();
-    in.List4.clear();
-    in.List3.clear();
+    in.descriptions.clear();
+    in.eachPrices.clear();
+    in.extendedPrices.clear();
+    in.quantities.clear();
     for (int i = 0; i < 8; ++i) {
-        in.List1 << QString("KSM-%1  Item %2").arg(1000 + i).arg(i + 1);
-        in.List2 << "   10.00";
-        in.List3 << "  1";
-        in.List4 << "    10.00";
+        in.descriptions << QString("KSM-%1  Item %2").arg(1000 + i).arg(i + 1);
+        in.eachPrices << "   10.00";
+        in.quantities << "  1";
+        in.extendedPrices << "    10.00";
     }
     in.lineCaptions = {"ONE", "TWO", "THREE", "FOUR", "", "SIX", "SEVEN", "EIGHT"};
-    in.SUBTOT1 = 80;
+    in.firstTotal = 80;
     const PrintedPage page = summaryPrintout(in).printer.page();
 
     ASSERT_EQ(page.lines.size(), 11 + 8 * 3 + 2 + 9);
@@ -118,7 +118,7 @@ TEST(SummaryPrintout, EightLinesWithAnEmptyCaption)
 TEST(SummaryPrintout, AtMostEightLinesArePrinted)
 {
     SummaryPrintInput in = threeLines();
-    in.List3 = QStringList(10, "  1");
+    in.quantities = QStringList(10, "  1");
     const PrintedPage page = summaryPrintout(in).printer.page();
     EXPECT_EQ(page.linesInFont(Courier14).size(), 8);
     // Lines without a list entry print empty texts.
@@ -144,7 +144,7 @@ TEST_P(SummaryQuantity, PrintsTheBoxAsAWholeNumberInThreeColumns)
 {
     SummaryPrintInput in = secondOption("KSM-5805  Load cell kit");
     in.quantityBoxes[1] = GetParam().box;
-    in.List8[3] = GetParam().box;
+    in.secondQuantities[3] = GetParam().box;
     const PrintedPage page = summaryPrintout(in).printer.page();
     EXPECT_EQ(page.textAt(16, 67, 3).toStdString(), GetParam().printed);
     const int fourthEntry = page.texts().indexOf(blanks(24) + "KSM-0300  Cable") + 1;
@@ -190,8 +190,8 @@ TEST(SummaryPrintout, SecondOptionWithFourEntries)
         blanks(9) + "KSM-0300" + blanks(7) + "Cable",
     };
     EXPECT_EQ(joined(texts.mid(total1 + 1)), joined(expected + foot()));
-    ASSERT_TRUE(out.SUBTOT2.has_value());
-    EXPECT_DOUBLE_EQ(*out.SUBTOT2, 2649.0);
+    ASSERT_TRUE(out.secondTotal.has_value());
+    EXPECT_DOUBLE_EQ(*out.secondTotal, 2649.0);
 }
 
 TEST(SummaryPrintout, SecondOptionPrintsTheEntriesThePageShowsWithPrices)
@@ -210,17 +210,17 @@ TEST(SummaryPrintout, SecondOptionPrintsTheEntriesThePageShowsWithPrices)
                           Case{"", 2, 2499.0}}) {
         SCOPED_TRACE(std::string(c.fifthLine) + ", " + std::to_string(c.pricedEntries) + " priced entries");
         SummaryPrintInput in = secondOption(c.fifthLine);
-        in.List7 = in.List7.mid(0, c.pricedEntries);
-        in.List8 = in.List8.mid(0, c.pricedEntries);
-        in.List9 = in.List9.mid(0, c.pricedEntries);
+        in.secondEachPrices = in.secondEachPrices.mid(0, c.pricedEntries);
+        in.secondQuantities = in.secondQuantities.mid(0, c.pricedEntries);
+        in.secondExtendedPrices = in.secondExtendedPrices.mid(0, c.pricedEntries);
         const SummaryPrintout out = summaryPrintout(in);
         const QStringList texts = out.printer.page().texts();
         for (int k = 0; k < 4; ++k)
-            EXPECT_EQ(texts.contains(blanks(24) + in.List6.at(k)), k < c.pricedEntries) << k;
+            EXPECT_EQ(texts.contains(blanks(24) + in.secondDescriptions.at(k)), k < c.pricedEntries) << k;
         EXPECT_TRUE(texts.contains(totalLine(QStringLiteral("%1").arg(c.total, 10, 'f', 2))))
             << joined(texts);
-        ASSERT_TRUE(out.SUBTOT2.has_value());
-        EXPECT_DOUBLE_EQ(*out.SUBTOT2, c.total);
+        ASSERT_TRUE(out.secondTotal.has_value());
+        EXPECT_DOUBLE_EQ(*out.secondTotal, c.total);
     }
 }
 
@@ -254,18 +254,18 @@ TEST(SummaryPrintout, BlocksThatStayTogetherOnPaper)
 TEST(SummaryPrintout, SecondOptionTotalKeepsItsCentsWhereTheDecimalSeparatorIsAComma)
 {
     SummaryPrintInput in = secondOption("KSM-5805  Load cell kit");
-    in.lang = "B";
+    in.language = "B";
     in.decimalSeparator = QLatin1Char(',');
-    in.SUBTOT1 = 10.5;
-    in.List7 = {" 1500,25", "  999,50", "  120,00", "   15,10"};
-    in.List9 = {"  1500,25", "   999,50", "   120,00", "    30,20"};
+    in.firstTotal = 10.5;
+    in.secondEachPrices = {" 1500,25", "  999,50", "  120,00", "   15,10"};
+    in.secondExtendedPrices = {"  1500,25", "   999,50", "   120,00", "    30,20"};
     const SummaryPrintout out = summaryPrintout(in);
     const QStringList texts = out.printer.page().texts();
     EXPECT_TRUE(texts.contains(totalLine("     10,50"))) << joined(texts);
     EXPECT_TRUE(texts.contains(priceLine("   15,10", "  2", "    30,20"))) << joined(texts);
     EXPECT_TRUE(texts.contains(totalLine("   2649,95"))) << joined(texts);
-    ASSERT_TRUE(out.SUBTOT2.has_value());
-    EXPECT_NEAR(*out.SUBTOT2, 2649.95, 1e-9);
+    ASSERT_TRUE(out.secondTotal.has_value());
+    EXPECT_NEAR(*out.secondTotal, 2649.95, 1e-9);
 }
 
 struct TotalCaptionCase
@@ -315,14 +315,14 @@ INSTANTIATE_TEST_SUITE_P(Lengths, SummaryTotalCaption,
 TEST(SummaryPrintout, ColumnHeadsAreTheSameInEveryLanguageAndTitlesFollowThePrompts)
 {
     SummaryPrintInput in = threeLines();
-    in.lang = "B";
+    in.language = "B";
     in.decimalSeparator = QLatin1Char(',');
-    in.Label1 = "COMPOSANTS DU SYSTEME";
-    in.Label40 = "pour";
+    in.title = "COMPOSANTS DU SYSTEME";
+    in.subtitle = "pour";
     in.prompt38 = "Total";
     in.prompt46 = "  :  ";
-    in.List2 = {"  845,00", " 1234,50", "   99,95"};
-    in.List4 = {"   845,00", "  2469,00", "    99,95"};
+    in.eachPrices = {"  845,00", " 1234,50", "   99,95"};
+    in.extendedPrices = {"   845,00", "  2469,00", "    99,95"};
     const QStringList texts = summaryPrintout(in).printer.page().texts();
     EXPECT_EQ(texts.at(3).toStdString(), (blanks(15 + 10) + "COMPOSANTS DU SYSTEME").toStdString());
     EXPECT_EQ(texts.at(4).toStdString(), (blanks(15 + 18) + "pour").toStdString());
@@ -333,7 +333,7 @@ TEST(SummaryPrintout, ColumnHeadsAreTheSameInEveryLanguageAndTitlesFollowTheProm
 TEST(SummaryPrintout, TitleLongerThanTheCentringFieldStartsWhereTheFieldBegins)
 {
     SummaryPrintInput in = threeLines();
-    in.Label1 = QString(45, QLatin1Char('W'));
+    in.title = QString(45, QLatin1Char('W'));
     const QStringList texts = summaryPrintout(in).printer.page().texts();
-    EXPECT_EQ(texts.at(3).toStdString(), (blanks(15) + in.Label1).toStdString());
+    EXPECT_EQ(texts.at(3).toStdString(), (blanks(15) + in.title).toStdString());
 }

@@ -34,7 +34,7 @@ TEST(DealerDay, NewLanguageTranslatedConvertedAndQuoted)
     const int row = int(languages.indexOf(QStringLiteral("C - FRANÇAIS            ")));
     ASSERT_GE(row, 0) << languages.join(QLatin1Char('|')).toStdString();
     window.chooseLanguage(row);
-    EXPECT_EQ(app.catalogue().lang(), QStringLiteral("C"));
+    EXPECT_EQ(app.catalogue().language(), QStringLiteral("C"));
 
     // "Back one selection" is prompt 6: the fifth of the buttons and commands.
     window.editLanguage();
@@ -42,7 +42,7 @@ TEST(DealerDay, NewLanguageTranslatedConvertedAndQuoted)
     TextEditor& editor = window.textEditor();
     for (int i = 0; i < 4; ++i)
         editor.next();
-    ASSERT_EQ(editor.REC4CHG, 6);
+    ASSERT_EQ(editor.shownRecord, 6);
     editor.typeTranslation(QStringLiteral("Une sélection en arrière"));
     editor.next(); // leaving the record reloads the captions
     EXPECT_EQ(app.guide().captions().text(u"Command1"), QStringLiteral("Une sélection en arrière"));
@@ -57,14 +57,15 @@ TEST(DealerDay, NewLanguageTranslatedConvertedAndQuoted)
 
     // A restart finds the language, its caption and its prices.
     ASSERT_FALSE(app.restart());
-    EXPECT_EQ(app.catalogue().lang(), QStringLiteral("C"));
+    EXPECT_EQ(app.catalogue().language(), QStringLiteral("C"));
     EXPECT_EQ(app.guide().captions().text(u"Command1"), QStringLiteral("Une sélection en arrière"));
     EXPECT_EQ(app.history().text(0), QStringLiteral("FRANÇAIS"));
     walk(app.guide(), sampleSecondOptionQuote());
-    ASSERT_EQ(app.guide().REC1RD, 19955);
+    ASSERT_EQ(app.guide().currentQuestion, 19955);
     app.program().showSummaryPage();
     const SummaryPage& page = app.summary().page();
-    EXPECT_EQ(page.List1.value(0).left(15), QStringLiteral("KSM-318-12ST-IN"));
-    EXPECT_EQ(page.List2.value(0), QStringLiteral("  224,10")) << "249.00 at 0.9, in the system's form";
-    EXPECT_EQ(app.summary().quotation().OP2, 3);
+    EXPECT_EQ(page.first.descriptions.value(0).left(15), QStringLiteral("KSM-318-12ST-IN"));
+    EXPECT_EQ(page.first.eachPrices.value(0), QStringLiteral("  224,10"))
+        << "249.00 at 0.9, in the system's form";
+    EXPECT_EQ(app.summary().quotation().secondOptionState, 3);
 }

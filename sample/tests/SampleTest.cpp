@@ -71,7 +71,7 @@ public:
         const QString part = decode(c.partCode.view()).trimmed();
         const QString text = decode(it.text.view());
         choice.shown = part.isEmpty() ? text : part + QLatin1Char(' ') + text;
-        choice.price = FN_LIST_value(decode(it.price.view()), 1);
+        choice.price = FN_LIST_value(decode(it.price.view()), true);
         choice.add = decode(c.autoAdd.view());
         choice.flag = decode(c.priceFlag.view());
         choice.picture = decode(c.picture.view());
@@ -129,7 +129,7 @@ public:
         for (int n = 2; n <= m_files.recordCount(2); ++n) {
             const auto c = m_files.getRecord<ChoiceRecord>(2, n);
             if (c.partCode.toByteArray() == wanted)
-                price = FN_LIST_value(decode(item(fieldNumber(c.itemRecord.view())).price.view()), 1);
+                price = FN_LIST_value(decode(item(fieldNumber(c.itemRecord.view())).price.view()), true);
         }
         return price;
     }
@@ -506,8 +506,8 @@ TEST(SampleCatalogue, DocumentsPicturesAndKitsArePresent)
               QStringLiteral("KSM-3000 Duo-Kit Combo"));
     EXPECT_EQ(sample.decode(sample.item(726).text.view()).trimmed(),
               QStringLiteral("KSM-3010 Duo-Kit Combo"));
-    EXPECT_EQ(FN_LIST_value(sample.decode(sample.item(725).price.view()), 1), QStringLiteral(" 1249.00"));
-    EXPECT_EQ(FN_LIST_value(sample.decode(sample.item(726).price.view()), 1), QStringLiteral(" 1329.00"));
+    EXPECT_EQ(FN_LIST_value(sample.decode(sample.item(725).price.view()), true), QStringLiteral(" 1249.00"));
+    EXPECT_EQ(FN_LIST_value(sample.decode(sample.item(726).price.view()), true), QStringLiteral(" 1329.00"));
     EXPECT_EQ(sample.decode(sample.item(1).price.view()), QStringLiteral("LISTPRIC"));
     const QString header = sample.prompt(1);
     EXPECT_EQ(positions(header, 34, 39), QStringLiteral("A0204 "));

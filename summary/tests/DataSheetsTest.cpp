@@ -73,7 +73,7 @@ QList<Step> sixLines(const QString& fifthPart)
 
 void walkAll(Guide& guide)
 {
-    while (guide.REC1RD < FirstTerminalCode && !guide.choices().isEmpty()) {
+    while (guide.currentQuestion < FirstTerminalCode && !guide.choices().isEmpty()) {
         guide.clickChoice(0);
         guide.doubleClickChoice();
     }
@@ -119,9 +119,9 @@ TEST(DataSheets, EachLinesDocumentOnceInPageOrder)
             writeFile(app.file(QStringLiteral("SGDEBMP/") + QLatin1String(name)),
                       textPdf({QStringLiteral("x")}));
         walkAll(app.guide());
-        ASSERT_EQ(app.guide().REC1RD, 19951);
+        ASSERT_EQ(app.guide().currentQuestion, 19951);
         app.program().showSummaryPage();
-        ASSERT_EQ(app.summary().quotation().OP2, 3);
+        ASSERT_EQ(app.summary().quotation().secondOptionState, 3);
 
         const QList<DataSheet> sheets = app.summary().dataSheets();
         EXPECT_EQ(titlesOf(sheets), c.sheets);

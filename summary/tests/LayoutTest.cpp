@@ -98,26 +98,28 @@ TEST_F(PageTest, SingleOptionCodesTakeTheirPositionsCaptionsAndHeaders)
                     captions << (k < kept ? row.captions[k] : QString());
                     label50 << list1.value(k);
                 }
-                EXPECT_EQ(page().List1, list1);
-                EXPECT_EQ(page().List2, list2);
-                EXPECT_EQ(page().List3, repeated(QStringLiteral("  1"), kept));
-                EXPECT_EQ(page().List4, list4);
+                EXPECT_EQ(page().first.descriptions, list1);
+                EXPECT_EQ(page().first.eachPrices, list2);
+                EXPECT_EQ(page().first.quantities, repeated(QStringLiteral("  1"), kept));
+                EXPECT_EQ(page().first.extendedPrices, list4);
                 EXPECT_EQ(QStringList(page().lineCaptions.begin(), page().lineCaptions.end()), captions);
-                EXPECT_EQ(QStringList(page().Label50.begin(), page().Label50.end()), label50);
+                EXPECT_EQ(QStringList(page().descriptionLabels.begin(), page().descriptionLabels.end()),
+                          label50);
                 QList<bool> shown;
                 for (int k = 0; k < 8; ++k)
                     shown << (k < kept);
                 EXPECT_EQ(boxesShown(), shown);
-                EXPECT_EQ(page().Label2, row.headers[0] < 0 ? QString() : textAt(row.headers[0]));
-                EXPECT_EQ(page().Label3, row.headers[1] < 0 ? QString() : textAt(row.headers[1]));
-                EXPECT_EQ(page().Label4, row.headers[2] < 0 ? QString() : textAt(row.headers[2]));
-                EXPECT_EQ(page().Label26, moneyOf(total, 10)) << "the total counts the lines on the page()";
-                EXPECT_DOUBLE_EQ(q().SUBTOT1, total);
-                EXPECT_EQ(q().SUBTOT2, 0.0);
-                EXPECT_EQ(q().OP2, 0);
+                EXPECT_EQ(page().headers[0], row.headers[0] < 0 ? QString() : textAt(row.headers[0]));
+                EXPECT_EQ(page().headers[1], row.headers[1] < 0 ? QString() : textAt(row.headers[1]));
+                EXPECT_EQ(page().headers[2], row.headers[2] < 0 ? QString() : textAt(row.headers[2]));
+                EXPECT_EQ(page().firstTotal, moneyOf(total, 10))
+                    << "the total counts the lines on the page()";
+                EXPECT_DOUBLE_EQ(q().firstTotal, total);
+                EXPECT_EQ(q().secondTotal, 0.0);
+                EXPECT_EQ(q().secondOptionState, 0);
                 EXPECT_FALSE(page().secondOptionVisible);
-                EXPECT_EQ(page().Label29, QString::number(row.code));
-                EXPECT_TRUE(page().Label29Visible);
+                EXPECT_EQ(page().terminalCode, QString::number(row.code));
+                EXPECT_TRUE(page().terminalCodeVisible);
                 EXPECT_TRUE(page().visible);
             }
         }
@@ -133,23 +135,24 @@ TEST_F(PageTest, ShortHistoryGivesEmptyLinesWithZeroPrices)
     setHistory(history);
 
     show(19959); // lines at positions 6 to 11
-    EXPECT_EQ(page().List1, (QStringList{QStringLiteral("Item 6"), QStringLiteral("Item 7"), QString(),
-                                         QString(), QString(), QString()}));
-    EXPECT_EQ(page().List2,
+    EXPECT_EQ(page().first.descriptions, (QStringList{QStringLiteral("Item 6"), QStringLiteral("Item 7"),
+                                                      QString(), QString(), QString(), QString()}));
+    EXPECT_EQ(page().first.eachPrices,
               (QStringList{QStringLiteral("   61.25"), QStringLiteral("   71.25"), QStringLiteral("     .00"),
                            QStringLiteral("     .00"), QStringLiteral("     .00")}))
         << "the empty test line drops line 6";
-    EXPECT_EQ(page().Label26, QStringLiteral("    132.50"));
-    EXPECT_EQ(page().Label4, QStringLiteral("Item 4"));
+    EXPECT_EQ(page().firstTotal, QStringLiteral("    132.50"));
+    EXPECT_EQ(page().headers[2], QStringLiteral("Item 4"));
 
     show(19952); // lines at 8 to 10, headers at 4, 7, 5
-    EXPECT_EQ(page().List1, (QStringList{QString(), QString(), QString()}));
-    EXPECT_EQ(page().List4, (QStringList{QStringLiteral("      .00"), QStringLiteral("      .00")}));
-    EXPECT_EQ(page().Label26, QStringLiteral("       .00"));
-    EXPECT_EQ(page().Label2, QStringLiteral("Item 4"));
-    EXPECT_EQ(page().Label3, QStringLiteral("Item 7"));
-    EXPECT_EQ(page().Label4, QStringLiteral("Item 5"));
-    EXPECT_EQ(page().Label50[0], QString()) << "descriptions of an earlier page() do not stay";
+    EXPECT_EQ(page().first.descriptions, (QStringList{QString(), QString(), QString()}));
+    EXPECT_EQ(page().first.extendedPrices,
+              (QStringList{QStringLiteral("      .00"), QStringLiteral("      .00")}));
+    EXPECT_EQ(page().firstTotal, QStringLiteral("       .00"));
+    EXPECT_EQ(page().headers[0], QStringLiteral("Item 4"));
+    EXPECT_EQ(page().headers[1], QStringLiteral("Item 7"));
+    EXPECT_EQ(page().headers[2], QStringLiteral("Item 5"));
+    EXPECT_EQ(page().descriptionLabels[0], QString()) << "descriptions of an earlier page() do not stay";
 }
 
 namespace {
@@ -192,13 +195,13 @@ TEST_F(PageTest, SecondOptionStateFollowsTheModelsOfTheLines)
         // The test line is no optional-line model: line 6 goes whatever the option.
         setLines(8, lines19951(c.line1, c.kit, c.model, QStringLiteral("CBL-10 Cable")));
         show(19951);
-        EXPECT_EQ(q().OP2, c.op2);
+        EXPECT_EQ(q().secondOptionState, c.op2);
         EXPECT_EQ(page().secondOptionVisible, c.op2 > 2);
-        EXPECT_EQ(page().List1.size(), 6);
-        EXPECT_EQ(page().List2.size(), 5);
+        EXPECT_EQ(page().first.descriptions.size(), 6);
+        EXPECT_EQ(page().first.eachPrices.size(), 5);
         EXPECT_FALSE(page().quantityBoxes[5].visible);
-        EXPECT_EQ(page().List6.size(), c.op2 > 2 ? 4 : 0);
-        EXPECT_EQ(page().List9.size(), c.op2 > 2 ? 3 : 0);
+        EXPECT_EQ(page().second.descriptions.size(), c.op2 > 2 ? 4 : 0);
+        EXPECT_EQ(page().second.extendedPrices.size(), c.op2 > 2 ? 3 : 0);
     }
 }
 
@@ -209,8 +212,8 @@ TEST_F(PageTest, KitVariantsMakeTheWholeSecondOption)
     {
         QString line1, kit;
         int op2;
-        QStringList List6, List7, List9;
-        QString Label27;
+        QStringList descriptions, eachPrices, extendedPrices;
+        QString total;
         QStringList kitLabels;
     } cases[] = {
         {"KSM-318-2400AB Controller",
@@ -236,19 +239,20 @@ TEST_F(PageTest, KitVariantsMakeTheWholeSecondOption)
         SCOPED_TRACE(c.op2);
         setLines(8, lines19951(c.line1, c.kit, QStringLiteral("KSM-382 Valve")));
         show(19951);
-        EXPECT_EQ(q().OP2, c.op2);
-        EXPECT_EQ(page().List2.size(), 6) << "a KSM-5805 test line keeps line 6";
-        EXPECT_EQ(page().Label26, QStringLiteral("    233.25"));
-        EXPECT_EQ(page().List6, c.List6);
-        EXPECT_EQ(page().List7, c.List7);
-        EXPECT_EQ(page().List8, repeated(QStringLiteral("  1"), 4));
-        EXPECT_EQ(page().List9, c.List9);
-        EXPECT_EQ(page().Label27, c.Label27);
-        EXPECT_DOUBLE_EQ(q().SUBTOT2, textValue(c.Label27));
-        EXPECT_EQ(QStringList(page().Label51.begin(), page().Label51.end()), c.List6);
+        EXPECT_EQ(q().secondOptionState, c.op2);
+        EXPECT_EQ(page().first.eachPrices.size(), 6) << "a KSM-5805 test line keeps line 6";
+        EXPECT_EQ(page().firstTotal, QStringLiteral("    233.25"));
+        EXPECT_EQ(page().second.descriptions, c.descriptions);
+        EXPECT_EQ(page().second.eachPrices, c.eachPrices);
+        EXPECT_EQ(page().second.quantities, repeated(QStringLiteral("  1"), 4));
+        EXPECT_EQ(page().second.extendedPrices, c.extendedPrices);
+        EXPECT_EQ(page().secondTotal, c.total);
+        EXPECT_DOUBLE_EQ(q().secondTotal, textValue(c.total));
+        EXPECT_EQ(QStringList(page().secondDescriptionLabels.begin(), page().secondDescriptionLabels.end()),
+                  c.descriptions);
         EXPECT_EQ(QStringList(page().kitLabels.begin(), page().kitLabels.end()), c.kitLabels);
         EXPECT_TRUE(page().secondOptionVisible);
-        EXPECT_FALSE(page().List6Visible);
+        EXPECT_FALSE(page().secondDescriptionsVisible);
     }
 }
 
@@ -294,16 +298,16 @@ TEST_F(PageTest, PartLineTakesThePriceOfTheLastMatchingChoice)
             lines19951(line1, QStringLiteral("KSM-300QS Quick-set"), QStringLiteral("KSM-382 Valve")));
         vantora::testing::setHistory(fixture.guide(), history);
         fixture.summary().SHOW_SUMMARY(19951, fixture.history());
-        EXPECT_EQ(fixture.summary().quotation().OP2, 3);
+        EXPECT_EQ(fixture.summary().quotation().secondOptionState, 3);
         return fixture.summary().page();
     };
 
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const SummaryPage page = run(c.line1, c.change);
-        EXPECT_EQ(page.List6.value(1),
+        EXPECT_EQ(page.second.descriptions.value(1),
                   QStringLiteral("KSM-000-") + c.line1.mid(8, 6) + QStringLiteral(" Mounting part"));
-        EXPECT_EQ(page.List7.value(1), c.price);
+        EXPECT_EQ(page.second.eachPrices.value(1), c.price);
     }
     for (const auto& c : invalid) {
         SCOPED_TRACE(std::string("a later match whose item record is ") + c.name);
@@ -314,7 +318,8 @@ TEST_F(PageTest, PartLineTakesThePriceOfTheLastMatchingChoice)
                                                        .price = QStringLiteral("47.00")}});
             b.choice(records[0]).itemRecord.set(c.itemRecord);
         });
-        EXPECT_EQ(page.List7.value(1), QStringLiteral("   45.50")) << "it does not count as a match";
+        EXPECT_EQ(page.second.eachPrices.value(1), QStringLiteral("   45.50"))
+            << "it does not count as a match";
     }
     {
         SCOPED_TRACE("a header that counts more choices than the file holds");
@@ -326,9 +331,9 @@ TEST_F(PageTest, PartLineTakesThePriceOfTheLastMatchingChoice)
                 bytes.replace(offsetof(ChoiceRecord, nextChoice), 5, "32767");
                 writeFile(file, bytes);
                 EXPECT_FALSE(fixture.restart());
-                EXPECT_EQ(fixture.catalogue().counts().LAST_R_2, 32767);
+                EXPECT_EQ(fixture.catalogue().counts().choices, 32767);
             });
-        EXPECT_EQ(page.List7.value(1), QStringLiteral("   45.50"));
+        EXPECT_EQ(page.second.eachPrices.value(1), QStringLiteral("   45.50"));
     }
 }
 
@@ -351,20 +356,21 @@ TEST_F(PageTest, ShiftedSecondOptionCodeLooksAtTheLinesOfThePage)
         setHistory(history);
         show(19957); // lines at 5 to 10, or 6 to 11 when shifted; model line 4, kit line 3
         if (flag3) {
-            EXPECT_EQ(q().OP2, 3);
-            EXPECT_EQ(page().List6, (QStringList{QStringLiteral("KSM-3000 Duo-Kit Combo"),
-                                                 QStringLiteral("KSM-000-2400AB Mounting part"),
-                                                 QStringLiteral("ACC-1 Accessory")}));
-            EXPECT_EQ(page().List9, (QStringList{QStringLiteral("  1500.00"), QStringLiteral("    45.50"),
-                                                 QStringLiteral("     2.50")}));
-            EXPECT_EQ(page().Label27, QStringLiteral("   1548.00"));
-            EXPECT_EQ(page().Label51[3], QString());
+            EXPECT_EQ(q().secondOptionState, 3);
+            EXPECT_EQ(page().second.descriptions, (QStringList{QStringLiteral("KSM-3000 Duo-Kit Combo"),
+                                                               QStringLiteral("KSM-000-2400AB Mounting part"),
+                                                               QStringLiteral("ACC-1 Accessory")}));
+            EXPECT_EQ(page().second.extendedPrices,
+                      (QStringList{QStringLiteral("  1500.00"), QStringLiteral("    45.50"),
+                                   QStringLiteral("     2.50")}));
+            EXPECT_EQ(page().secondTotal, QStringLiteral("   1548.00"));
+            EXPECT_EQ(page().secondDescriptionLabels[3], QString());
         } else {
-            EXPECT_EQ(q().OP2, 0);
-            EXPECT_EQ(page().List1.value(0), QStringLiteral("Position 5"));
+            EXPECT_EQ(q().secondOptionState, 0);
+            EXPECT_EQ(page().first.descriptions.value(0), QStringLiteral("Position 5"));
         }
-        EXPECT_EQ(page().Label2, QStringLiteral("Header 2"));
-        EXPECT_EQ(page().Label4, QStringLiteral("Header 4"));
+        EXPECT_EQ(page().headers[0], QStringLiteral("Header 2"));
+        EXPECT_EQ(page().headers[2], QStringLiteral("Header 4"));
     }
 }
 
@@ -381,30 +387,31 @@ TEST_F(PageTest, DroppedLineLeavesBothOptionsAndTheirTotals)
                  {QStringLiteral("CBL-10 Cable"), QStringLiteral("    5.00")},
                  {QStringLiteral("ACC-1 Accessory"), QStringLiteral("    2.50")}});
     show(19955);
-    EXPECT_EQ(q().OP2, 3);
-    EXPECT_EQ(page().List1.size(), 7);
-    EXPECT_EQ(page().List2.size(), 6);
+    EXPECT_EQ(q().secondOptionState, 3);
+    EXPECT_EQ(page().first.descriptions.size(), 7);
+    EXPECT_EQ(page().first.eachPrices.size(), 6);
     EXPECT_EQ(page().lineCaptions[1], QString()) << "line 2 has no caption";
     EXPECT_EQ(page().lineCaptions[5], QStringLiteral("Cable"));
     EXPECT_EQ(page().lineCaptions[6], QString());
     EXPECT_EQ(boxesShown(), (QList<bool>{true, true, true, true, true, true, false, false}));
-    EXPECT_EQ(page().Label50[6], QStringLiteral("ACC-1 Accessory"));
-    EXPECT_EQ(page().Label26, QStringLiteral("    250.75"));
+    EXPECT_EQ(page().descriptionLabels[6], QStringLiteral("ACC-1 Accessory"));
+    EXPECT_EQ(page().firstTotal, QStringLiteral("    250.75"));
 
-    EXPECT_EQ(page().List6.size(), 4);
-    EXPECT_EQ(page().Label51[3], QStringLiteral("ACC-1 Accessory"));
-    EXPECT_EQ(page().List7, (QStringList{QStringLiteral(" 1500.00"), QStringLiteral("   45.50"),
-                                         QStringLiteral("    5.00")}));
-    EXPECT_EQ(page().List8, repeated(QStringLiteral("  1"), 3));
-    EXPECT_EQ(page().Label27, QStringLiteral("   1550.50"));
-    EXPECT_DOUBLE_EQ(q().SUBTOT2, 1550.50);
+    EXPECT_EQ(page().second.descriptions.size(), 4);
+    EXPECT_EQ(page().secondDescriptionLabels[3], QStringLiteral("ACC-1 Accessory"));
+    EXPECT_EQ(page().second.eachPrices, (QStringList{QStringLiteral(" 1500.00"), QStringLiteral("   45.50"),
+                                                     QStringLiteral("    5.00")}));
+    EXPECT_EQ(page().second.quantities, repeated(QStringLiteral("  1"), 3));
+    EXPECT_EQ(page().secondTotal, QStringLiteral("   1550.50"));
+    EXPECT_DOUBLE_EQ(q().secondTotal, 1550.50);
 
     // A new quantity on line 6 reaches the copied line 6, and nothing else.
     sum().setQuantityText(5, QStringLiteral("  2"));
-    EXPECT_EQ(page().List8,
+    EXPECT_EQ(page().second.quantities,
               (QStringList{QStringLiteral("  1"), QStringLiteral("  1"), QStringLiteral("  2")}));
-    EXPECT_EQ(page().List9, (QStringList{QStringLiteral("  1500.00"), QStringLiteral("    45.50"),
-                                         QStringLiteral("    10.00")}));
-    EXPECT_EQ(page().Label27, QStringLiteral("   1555.50"));
-    EXPECT_EQ(page().Label26, QStringLiteral("    255.75"));
+    EXPECT_EQ(
+        page().second.extendedPrices,
+        (QStringList{QStringLiteral("  1500.00"), QStringLiteral("    45.50"), QStringLiteral("    10.00")}));
+    EXPECT_EQ(page().secondTotal, QStringLiteral("   1555.50"));
+    EXPECT_EQ(page().firstTotal, QStringLiteral("    255.75"));
 }

@@ -52,7 +52,7 @@ protected:
     }
     void show(int code)
     {
-        g().REC1RD = code;
+        g().currentQuestion = code;
         sum().SHOW_SUMMARY(code, h());
     }
     QStringList boxTexts()

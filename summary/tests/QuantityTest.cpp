@@ -60,10 +60,11 @@ TEST_F(Quantities, TypedTextBecomesTheQuantityOfItsLine)
         const QString box = QString::fromLatin1(c.box);
         EXPECT_EQ(boxTexts(), (QStringList{box, "  1", "  1", "  1", "  1", "  1", "  1", "  1"}));
         EXPECT_EQ(page().quantityBoxes[0].caret, 3) << "the caret stands behind the text";
-        EXPECT_EQ(page().List3, (QStringList{box, "  1", "  1"}));
-        EXPECT_EQ(page().List4, (QStringList{QString::fromLatin1(c.extended), "    10.00", "      .50"}));
-        EXPECT_EQ(page().Label26, QString::fromLatin1(c.total));
-        EXPECT_EQ(page().CALCSW, 0);
+        EXPECT_EQ(page().first.quantities, (QStringList{box, "  1", "  1"}));
+        EXPECT_EQ(page().first.extendedPrices,
+                  (QStringList{QString::fromLatin1(c.extended), "    10.00", "      .50"}));
+        EXPECT_EQ(page().firstTotal, QString::fromLatin1(c.total));
+        EXPECT_FALSE(page().rewritingBoxes);
     }
 }
 
@@ -88,14 +89,14 @@ TEST_F(Quantities, PriceTimesQuantityOnBothSeparators)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(1, char(c.separator.unicode())) + c.lang);
         app.format.setDecimalSeparator(c.separator);
-        catalogue().setLang(QString::fromLatin1(c.lang));
+        catalogue().setLanguage(QString::fromLatin1(c.lang));
         showThreeLines();
-        EXPECT_EQ(page().List2.value(0), QString::fromLatin1(c.each));
+        EXPECT_EQ(page().first.eachPrices.value(0), QString::fromLatin1(c.each));
         sum().setQuantityText(0, QStringLiteral("  13"));
         sum().setQuantityText(0, QStringLiteral("  3"));
-        EXPECT_EQ(page().List4.value(0), QString::fromLatin1(c.extended));
-        EXPECT_EQ(page().Label26, QString::fromLatin1(c.total));
-        EXPECT_DOUBLE_EQ(q().SUBTOT1, 70.47);
+        EXPECT_EQ(page().first.extendedPrices.value(0), QString::fromLatin1(c.extended));
+        EXPECT_EQ(page().firstTotal, QString::fromLatin1(c.total));
+        EXPECT_DOUBLE_EQ(q().firstTotal, 70.47);
     }
 }
 
@@ -109,23 +110,27 @@ TEST_F(Quantities, SecondOptionFollowsTheFirst)
                  {QStringLiteral("KSM-5805 Cable"), QStringLiteral("    5.00")},
                  {QStringLiteral("ACC-1 Accessory"), QStringLiteral("    2.50")}});
     show(19951);
-    ASSERT_EQ(q().OP2, 3);
+    ASSERT_EQ(q().secondOptionState, 3);
 
     sum().setQuantityText(0, QStringLiteral("  12"));
     sum().setQuantityText(0, QStringLiteral("  2"));
-    EXPECT_EQ(page().List4.value(0), QStringLiteral("   251.00"));
-    EXPECT_EQ(page().Label26, QStringLiteral("    358.75"));
-    EXPECT_EQ(page().List8, (QStringList{"  2", "  2", "  1", "  1"})) << "kit and part follow line 1";
-    EXPECT_EQ(page().List9, (QStringList{"  3000.00", "    91.00", "     5.00", "     2.50"}));
-    EXPECT_EQ(page().Label27, QStringLiteral("   3098.50"));
-    EXPECT_DOUBLE_EQ(page().PAGETOT2, 3098.50);
-    EXPECT_DOUBLE_EQ(q().SUBTOT2, 1553.00) << "the layout's total stays for the print to recompute";
+    EXPECT_EQ(page().first.extendedPrices.value(0), QStringLiteral("   251.00"));
+    EXPECT_EQ(page().firstTotal, QStringLiteral("    358.75"));
+    EXPECT_EQ(page().second.quantities, (QStringList{"  2", "  2", "  1", "  1"}))
+        << "kit and part follow line 1";
+    EXPECT_EQ(page().second.extendedPrices,
+              (QStringList{"  3000.00", "    91.00", "     5.00", "     2.50"}));
+    EXPECT_EQ(page().secondTotal, QStringLiteral("   3098.50"));
+    EXPECT_DOUBLE_EQ(page().secondPageTotal, 3098.50);
+    EXPECT_DOUBLE_EQ(q().secondTotal, 1553.00) << "the layout's total stays for the print to recompute";
 
     sum().setQuantityText(4, QString());
     sum().setQuantityText(5, QStringLiteral("  4"));
-    EXPECT_EQ(page().List8, (QStringList{"  2", "  2", "   ", "  4"})) << "copied lines follow lines 5 and 6";
-    EXPECT_EQ(page().List9, (QStringList{"  3000.00", "    91.00", "      .00", "    10.00"}));
-    EXPECT_EQ(page().Label27, QStringLiteral("   3101.00"));
+    EXPECT_EQ(page().second.quantities, (QStringList{"  2", "  2", "   ", "  4"}))
+        << "copied lines follow lines 5 and 6";
+    EXPECT_EQ(page().second.extendedPrices,
+              (QStringList{"  3000.00", "    91.00", "      .00", "    10.00"}));
+    EXPECT_EQ(page().secondTotal, QStringLiteral("   3101.00"));
 }
 
 // Kept on purpose: a copied line of the second option takes the quantity of the
@@ -140,16 +145,17 @@ TEST_F(Quantities, CopiedLineFollowsItsOwnLineAlsoWhenTheLastSecondOptionLineIsE
                  {QStringLiteral("KSM-444 Actuator"), QStringLiteral("   10.00")},
                  {QStringLiteral("KSM-5805 Cable"), QStringLiteral("    5.00")}});
     show(19951);
-    ASSERT_EQ(q().OP2, 3);
-    ASSERT_EQ(page().List6.value(3), QString()) << "line 6 was never selected";
-    ASSERT_EQ(page().List2.size(), 6) << "line 6 is not dropped after the KSM-5805 line";
+    ASSERT_EQ(q().secondOptionState, 3);
+    ASSERT_EQ(page().second.descriptions.value(3), QString()) << "line 6 was never selected";
+    ASSERT_EQ(page().first.eachPrices.size(), 6) << "line 6 is not dropped after the KSM-5805 line";
 
     sum().setQuantityText(4, QStringLiteral("  3"));
-    EXPECT_EQ(page().List8, (QStringList{"  1", "  1", "  3", "  1"})) << "the copy of line 5 follows line 5";
+    EXPECT_EQ(page().second.quantities, (QStringList{"  1", "  1", "  3", "  1"}))
+        << "the copy of line 5 follows line 5";
     sum().setQuantityText(5, QStringLiteral("  7"));
-    EXPECT_EQ(page().List8, (QStringList{"  1", "  1", "  3", "  7"}))
+    EXPECT_EQ(page().second.quantities, (QStringList{"  1", "  1", "  3", "  7"}))
         << "the empty copy of line 6 follows line 6";
-    EXPECT_EQ(page().List9.value(2), QStringLiteral("    15.00"));
+    EXPECT_EQ(page().second.extendedPrices.value(2), QStringLiteral("    15.00"));
 }
 
 // While the page() rewrites its own boxes, their Change events only move the caret.
@@ -157,12 +163,13 @@ TEST_F(Quantities, ChangesUnderTheGuardOnlyMoveTheCaret)
 {
     start();
     showThreeLines();
-    page().CALCSW = 1;
+    page().rewritingBoxes = true;
     sum().setQuantityText(1, QStringLiteral("  7"));
-    page().CALCSW = 0;
+    page().rewritingBoxes = false;
     EXPECT_EQ(page().quantityBoxes[1].caret, 3);
-    EXPECT_EQ(page().List3, (QStringList{"  1", "  1", "  1"}));
-    EXPECT_EQ(page().List4.value(1), QStringLiteral("    10.00"));
+    EXPECT_EQ(page().first.quantities, (QStringList{"  1", "  1", "  1"}));
+    EXPECT_EQ(page().first.extendedPrices.value(1), QStringLiteral("    10.00"));
     sum().setQuantityText(0, QStringLiteral("  2"));
-    EXPECT_EQ(page().List4.value(1), QStringLiteral("    70.00")) << "the next change reads every box";
+    EXPECT_EQ(page().first.extendedPrices.value(1), QStringLiteral("    70.00"))
+        << "the next change reads every box";
 }

@@ -61,8 +61,8 @@ TEST_P(SecondOptionPrint, PrintsTheLinesAndTheTotalThePageShows)
     start();
     setLines(c.start, c.lines);
     show(c.code);
-    ASSERT_EQ(q().OP2, 3);
-    ASSERT_EQ(page().List7.size(), c.pageLines);
+    ASSERT_EQ(q().secondOptionState, 3);
+    ASSERT_EQ(page().second.eachPrices.size(), c.pageLines);
 
     for (const QString& quantity : {QStringLiteral("  1"), QStringLiteral("  3")}) {
         SCOPED_TRACE("line 1 bought " + quantity.trimmed().toStdString() + " times");
@@ -79,16 +79,17 @@ TEST_P(SecondOptionPrint, PrintsTheLinesAndTheTotalThePageShows)
         QStringList each, quantities, extended;
         int line = int(heading) + 3;
         for (; texts.value(line).trimmed() != QString(); line += 2) {
-            EXPECT_EQ(texts.value(line).trimmed(), page().List6.value((line - int(heading) - 3) / 2));
+            EXPECT_EQ(texts.value(line).trimmed(),
+                      page().second.descriptions.value((line - int(heading) - 3) / 2));
             each << paper.textAt(line + 1, 58, 8);
             quantities << paper.textAt(line + 1, 67, 3);
             extended << paper.textAt(line + 1, 71, 9);
         }
-        EXPECT_EQ(each, page().List7);
-        EXPECT_EQ(quantities, page().List8);
-        EXPECT_EQ(extended, page().List9);
-        EXPECT_EQ(paper.textAt(line + 1, 70, 10), page().Label27) << "the printed total is the page()'s";
-        EXPECT_EQ(moneyValue(page().Label27), q().SUBTOT2);
+        EXPECT_EQ(each, page().second.eachPrices);
+        EXPECT_EQ(quantities, page().second.quantities);
+        EXPECT_EQ(extended, page().second.extendedPrices);
+        EXPECT_EQ(paper.textAt(line + 1, 70, 10), page().secondTotal) << "the printed total is the page()'s";
+        EXPECT_EQ(moneyValue(page().secondTotal), q().secondTotal);
     }
 }
 

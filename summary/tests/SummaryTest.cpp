@@ -26,7 +26,7 @@ TEST_F(PageTest, ShowingAgainStartsAFreshPage)
     show(19964);
     SummaryPage first = page();
     sum().setQuantityText(1, QStringLiteral("  15"));
-    ASSERT_EQ(page().List4.value(1), QStringLiteral("   150.00"));
+    ASSERT_EQ(page().first.extendedPrices.value(1), QStringLiteral("   150.00"));
 
     show(19964);
     EXPECT_EQ(boxTexts(), repeated(QStringLiteral("  1"), 8));
@@ -34,7 +34,7 @@ TEST_F(PageTest, ShowingAgainStartsAFreshPage)
         for (QuantityBox& box : p->quantityBoxes)
             box.caret = 0;
     EXPECT_EQ(page(), first);
-    EXPECT_DOUBLE_EQ(q().SUBTOT1, 30.49);
+    EXPECT_DOUBLE_EQ(q().firstTotal, 30.49);
 }
 
 // Putting "  1" into a box that held another quantity raises its Change event on
@@ -46,18 +46,18 @@ TEST_F(PageTest, ResetQuantitiesRecomputeTheEmptiedPage)
         SCOPED_TRACE(edited);
         setLines(8, KitLines);
         show(19951);
-        ASSERT_EQ(page().Label27, QStringLiteral("   1553.00"));
+        ASSERT_EQ(page().secondTotal, QStringLiteral("   1553.00"));
         if (edited)
             sum().setQuantityText(2, QStringLiteral("  3"));
 
         setLines(4, ThreeLines);
         show(19964);
-        EXPECT_EQ(q().OP2, 0);
-        EXPECT_TRUE(page().List8.isEmpty());
-        EXPECT_TRUE(page().List9.isEmpty());
-        EXPECT_EQ(page().List4.size(), 3);
-        EXPECT_EQ(page().Label26, QStringLiteral("     30.49"));
-        EXPECT_EQ(page().Label27, edited ? QStringLiteral("       .00") : QStringLiteral("   1553.00"));
+        EXPECT_EQ(q().secondOptionState, 0);
+        EXPECT_TRUE(page().second.quantities.isEmpty());
+        EXPECT_TRUE(page().second.extendedPrices.isEmpty());
+        EXPECT_EQ(page().first.extendedPrices.size(), 3);
+        EXPECT_EQ(page().firstTotal, QStringLiteral("     30.49"));
+        EXPECT_EQ(page().secondTotal, edited ? QStringLiteral("       .00") : QStringLiteral("   1553.00"));
         EXPECT_FALSE(page().secondOptionVisible);
     }
 }
@@ -73,21 +73,23 @@ TEST_F(PageTest, CodesWithoutLinesShowAnEmptiedPage)
         sum().setQuantityText(1, QStringLiteral("  1"));
         const SummaryPage before = page();
 
-        g().REC1RD = code;
+        g().currentQuestion = code;
         EXPECT_EQ(sum().SHOW_SUMMARY(code, h()),
                   code == 19995 ? SummaryOutcome::OpenDocument : SummaryOutcome::None);
-        for (const QStringList* list : {&page().List1, &page().List2, &page().List3, &page().List4,
-                                        &page().List6, &page().List7, &page().List8, &page().List9})
+        for (const QStringList* list :
+             {&page().first.descriptions, &page().first.eachPrices, &page().first.quantities,
+              &page().first.extendedPrices, &page().second.descriptions, &page().second.eachPrices,
+              &page().second.quantities, &page().second.extendedPrices})
             EXPECT_TRUE(list->isEmpty());
         EXPECT_EQ(boxTexts(), repeated(QStringLiteral("  1"), 8));
         EXPECT_EQ(boxesShown(), QList<bool>(8, true));
-        EXPECT_EQ(page().Label29, QString::number(code));
+        EXPECT_EQ(page().terminalCode, QString::number(code));
         EXPECT_TRUE(page().visible);
         EXPECT_FALSE(page().secondOptionVisible);
-        EXPECT_EQ(page().Label26, before.Label26) << "no layout sets the total";
-        EXPECT_EQ(page().Label2, before.Label2);
+        EXPECT_EQ(page().firstTotal, before.firstTotal) << "no layout sets the total";
+        EXPECT_EQ(page().headers[0], before.headers[0]);
         EXPECT_EQ(page().lineCaptions, before.lineCaptions);
-        EXPECT_EQ(page().Label50, before.Label50);
+        EXPECT_EQ(page().descriptionLabels, before.descriptionLabels);
     }
 }
 
@@ -106,9 +108,9 @@ TEST_F(PageTest, BackEmptiesTheExtendedPricesAndHides)
     page().visible = true;
     sum().back();
     EXPECT_FALSE(page().visible);
-    EXPECT_TRUE(page().List4.isEmpty());
-    EXPECT_EQ(page().List2, shown.List2);
-    EXPECT_EQ(page().Label26, shown.Label26);
+    EXPECT_TRUE(page().first.extendedPrices.isEmpty());
+    EXPECT_EQ(page().first.eachPrices, shown.first.eachPrices);
+    EXPECT_EQ(page().firstTotal, shown.firstTotal);
 }
 
 namespace {
@@ -143,26 +145,28 @@ TEST_F(PageTest, WalkedSelectionWithListPricesShownAndHidden)
         start(walkCatalogue(listPrices));
         for (int i = 0; i < 13; ++i)
             g().selectChoice(0);
-        ASSERT_EQ(g().REC1RD, 19951);
+        ASSERT_EQ(g().currentQuestion, 19951);
         ASSERT_TRUE(g().view().Command3Visible);
-        sum().SHOW_SUMMARY(g().REC1RD, h());
+        sum().SHOW_SUMMARY(g().currentQuestion, h());
 
-        EXPECT_EQ(q().OP2, 3);
-        EXPECT_EQ(page().List1.value(0), QStringLiteral("KSM-318-2400AB Controller").leftJustified(53));
-        EXPECT_EQ(page().Label2, QStringLiteral("Selection 4").leftJustified(53));
+        EXPECT_EQ(q().secondOptionState, 3);
+        EXPECT_EQ(page().first.descriptions.value(0),
+                  QStringLiteral("KSM-318-2400AB Controller").leftJustified(53));
+        EXPECT_EQ(page().headers[0], QStringLiteral("Selection 4").leftJustified(53));
         if (listPrices) {
-            EXPECT_EQ(page().List2,
+            EXPECT_EQ(page().first.eachPrices,
                       (QStringList{"  125.50", "   60.00", "   30.25", "   10.00", "    5.00", "    2.50"}));
-            EXPECT_EQ(page().Label26, QStringLiteral("    233.25"));
-            EXPECT_EQ(page().List7, (QStringList{" 1500.00", "   45.50", "    5.00", "    2.50"}));
-            EXPECT_EQ(page().Label27, QStringLiteral("   1553.00"));
+            EXPECT_EQ(page().firstTotal, QStringLiteral("    233.25"));
+            EXPECT_EQ(page().second.eachPrices,
+                      (QStringList{" 1500.00", "   45.50", "    5.00", "    2.50"}));
+            EXPECT_EQ(page().secondTotal, QStringLiteral("   1553.00"));
         } else {
-            EXPECT_EQ(page().List2, repeated(QStringLiteral("     .00"), 6));
-            EXPECT_EQ(page().List4, repeated(QStringLiteral("      .00"), 6));
-            EXPECT_EQ(page().Label26, QStringLiteral("       .00"));
-            EXPECT_EQ(page().List7, repeated(QStringLiteral("     .00"), 4));
-            EXPECT_EQ(page().List9, repeated(QStringLiteral("      .00"), 4));
-            EXPECT_EQ(page().Label27, QStringLiteral("       .00"));
+            EXPECT_EQ(page().first.eachPrices, repeated(QStringLiteral("     .00"), 6));
+            EXPECT_EQ(page().first.extendedPrices, repeated(QStringLiteral("      .00"), 6));
+            EXPECT_EQ(page().firstTotal, QStringLiteral("       .00"));
+            EXPECT_EQ(page().second.eachPrices, repeated(QStringLiteral("     .00"), 4));
+            EXPECT_EQ(page().second.extendedPrices, repeated(QStringLiteral("      .00"), 4));
+            EXPECT_EQ(page().secondTotal, QStringLiteral("       .00"));
         }
     }
 }

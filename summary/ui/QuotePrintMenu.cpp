@@ -65,14 +65,14 @@ bool QuotePrintMenu::writeWithSheets(const QString& path, const QList<DataSheet>
 PrintedPage QuotePrintMenu::printout()
 {
     const SummaryPrintout out = summaryPrintout(m_summary.printInput(m_dealerPanel.lines()));
-    m_SUBTOT2 = out.SUBTOT2;
+    m_secondTotal = out.secondTotal;
     return out.printer.page();
 }
 
 void QuotePrintMenu::printed()
 {
-    if (m_SUBTOT2)
-        m_summary.quotation().SUBTOT2 = *m_SUBTOT2;
+    if (m_secondTotal)
+        m_summary.quotation().secondTotal = *m_secondTotal;
 }
 
 } // namespace vantora

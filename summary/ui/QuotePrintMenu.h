@@ -23,9 +23,9 @@ class Summary;
 // Print… and Save as PDF… of the quote, the page the line printer builds from
 // the summary page, as "Print" (Command2) prints it, and Save as PDF with Data
 // Sheets… (actSavePdfSheets): the quote followed by the product documents of
-// its items in one PDF. A quote that was printed or saved leaves SUBTOT2 as
-// Command2 does. The window's controls move below the bar and keep their
-// design places there.
+// its items in one PDF. A quote that was printed or saved leaves the
+// second-option total as Command2 does. The window's controls move below the
+// bar and keep their design places there.
 class QuotePrintMenu : public QObject, private PrintoutSource
 {
     Q_OBJECT
@@ -56,7 +56,7 @@ private:
     Dialogs& m_dialogs;
     std::unique_ptr<SettingsStore> m_ownSettings;
     std::unique_ptr<PrintMenu> m_menu;
-    std::optional<double> m_SUBTOT2; // of the last printout
+    std::optional<double> m_secondTotal; // of the last printout
 };
 
 } // namespace vantora

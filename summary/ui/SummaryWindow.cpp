@@ -217,14 +217,14 @@ void SummaryWindow::showPrintingBanner(bool shown)
 void SummaryWindow::render()
 {
     const SummaryPage& p = m_summary.page();
-    setEntries(m_List1, p.List1);
-    setEntries(m_List2, p.List2);
-    setEntries(m_List3, p.List3);
-    setEntries(m_List4, p.List4);
-    setEntries(m_List6, p.List6);
-    setEntries(m_List7, p.List7);
-    setEntries(m_List8, p.List8);
-    setEntries(m_List9, p.List9);
+    setEntries(m_List1, p.first.descriptions);
+    setEntries(m_List2, p.first.eachPrices);
+    setEntries(m_List3, p.first.quantities);
+    setEntries(m_List4, p.first.extendedPrices);
+    setEntries(m_List6, p.second.descriptions);
+    setEntries(m_List7, p.second.eachPrices);
+    setEntries(m_List8, p.second.quantities);
+    setEntries(m_List9, p.second.extendedPrices);
 
     for (std::size_t k = 0; k < m_quantity.size(); ++k) {
         QLineEdit* box = m_quantity[k];
@@ -235,21 +235,21 @@ void SummaryWindow::render()
         box->setCursorPosition(model.caret);
         box->setVisible(model.visible);
         m_captions[k]->setText(p.lineCaptions[k]);
-        m_Label50[k]->setText(p.Label50[k]);
+        m_Label50[k]->setText(p.descriptionLabels[k]);
     }
-    if (m_txtReference->text() != p.txtReference) {
+    if (m_txtReference->text() != p.reference) {
         const QSignalBlocker blocker(m_txtReference);
-        m_txtReference->setText(p.txtReference);
+        m_txtReference->setText(p.reference);
     }
-    m_Label2->setText(p.Label2);
-    m_Label3->setText(p.Label3);
-    m_Label4->setText(p.Label4);
-    m_Label26->setText(p.Label26);
-    m_Label27->setText(p.Label27);
-    m_Label29->setText(p.Label29);
-    m_Label29->setVisible(p.Label29Visible);
+    m_Label2->setText(p.headers[0]);
+    m_Label3->setText(p.headers[1]);
+    m_Label4->setText(p.headers[2]);
+    m_Label26->setText(p.firstTotal);
+    m_Label27->setText(p.secondTotal);
+    m_Label29->setText(p.terminalCode);
+    m_Label29->setVisible(p.terminalCodeVisible);
     for (std::size_t i = 0; i < m_Label51.size(); ++i)
-        m_Label51[i]->setText(p.Label51[i]);
+        m_Label51[i]->setText(p.secondDescriptionLabels[i]);
     for (std::size_t i = 0; i < m_kit.size(); ++i)
         m_kit[i]->setText(p.kitLabels[i]);
 
@@ -260,7 +260,7 @@ void SummaryWindow::render()
         l->setVisible(p.secondOptionVisible);
     for (QLabel* l : m_Label51)
         l->setVisible(p.secondOptionVisible);
-    m_List6->setVisible(p.List6Visible);
+    m_List6->setVisible(p.secondDescriptionsVisible);
 
     if (p.visible && !isVisible()) {
         show();

@@ -466,7 +466,7 @@ QList<Artwork> artworksOf(const QString& dataFolder, QString* error)
         art.text = cp.decode(item.text.view()).trimmed();
         const QString stored = cp.decode(item.price.view());
         if (stored != QLatin1String(NoStock))
-            art.price = FN_LIST_value(stored, 1);
+            art.price = FN_LIST_value(stored, true);
         QSet<int> chain;
         for (int d = fieldNumber(choice.description.view()); d != 0 && !chain.contains(d) && chain.size() < 8;
              d = fieldNumber(files.getRecord<LinkRecord>(3, d).nextLine.view())) {

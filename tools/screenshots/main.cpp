@@ -75,7 +75,7 @@ bool keepBoth(QWidget& window, const QString& folder, const QString& name)
 bool walk(vantora::Guide& guide, const QStringList& steps)
 {
     for (const QString& step : steps) {
-        const QStringList choices = guide.List3();
+        const QStringList choices = guide.choiceTexts();
         int row = -1;
         for (int i = 0; i < choices.size() && row < 0; ++i)
             if (choices[i].trimmed().startsWith(step))

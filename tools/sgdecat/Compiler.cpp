@@ -208,7 +208,7 @@ private:
     {
         if (price == QLatin1String(NoStock))
             return QByteArray(NoStock);
-        return FN_LISTL(price.leftJustified(8, QLatin1Char(' '), true), 1).toLatin1();
+        return FN_LISTL(price.leftJustified(8, QLatin1Char(' '), true), true).toLatin1();
     }
 
     bool isRaw(FileKind kind, int record) const

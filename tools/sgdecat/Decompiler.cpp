@@ -241,10 +241,10 @@ private:
     {
         if (stored == QLatin1String(NoStock))
             return stored;
-        const QString price = FN_LIST_value(stored, 1);
+        const QString price = FN_LIST_value(stored, true);
         QString ignored;
         const auto valid = priceFromSource(price, &ignored);
-        if (!valid || *valid != price || FN_LISTL(price, 1) != stored)
+        if (!valid || *valid != price || FN_LISTL(price, true) != stored)
             return std::nullopt;
         return price;
     }

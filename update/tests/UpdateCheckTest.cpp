@@ -277,8 +277,8 @@ TEST_P(UpdateCheckCase, LogFilesAndMarker)
     Start start(dir.path());
     ASSERT_FALSE(start.error) << start.error->text().toStdString();
     EXPECT_EQ(start.log, c.log);
-    EXPECT_EQ(start.catalogue().NDUP(), c.NDUP);
-    EXPECT_EQ(start.catalogue().lang(), c.lang);
+    EXPECT_EQ(start.catalogue().updateMarker(), c.NDUP);
+    EXPECT_EQ(start.catalogue().language(), c.lang);
     const bool report = c.NDUP == QLatin1String("U") || c.NDUP == QLatin1String("u");
     EXPECT_EQ(start.shown, report ? 1 : 0);
     EXPECT_TRUE(start.dialogs.messages.isEmpty());
@@ -353,8 +353,8 @@ TEST_P(UpdateCheckInMemory, SameAsOnDisk)
         Start disk(dir.path());
         ASSERT_FALSE(mem.error);
         EXPECT_EQ(mem.log, disk.log);
-        EXPECT_EQ(mem.catalogue().NDUP(), disk.catalogue().NDUP());
-        EXPECT_EQ(mem.catalogue().lang(), disk.catalogue().lang());
+        EXPECT_EQ(mem.catalogue().updateMarker(), disk.catalogue().updateMarker());
+        EXPECT_EQ(mem.catalogue().language(), disk.catalogue().language());
         EXPECT_EQ(mem.shown, disk.shown);
         EXPECT_EQ(inMemory(), snapshot(dir.path()));
     }
@@ -375,9 +375,9 @@ TEST(UpdateCheck, ExtendedRecordsAreTheMastersAndTheLastOldOneIsOverwritten)
 
     Start start(dir.path());
     ASSERT_FALSE(start.error);
-    EXPECT_EQ(start.program.updateCheck().LAST_R_7, Prompts - 2);
-    EXPECT_EQ(start.program.updateCheck().LAST_R_8, Items);
-    EXPECT_EQ(start.program.updateCheck().LAST_R_9, Descriptions);
+    EXPECT_EQ(start.program.updateCheck().promptLines, Prompts - 2);
+    EXPECT_EQ(start.program.updateCheck().itemLines, Items);
+    EXPECT_EQ(start.program.updateCheck().descriptionLines, Descriptions);
     // The guide works on the extended file: its question texts are there.
     EXPECT_EQ(start.catalogue().prompt(203).trimmed(), QStringLiteral("Select the controller family"));
     EXPECT_EQ(start.catalogue().prompt(202).trimmed(), QStringLiteral("Please select Language"))

@@ -133,7 +133,7 @@ TEST_F(MaintenanceWindowTest, ChoosingALanguageChangesEveryCaption)
     ASSERT_EQ(list->count(), 2);
     EXPECT_EQ(list->item(1)->text(), QStringLiteral("B - DEUTSCH - Deutschlan"));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
-    EXPECT_EQ(program->program().catalogue().lang(), QStringLiteral("B"));
+    EXPECT_EQ(program->program().catalogue().language(), QStringLiteral("B"));
     EXPECT_EQ(find<QPushButton>("Command1")->text(), QStringLiteral("Sprache wählen"));
     EXPECT_EQ(program->mainWindow().findChild<QPushButton*>(QStringLiteral("Command1"))->text(),
               QStringLiteral("Eine Auswahl zurück"));
@@ -247,7 +247,8 @@ TEST_F(MaintenanceWindowTest, ConvertingPricesByARate)
         EXPECT_TRUE(find<QWidget>(name)->isEnabled()) << name;
     EXPECT_FALSE(find<QWidget>("Frame1")->isVisible());
     const QByteArray items = file("SGDEC2B.DAT");
-    EXPECT_EQ(FN_LIST_value(QString::fromLatin1(items.mid(5 * 68 + 58, 8)), 1), QStringLiteral("  188.25"));
+    EXPECT_EQ(FN_LIST_value(QString::fromLatin1(items.mid(5 * 68 + 58, 8)), true),
+              QStringLiteral("  188.25"));
     EXPECT_EQ(program->mainWindow().findChild<QLabel*>(QStringLiteral("Label6"))->text(),
               QStringLiteral("  188.25"))
         << "the guide shows the converted price";

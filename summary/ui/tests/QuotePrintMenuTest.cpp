@@ -173,7 +173,7 @@ TEST_F(QuoteMenuTest, FileMenuAboveTheControlsAtTheirDesignPlaces)
 
 TEST_F(QuoteMenuTest, SaveAsPdfWritesTheQuoteAndRemembersTheFolder)
 {
-    app.summary().quotation().SUBTOT2 = 0;
+    app.summary().quotation().secondTotal = 0;
     const QString file = out(QStringLiteral("Quote for Smith.pdf"));
     app.dialogs.fileNames = {file, QString()};
     action("actSavePdf")->trigger();
@@ -196,7 +196,7 @@ TEST_F(QuoteMenuTest, SaveAsPdfWritesTheQuoteAndRemembersTheFolder)
         printtest::paperLines(paper, printout, reference.lastDrawn(), sheetMargins({}).left());
     EXPECT_EQ(printtest::textsOf(lines).join('\n').toStdString(),
               printtest::textLinesOf(printout).join('\n').toStdString());
-    EXPECT_EQ(QString::number(app.summary().quotation().SUBTOT2, 'f', 2), page().Label27.trimmed())
+    EXPECT_EQ(QString::number(app.summary().quotation().secondTotal, 'f', 2), page().secondTotal.trimmed())
         << "a saved quote sets SUBTOT2 as a printed one";
 
     // The next quote is proposed in the folder used last, under today's name.
@@ -220,7 +220,7 @@ TEST_F(QuoteMenuTest, AFolderThatCannotBeWrittenIsToldAndLeavesNoFile)
          {unwritable + QStringLiteral("/Quote.pdf"), out(QStringLiteral("no such folder/Quote.pdf"))}) {
         SCOPED_TRACE(file.toStdString());
         app.dialogs.messages.clear();
-        app.summary().quotation().SUBTOT2 = 7;
+        app.summary().quotation().secondTotal = 7;
         app.dialogs.fileNames = {file};
         action("actSavePdf")->trigger();
         ASSERT_EQ(app.dialogs.messages.size(), 1);
@@ -233,7 +233,7 @@ TEST_F(QuoteMenuTest, AFolderThatCannotBeWrittenIsToldAndLeavesNoFile)
             << "the reason is told";
         EXPECT_EQ(app.dialogs.messages[0].title, QStringLiteral("Save as PDF"));
         EXPECT_FALSE(QFileInfo::exists(file));
-        EXPECT_EQ(app.summary().quotation().SUBTOT2, 7) << "nothing was saved";
+        EXPECT_EQ(app.summary().quotation().secondTotal, 7) << "nothing was saved";
     }
     EXPECT_EQ(entriesOf(readOnly), QStringList());
     EXPECT_EQ(entriesOf(out()), QStringList{"read-only"});
@@ -242,12 +242,12 @@ TEST_F(QuoteMenuTest, AFolderThatCannotBeWrittenIsToldAndLeavesNoFile)
 
 TEST_F(QuoteMenuTest, CancellingTheSaveWritesNothing)
 {
-    app.summary().quotation().SUBTOT2 = 7;
+    app.summary().quotation().secondTotal = 7;
     app.dialogs.fileNames = {std::nullopt};
     action("actSavePdf")->trigger();
     ASSERT_EQ(app.dialogs.fileQuestions.size(), 1);
     EXPECT_TRUE(app.dialogs.messages.isEmpty());
-    EXPECT_EQ(app.summary().quotation().SUBTOT2, 7);
+    EXPECT_EQ(app.summary().quotation().secondTotal, 7);
     EXPECT_EQ(entriesOf(work.filePath(QStringLiteral("home"))), QStringList());
     EXPECT_EQ(entriesOf(out()), QStringList());
     EXPECT_FALSE(QFileInfo::exists(work.filePath(QStringLiteral("settings.ini"))));
@@ -303,7 +303,7 @@ TEST_F(QuoteMenuTest, ThePreviewShowsTheSheetsThePaperGets)
 
 TEST_F(QuoteMenuTest, PrintAsksForPrinterCopiesAndPaperAndCancelPrintsNothing)
 {
-    app.summary().quotation().SUBTOT2 = 7;
+    app.summary().quotation().secondTotal = 7;
     triggerWithDialog(action("actPrint"), [&](QWidget* dialog) {
         auto* print = qobject_cast<QPrintDialog*>(dialog);
         ASSERT_NE(print, nullptr);
@@ -314,5 +314,5 @@ TEST_F(QuoteMenuTest, PrintAsksForPrinterCopiesAndPaperAndCancelPrintsNothing)
         EXPECT_TRUE(copies->isEnabled());
     });
     EXPECT_TRUE(app.dialogs.messages.isEmpty());
-    EXPECT_EQ(app.summary().quotation().SUBTOT2, 7);
+    EXPECT_EQ(app.summary().quotation().secondTotal, 7);
 }

@@ -45,16 +45,17 @@ TEST(SampleQuote, TheSecondOptionQuoteIsOneSheetOnA4AndLetter)
     copyFolder(QStringLiteral(VANTORA_SAMPLE_DATA), app.folder());
     ASSERT_FALSE(app.restart());
     walk(app.guide(), sampleSecondOptionQuote());
-    ASSERT_EQ(app.guide().REC1RD, 19955);
+    ASSERT_EQ(app.guide().currentQuestion, 19955);
 
     QTemporaryDir settingsDir;
     SettingsStore settings(settingsDir.filePath(QStringLiteral("settings.ini")));
     SummaryWindow window(app.summary(), app.program().dealerPanel(), app.dialogs, &settings);
     app.program().showSummaryPage();
     window.render();
-    ASSERT_EQ(app.summary().quotation().OP2, 3);
+    ASSERT_EQ(app.summary().quotation().secondOptionState, 3);
     const SummaryPage& page = app.summary().page();
-    ASSERT_EQ(page.List7.size(), 4) << "the fullest page: seven lines and a second option of four";
+    ASSERT_EQ(page.second.eachPrices.size(), 4)
+        << "the fullest page: seven lines and a second option of four";
     const PrintedPage quote =
         summaryPrintout(app.summary().printInput(app.program().dealerPanel().lines())).printer.page();
 

@@ -415,7 +415,7 @@ questions:
         return numberText(n, Padding::Blanks) + payload + "\r\n";
     };
     auto n = [](int value) { return numberText(value, Padding::Blanks); };
-    auto coded = [](const char* price) { return FN_LISTL(QString::fromLatin1(price), 1).toLatin1(); };
+    auto coded = [](const char* price) { return FN_LISTL(QString::fromLatin1(price), true).toLatin1(); };
 
     EXPECT_EQ(readFile(data + QStringLiteral("/SGDEC1.DAT")),
               rec(1, n(0) + n(3)) + rec(2, n(202) + n(2)) + rec(3, n(203) + n(6)));

@@ -142,7 +142,7 @@ TEST(UpdateLogWindow, StartUpShowsTheLogBeforeTheMainWindow)
                                 QStringLiteral(" ")}));
     EXPECT_FALSE(mainShown) << "the log comes before the main window";
     EXPECT_TRUE(app.mainWindow().isVisible());
-    EXPECT_EQ(app.program().catalogue().lang(), QStringLiteral("A"));
+    EXPECT_EQ(app.program().catalogue().language(), QStringLiteral("A"));
     EXPECT_EQ(button(&app.mainWindow(), "Command1")->text(), QStringLiteral("Back one selection"));
     for (QWidget* w : QApplication::topLevelWidgets())
         EXPECT_NE(w->objectName(), QStringLiteral("frmSGDEU")) << "the log is unloaded after start-up";
