@@ -9,6 +9,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <cerrno>
+
 namespace vantora {
 
 namespace {
@@ -94,7 +96,7 @@ std::unique_ptr<QIODevice> DataFolder::openForReading(const QString& relativePat
     if (m_memory) {
         const auto file = m_memory->find(relativePath);
         if (!file) {
-            *why = QStringLiteral("No such file or directory");
+            *why = qt_error_string(ENOENT);
             return nullptr;
         }
         auto buffer = std::make_unique<QBuffer>();
