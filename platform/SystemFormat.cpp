@@ -17,4 +17,9 @@ QString LocaleSystemFormat::shortDate() const
     return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
 }
 
+QDateTime LocaleSystemFormat::now() const
+{
+    return QDateTime::currentDateTime();
+}
+
 } // namespace vantora

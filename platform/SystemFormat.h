@@ -2,6 +2,7 @@
 
 #include <QChar>
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 
 namespace vantora {
@@ -20,6 +21,9 @@ public:
 
     // Today's date in the user's short date form.
     virtual QString shortDate() const = 0;
+
+    // The time now, for the times written into files and their names.
+    virtual QDateTime now() const = 0;
 };
 
 // The real settings of the user's locale.
@@ -28,6 +32,7 @@ class LocaleSystemFormat final : public SystemFormat
 public:
     QChar decimalSeparator() const override;
     QString shortDate() const override;
+    QDateTime now() const override;
 };
 
 // Fixed settings, for tests and for tools that must not depend on the machine.
@@ -40,11 +45,15 @@ public:
     }
     QChar decimalSeparator() const override { return m_separator; }
     QString shortDate() const override { return m_date; }
+    // A fixed time, the day of the fixed date.
+    QDateTime now() const override { return m_now; }
     void setDecimalSeparator(QChar separator) { m_separator = separator; }
+    void setNow(const QDateTime& now) { m_now = now; }
 
 private:
     QChar m_separator;
     QString m_date;
+    QDateTime m_now{QDate(2026, 12, 13), QTime(10, 15, 0)};
 };
 
 } // namespace vantora

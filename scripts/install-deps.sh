@@ -10,7 +10,7 @@ profile=${1:-run}
 
 run_packages=(
     cmake make g++ pkg-config
-    qt6-base-dev libyaml-cpp-dev libcups2-dev libqpdf-dev
+    qt6-base-dev libyaml-cpp-dev libcups2-dev libcsv-dev libqpdf-dev
     fonts-liberation2 fonts-dejavu-core
 )
 # CPack's Debian package takes its library dependencies from dpkg-shlibdeps;
