@@ -14,7 +14,7 @@ QChar LocaleSystemFormat::decimalSeparator() const
 
 QString LocaleSystemFormat::shortDate() const
 {
-    return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+    return QLocale::system().toString(now().date(), QLocale::ShortFormat);
 }
 
 QDateTime LocaleSystemFormat::now() const

@@ -72,6 +72,12 @@ protected:
 
 private:
     void build();
+    void buildGuideControls(QWidget* central);
+    void buildDealerPanel(QWidget* central);
+    void buildNoticePanel(QWidget* central);
+    void buildMenus();
+    void buildStatusBar();
+    void connectControls();
     void updateClock();
     void renderNotice();
     void act(GuideOutcome result);

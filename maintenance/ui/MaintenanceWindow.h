@@ -46,6 +46,11 @@ public slots:
 
 private:
     void build();
+    void buildTopRow(QWidget* canvas);
+    void buildTextEditor(QWidget* canvas);
+    void buildDescriptionEditor(QWidget* canvas);
+    void buildPriceConversion(QWidget* canvas);
+    void connectControls();
     // Runs one call of the core, then shows the result.
     template <class Call> void act(Call call);
     // cmdImportPrices: the import's own window over the maintenance window.

@@ -2,10 +2,10 @@
 
 #include "platform/Dialogs.h"
 #include "platform/SettingsStore.h"
+#include "platform/SystemFormat.h"
 #include "printing/qt/QtPagePrinters.h"
 
 #include <QAction>
-#include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
@@ -36,9 +36,9 @@ QAction* action(QMenu* menu, const char* name, const QString& text, const QKeySe
 } // namespace
 
 PrintMenu::PrintMenu(QWidget& window, PrintoutSource& source, Dialogs& dialogs, SettingsStore& settings,
-                     const QString& documentName, QObject* parent)
+                     const SystemFormat& format, const QString& documentName, QObject* parent)
     : QObject(parent), m_window(window), m_source(source), m_dialogs(dialogs), m_settings(settings),
-      m_documentName(documentName)
+      m_format(format), m_documentName(documentName)
 {
     m_bar = new QMenuBar(&window);
     m_file = m_bar->addMenu(QStringLiteral("&File"));
@@ -67,8 +67,7 @@ void PrintMenu::preview()
     dialog.setObjectName(QStringLiteral("PrintPreview"));
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this, &PrintMenu::drawOn);
     // The preview's own Print button prints the page and closes the preview.
-    if (dialog.exec() == QDialog::Accepted)
-        m_source.printed();
+    dialog.exec();
 }
 
 void PrintMenu::printWithDialog()
@@ -88,9 +87,7 @@ void PrintMenu::printWithDialog()
         m_dialogs.message(QStringLiteral("The %1 was not printed.\n\nIt could not be sent to %2.")
                               .arg(m_documentName.toLower(), where),
                           QStringLiteral("Print"), MessageIcon::Warning);
-        return;
     }
-    m_source.printed();
 }
 
 QPageSize::PageSizeId PrintMenu::pdfPaper(const QLocale& locale)
@@ -104,7 +101,7 @@ QString PrintMenu::proposedPdfPath() const
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString name =
-        QStringLiteral("%1 %2.pdf").arg(m_documentName, QDate::currentDate().toString(Qt::ISODate));
+        QStringLiteral("%1 %2.pdf").arg(m_documentName, m_format.now().date().toString(Qt::ISODate));
     return QDir(folder).filePath(name);
 }
 
@@ -134,7 +131,6 @@ std::optional<QByteArray> PrintMenu::pdfOfPrintout()
 void PrintMenu::pdfSaved(const QString& path)
 {
     m_settings.setValue(SettingsTitle, SettingsSection, FolderKey, QFileInfo(path).absolutePath());
-    m_source.printed();
 }
 
 void PrintMenu::saveAsPdf()

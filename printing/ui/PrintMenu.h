@@ -22,18 +22,16 @@ namespace vantora {
 
 class Dialogs;
 class SettingsStore;
+class SystemFormat;
 
 // What a print menu prints: the page as the line printer lays it out at the
-// moment the dealer asks, and what follows once that page went to paper or
-// into a file.
+// moment the dealer asks.
 class PrintoutSource
 {
 public:
     virtual ~PrintoutSource() = default;
 
     virtual PrintedPage printout() = 0;
-    // The page the last printout() gave was printed or saved.
-    virtual void printed() = 0;
 };
 
 // A window's "File" menu for one printout: "Print Preview…" (Qt's print
@@ -41,7 +39,8 @@ public:
 // PDF…". All three draw the page with drawPage(), as the default printer does,
 // so the preview shows what the paper and the file get.
 //
-// Save as PDF proposes "<document> <yyyy-MM-dd>.pdf" in the folder last used
+// Save as PDF proposes "<document> <yyyy-MM-dd>.pdf", dated by the system's
+// clock, in the folder last used
 // (remembered in the settings store per user, under Quote\PdfFolder), else in
 // the user's documents folder; the paper is US Letter where the locale
 // measures in inches and feet and A4 elsewhere. The file is written under a
@@ -53,7 +52,7 @@ class PrintMenu : public QObject
 public:
     // documentName names the print job and the PDF file ("Quote").
     PrintMenu(QWidget& window, PrintoutSource& source, Dialogs& dialogs, SettingsStore& settings,
-              const QString& documentName, QObject* parent = nullptr);
+              const SystemFormat& format, const QString& documentName, QObject* parent = nullptr);
     ~PrintMenu() override;
 
     QMenuBar* menuBar() const { return m_bar; }
@@ -74,7 +73,7 @@ public:
     // with more: the file chosen in a file dialog with this title, starting at
     // proposedPdfPath() (std::nullopt when cancelled); the printout as the PDF
     // file gets it, in memory (std::nullopt when it cannot be drawn); and,
-    // once the file is written, the folder remembered and the source told.
+    // once the file is written, its folder remembered.
     std::optional<QString> askPdfPath(const QString& title);
     std::optional<QByteArray> pdfOfPrintout();
     void pdfSaved(const QString& path);
@@ -86,6 +85,7 @@ private:
     PrintoutSource& m_source;
     Dialogs& m_dialogs;
     SettingsStore& m_settings;
+    const SystemFormat& m_format;
     QString m_documentName;
     DesignFonts m_fonts;
     PrintedPage m_page; // the page of the preview on show

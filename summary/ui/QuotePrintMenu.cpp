@@ -2,7 +2,6 @@
 
 #include "help/HelpMenu.h"
 #include "platform/Dialogs.h"
-#include "platform/SettingsStore.h"
 #include "platform/ui/MenuArea.h"
 #include "summary/Summary.h"
 
@@ -14,15 +13,12 @@
 namespace vantora {
 
 QuotePrintMenu::QuotePrintMenu(QWidget& window, Summary& summary, const DealerPanel& dealerPanel,
-                               Dialogs& dialogs, SettingsStore* settings)
+                               Dialogs& dialogs, SettingsStore& settings)
     : QObject(&window), m_summary(summary), m_dealerPanel(dealerPanel), m_dialogs(dialogs)
 {
-    if (!settings) {
-        m_ownSettings = std::make_unique<SettingsStore>();
-        settings = m_ownSettings.get();
-    }
     PrintoutSource& source = *this;
-    m_menu = std::make_unique<PrintMenu>(window, source, dialogs, *settings, QStringLiteral("Quote"));
+    m_menu = std::make_unique<PrintMenu>(window, source, dialogs, settings, summary.format(),
+                                         QStringLiteral("Quote"));
     m_menu->menuBar()->setObjectName(QStringLiteral("mnuSum"));
     m_menu->fileMenu()->setObjectName(QStringLiteral("mnuSumFile"));
     QAction* withSheets = m_menu->fileMenu()->addAction(tr("Save as PDF with &Data Sheets\u2026"));
@@ -64,15 +60,7 @@ bool QuotePrintMenu::writeWithSheets(const QString& path, const QList<DataSheet>
 
 PrintedPage QuotePrintMenu::printout()
 {
-    const SummaryPrintout out = summaryPrintout(m_summary.printInput(m_dealerPanel.lines()));
-    m_secondTotal = out.secondTotal;
-    return out.printer.page();
-}
-
-void QuotePrintMenu::printed()
-{
-    if (m_secondTotal)
-        m_summary.quotation().secondTotal = *m_secondTotal;
+    return summaryPrintout(m_summary.printInput(m_dealerPanel.lines())).printer.page();
 }
 
 } // namespace vantora

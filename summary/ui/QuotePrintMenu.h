@@ -8,7 +8,6 @@
 #include <QString>
 
 #include <memory>
-#include <optional>
 
 class QWidget;
 
@@ -23,17 +22,15 @@ class Summary;
 // Print… and Save as PDF… of the quote, the page the line printer builds from
 // the summary page, as "Print" (Command2) prints it, and Save as PDF with Data
 // Sheets… (actSavePdfSheets): the quote followed by the product documents of
-// its items in one PDF. A quote that was printed or saved leaves the
-// second-option total as Command2 does. The window's controls move below the
-// bar and keep their design places there.
+// its items in one PDF. The window's controls move below the bar and keep
+// their design places there.
 class QuotePrintMenu : public QObject, private PrintoutSource
 {
     Q_OBJECT
 public:
-    // The settings store of the user who runs the program keeps the folder of
-    // the last PDF file, unless another store is given.
+    // The settings store keeps the folder of the last PDF file.
     QuotePrintMenu(QWidget& window, Summary& summary, const DealerPanel& dealerPanel, Dialogs& dialogs,
-                   SettingsStore* settings = nullptr);
+                   SettingsStore& settings);
     ~QuotePrintMenu() override;
 
     PrintMenu& menu() { return *m_menu; }
@@ -44,19 +41,16 @@ public:
     // The quote as it is now, followed by the sheets, as one PDF at path
     // (writeQuoteWithSheets()); what it has to say about the sheets or the
     // file is shown in one message under the title. True when it was written;
-    // the quote then counts as saved, as after Save as PDF.
+    // its folder is then remembered, as after Save as PDF.
     bool writeWithSheets(const QString& path, const QList<DataSheet>& sheets, const QString& title);
 
 private:
     PrintedPage printout() override;
-    void printed() override;
 
     Summary& m_summary;
     const DealerPanel& m_dealerPanel;
     Dialogs& m_dialogs;
-    std::unique_ptr<SettingsStore> m_ownSettings;
     std::unique_ptr<PrintMenu> m_menu;
-    std::optional<double> m_secondTotal; // of the last printout
 };
 
 } // namespace vantora

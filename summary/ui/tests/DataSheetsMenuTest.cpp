@@ -38,7 +38,7 @@ protected:
         ASSERT_EQ(app.guide().currentQuestion, 19955);
         settings = std::make_unique<SettingsStore>(work.filePath(QStringLiteral("settings.ini")));
         window = std::make_unique<SummaryWindow>(app.summary(), app.program().dealerPanel(), app.dialogs,
-                                                 settings.get());
+                                                 *settings);
         app.program().showSummaryPage();
         window->render();
     }
@@ -86,7 +86,6 @@ TEST_F(DataSheetsMenuTest, TheQuoteThenEverySheetWholeWithBookmarks)
     EXPECT_EQ(file->actions().at(3)->objectName(), QStringLiteral("actSavePdfSheets"));
     EXPECT_EQ(file->actions().at(3)->text(), QStringLiteral("Save as PDF with &Data Sheets\u2026"));
 
-    app.summary().quotation().secondTotal = 0;
     const QString pdf = out(QStringLiteral("Quote for Miller.pdf"));
     saveWithSheets(pdf);
     EXPECT_TRUE(app.dialogs.messages.isEmpty()) << app.dialogs.messages.value(0).text.toStdString();
@@ -120,13 +119,12 @@ TEST_F(DataSheetsMenuTest, TheQuoteThenEverySheetWholeWithBookmarks)
     EXPECT_EQ(pdfBookmarks(pdf), bookmarks);
     const PdfCheck check = qpdfCheck(pdf);
     EXPECT_TRUE(check.clean) << check.output.toStdString();
-    EXPECT_EQ(QString::number(app.summary().quotation().secondTotal, 'f', 2),
-              app.summary().page().secondTotal.trimmed())
-        << "a saved quote sets the second-option total as a printed one";
 
-    // The same quote again: the same bytes.
+    // The same quote again, proposed in the folder used last: the same bytes.
     const QString again = out(QStringLiteral("again.pdf"));
     saveWithSheets(again);
+    ASSERT_EQ(app.dialogs.fileQuestions.size(), 2);
+    EXPECT_EQ(QFileInfo(app.dialogs.fileQuestions[1].path).absolutePath(), QFileInfo(pdf).absolutePath());
     EXPECT_EQ(bytesOf(again), bytesOf(pdf));
 }
 
@@ -138,11 +136,9 @@ TEST_F(DataSheetsMenuTest, OnlyTheSheetsCheckedAndCancelWritesNothing)
     // Cancel in the file dialog.
     app.dialogs.checkAnswers = {QList<bool>()};
     app.dialogs.fileNames = {std::nullopt};
-    app.summary().quotation().secondTotal = 7;
     window->findChild<QAction*>(QStringLiteral("actSavePdfSheets"))->trigger();
     EXPECT_EQ(app.dialogs.fileQuestions.size(), 1);
     EXPECT_EQ(QDir(work.path()).entryList(QDir::Files), QStringList());
-    EXPECT_EQ(app.summary().quotation().secondTotal, 7) << "nothing was saved";
     EXPECT_TRUE(app.dialogs.messages.isEmpty());
 
     // Two of the eight checked: the quote and those two.
@@ -202,7 +198,6 @@ TEST_F(DataSheetsMenuTest, AFullDiskLeavesNoFileAndSaysSo)
 {
     const QString pdf = out(QStringLiteral("quote.pdf"));
     writeFile(pdf, "old");
-    app.summary().quotation().secondTotal = 7;
     {
         const FileSizeLimit full(20000); // far less than the quote and its sheets
         saveWithSheets(pdf);
@@ -214,5 +209,4 @@ TEST_F(DataSheetsMenuTest, AFullDiskLeavesNoFileAndSaysSo)
         << text.toStdString();
     EXPECT_EQ(bytesOf(pdf), "old");
     EXPECT_EQ(QDir(work.path()).entryList(QDir::Files), QStringList{"quote.pdf"});
-    EXPECT_EQ(app.summary().quotation().secondTotal, 7) << "nothing was saved";
 }
