@@ -193,6 +193,7 @@ bool VantoraApp::start()
         m_dialogs->message(m_codePageProblem, QStringLiteral("VANTORA"), MessageIcon::Warning);
     const StartupResult result = m_program->open();
     if (result.error) {
+        m_startProblem = result.error->text();
         m_dialogs->message(result.error->text() +
                                QStringLiteral("\n\nVANTORA cannot start without this file."),
                            QStringLiteral("VANTORA"), MessageIcon::Critical);
@@ -211,18 +212,28 @@ int runVantora(const StartOptions& options)
     QApplication::setApplicationName(QStringLiteral("VANTORA"));
     useDesignFonts();
     SettingsStore settings;
-    const std::optional<DataFolderDecision> data = chooseDataFolderOnScreen(options, settings);
-    if (!data)
-        return 1;
     LocaleSystemFormat format;
-    VantoraApp app(data->folder, settings, format);
-    if (!app.start())
-        return 1;
-    rememberDataFolder(settings, data->folder);
-    if (!options.quoteFile.isEmpty())
-        app.openQuote(options.quoteFile);
-    quitAfterFirstPaintWhenAsked(&app.mainWindow());
-    return QApplication::exec();
+    std::optional<FailedStart> failed;
+    for (;;) {
+        const std::optional<DataFolderDecision> data = chooseDataFolderOnScreen(options, settings, failed);
+        if (!data)
+            return 1;
+        VantoraApp app(data->folder, settings, format);
+        if (app.start()) {
+            rememberDataFolder(settings, data->folder);
+            if (!options.quoteFile.isEmpty())
+                app.openQuote(options.quoteFile);
+            quitAfterFirstPaintWhenAsked(&app.mainWindow());
+            return QApplication::exec();
+        }
+        // A folder named on the command line or started in ends the start, as
+        // it always did; one remembered, chosen or copied comes back to the
+        // first-start window with the reason, so that a dealer starting from
+        // the menu can choose another.
+        if (data->source == DataFolderSource::Argument || data->source == DataFolderSource::CurrentFolder)
+            return 1;
+        failed = FailedStart{data->folder, app.startProblem()};
+    }
 }
 
 } // namespace vantora

@@ -74,4 +74,14 @@ public:
     }
 };
 
+// A file name chosen in a save dialog with the suffix its type needs: "." and
+// the suffix are added unless the name ends in them already, in any letter
+// case. A dot elsewhere in the name does not count: "Miller Bros. Ltd" becomes
+// "Miller Bros. Ltd.vqt".
+inline QString withSuffix(const QString& path, QLatin1String suffix)
+{
+    const QString ending = QLatin1Char('.') + suffix;
+    return path.endsWith(ending, Qt::CaseInsensitive) ? path : path + ending;
+}
+
 } // namespace vantora

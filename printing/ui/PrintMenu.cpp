@@ -111,7 +111,7 @@ std::optional<QString> PrintMenu::askPdfPath(const QString& title)
         m_dialogs.saveFileName(title, proposedPdfPath(), QStringLiteral("PDF files (*.pdf)"));
     if (!path || path->isEmpty())
         return std::nullopt;
-    return path;
+    return withSuffix(*path, QLatin1String("pdf"));
 }
 
 QPageLayout PrintMenu::pdfLayout()

@@ -71,7 +71,8 @@ public:
 
     // The steps of saving the printout as a PDF, for commands that write it
     // with more: the file chosen in a file dialog with this title, starting at
-    // proposedPdfPath() (std::nullopt when cancelled); the printout as the PDF
+    // proposedPdfPath(), with ".pdf" added unless its name ends in it
+    // (std::nullopt when cancelled); the printout as the PDF
     // file gets it, in memory (std::nullopt when it cannot be drawn); and,
     // once the file is written, its folder remembered.
     std::optional<QString> askPdfPath(const QString& title);

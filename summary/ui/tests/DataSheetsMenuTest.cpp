@@ -141,9 +141,12 @@ TEST_F(DataSheetsMenuTest, OnlyTheSheetsCheckedAndCancelWritesNothing)
     EXPECT_EQ(QDir(work.path()).entryList(QDir::Files), QStringList());
     EXPECT_TRUE(app.dialogs.messages.isEmpty());
 
-    // Two of the eight checked: the quote and those two.
-    const QString pdf = out(QStringLiteral("two sheets.pdf"));
-    saveWithSheets(pdf, QList<bool>{false, false, false, true, false, false, false, true});
+    // Two of the eight checked: the quote and those two, in a file named as
+    // typed with ".pdf" added.
+    const QString pdf = out(QStringLiteral("Miller Bros. Ltd.pdf"));
+    saveWithSheets(out(QStringLiteral("Miller Bros. Ltd")),
+                   QList<bool>{false, false, false, true, false, false, false, true});
+    EXPECT_FALSE(QFileInfo::exists(out(QStringLiteral("Miller Bros. Ltd"))));
     const QStringList texts = pageTexts(pdf);
     EXPECT_EQ(texts.mid(1), pageTexts(sheet(QStringLiteral("14"))) + pageTexts(sheet(QStringLiteral("36"))));
     const QList<DataSheet> sheets = app.summary().dataSheets();

@@ -213,6 +213,30 @@ TEST_F(QuoteMenuTest, SaveAsPdfWritesTheQuoteAndRemembersTheFolder)
         << "the folder is kept in the program's store, and no other store is opened";
 }
 
+// Save as PDF adds ".pdf" unless the name ends in it, in any letter case: a dot
+// inside the name is no suffix.
+TEST_F(QuoteMenuTest, SaveAsPdfAddsTheSuffixUnlessTheNameEndsInIt)
+{
+    const struct
+    {
+        const char* typed;
+        const char* written;
+    } cases[] = {
+        {"Miller Bros. Ltd", "Miller Bros. Ltd.pdf"},
+        {"offer", "offer.pdf"},
+        {"Jones.PDF", "Jones.PDF"},
+        {"smith.pdf", "smith.pdf"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        QTemporaryDir folder;
+        app.dialogs.fileNames = {folder.filePath(QString::fromUtf8(c.typed))};
+        action("actSavePdf")->trigger();
+        EXPECT_TRUE(app.dialogs.messages.isEmpty());
+        EXPECT_EQ(entriesOf(folder.path()), QStringList{QString::fromUtf8(c.written)});
+    }
+}
+
 TEST_F(QuoteMenuTest, AFolderThatCannotBeWrittenIsToldAndLeavesNoFile)
 {
     // A folder this (unprivileged) test may not write; as root, one nobody may write.
