@@ -12,7 +12,7 @@ std::optional<QString> saveFileNameWithSuffix(Dialogs& dialogs, const QString& t
     QString offered = proposedPath;
     for (;;) {
         const std::optional<QString> chosen = dialogs.saveFileName(title, offered, filter);
-        if (!chosen)
+        if (!chosen || chosen->isEmpty())
             return std::nullopt;
         const QString path = withSuffix(*chosen, suffix);
         if (path == *chosen || !QFileInfo::exists(path))

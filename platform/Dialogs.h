@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -64,6 +66,16 @@ public:
     {
         return std::nullopt;
     }
+
+    // A list of entries under a text, each with a check box, all checked at
+    // first, with OK and Cancel: for each entry whether it was checked when OK
+    // was pressed; std::nullopt when it is cancelled. A stand-in that cannot
+    // ask cancels.
+    virtual std::optional<QList<bool>> checkEntries(const QString& /*title*/, const QString& /*text*/,
+                                                    const QStringList& /*entries*/)
+    {
+        return std::nullopt;
+    }
 };
 
 // A file name chosen in a save dialog with the suffix its type needs: "." and
@@ -80,7 +92,7 @@ inline QString withSuffix(const QString& path, QLatin1String suffix)
 // suffix added by withSuffix(). The dialog asks before the file it returns is
 // replaced, but not about the name with the suffix added: when that file
 // exists, the dealer is asked here, and "No" shows the dialog again at that
-// name. std::nullopt when it is cancelled.
+// name. std::nullopt when it is cancelled or no name was given.
 std::optional<QString> saveFileNameWithSuffix(Dialogs& dialogs, const QString& title,
                                               const QString& proposedPath, const QString& filter,
                                               QLatin1String suffix);

@@ -136,15 +136,38 @@ QString PrintMenu::proposedPdfPath() const
     return QDir(folder).filePath(name);
 }
 
+std::optional<QString> PrintMenu::askPdfPath(const QString& title)
+{
+    return saveFileNameWithSuffix(m_dialogs, title, proposedPdfPath(), QStringLiteral("PDF files (*.pdf)"),
+                                  QLatin1String("pdf"));
+}
+
+QPageLayout PrintMenu::pdfLayout()
+{
+    return paperLayout(pdfPaper(QLocale()));
+}
+
+std::optional<QByteArray> PrintMenu::pdfOfPrintout()
+{
+    m_page = m_source.printout();
+    PdfPagePrinter pdf(QString(), pdfLayout());
+    pdf.setDocumentName(m_documentName);
+    pdf.setFonts(m_fonts);
+    return pdf.bytes(m_page);
+}
+
+void PrintMenu::pdfSaved(const QString& path)
+{
+    m_settings.setValue(SettingsTitle, SettingsSection, FolderKey, QFileInfo(path).absolutePath());
+}
+
 void PrintMenu::saveAsPdf()
 {
-    const std::optional<QString> path =
-        saveFileNameWithSuffix(m_dialogs, QStringLiteral("Save as PDF"), proposedPdfPath(),
-                               QStringLiteral("PDF files (*.pdf)"), QLatin1String("pdf"));
-    if (!path || path->isEmpty())
+    const std::optional<QString> path = askPdfPath(QStringLiteral("Save as PDF"));
+    if (!path)
         return;
     m_page = m_source.printout();
-    PdfPagePrinter pdf(*path, paperLayout(pdfPaper(QLocale())));
+    PdfPagePrinter pdf(*path, pdfLayout());
     pdf.setDocumentName(m_documentName);
     pdf.setFonts(m_fonts);
     const PrintResult result = pdf.print(m_page);
@@ -154,7 +177,7 @@ void PrintMenu::saveAsPdf()
             QStringLiteral("Save as PDF"), MessageIcon::Warning);
         return;
     }
-    m_settings.setValue(SettingsTitle, SettingsSection, FolderKey, QFileInfo(*path).absolutePath());
+    pdfSaved(*path);
 }
 
 } // namespace vantora

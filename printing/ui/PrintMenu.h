@@ -4,9 +4,13 @@
 #include "printing/LinePrinter.h"
 #include "printing/PagePrinter.h"
 
+#include <QByteArray>
 #include <QObject>
+#include <QPageLayout>
 #include <QPageSize>
 #include <QString>
+
+#include <optional>
 
 class QAction;
 class QLocale;
@@ -64,8 +68,20 @@ public:
 
     // The paper of PDF files for a locale.
     static QPageSize::PageSizeId pdfPaper(const QLocale& locale);
+    // The sheet of PDF files here: pdfPaper() of the system's locale.
+    static QPageLayout pdfLayout();
     // The path Save as PDF proposes today.
     QString proposedPdfPath() const;
+
+    // The steps of saving the printout as a PDF, for commands that write it
+    // with more: the file chosen in a file dialog with this title, starting at
+    // proposedPdfPath(), with ".pdf" added unless its name ends in it
+    // (asking before that replaces a file; std::nullopt when cancelled); the printout as the PDF
+    // file gets it, in memory (std::nullopt when it cannot be drawn); and,
+    // once the file is written, its folder remembered.
+    std::optional<QString> askPdfPath(const QString& title);
+    std::optional<QByteArray> pdfOfPrintout();
+    void pdfSaved(const QString& path);
 
 private:
     void drawOn(QPrinter* printer);

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "printing/ui/PrintMenu.h"
+#include "summary/DataSheets.h"
 
+#include <QList>
 #include <QObject>
+#include <QString>
 
 #include <memory>
 
@@ -17,8 +20,10 @@ class Summary;
 
 // The summary window's menu bar: "File" (mnuSumFile) with Print Preview…,
 // Print… and Save as PDF… of the quote, the page the line printer builds from
-// the summary page, as "Print" (Command2) prints it. The window's controls move
-// below the bar and keep their design places there.
+// the summary page, as "Print" (Command2) prints it, and Save as PDF with Data
+// Sheets… (actSavePdfSheets): the quote followed by the product documents of
+// its items in one PDF. The window's controls move below the bar and keep
+// their design places there.
 class QuotePrintMenu : public QObject, private PrintoutSource
 {
     Q_OBJECT
@@ -30,11 +35,21 @@ public:
 
     PrintMenu& menu() { return *m_menu; }
 
+    // Save as PDF with Data Sheets…: the list of the quote's data sheets to
+    // check (chooseDataSheets()), the file, then writeWithSheets().
+    void saveAsPdfWithSheets();
+    // The quote as it is now, followed by the sheets, as one PDF at path
+    // (writeQuoteWithSheets()); what it has to say about the sheets or the
+    // file is shown in one message under the title. True when it was written;
+    // its folder is then remembered, as after Save as PDF.
+    bool writeWithSheets(const QString& path, const QList<DataSheet>& sheets, const QString& title);
+
 private:
     PrintedPage printout() override;
 
     Summary& m_summary;
     const DealerPanel& m_dealerPanel;
+    Dialogs& m_dialogs;
     std::unique_ptr<PrintMenu> m_menu;
 };
 

@@ -155,9 +155,10 @@ TEST_F(QuoteMenuTest, FileMenuAboveTheControlsAtTheirDesignPlaces)
     } actions[] = {
         {"actPrintPreview", QStringLiteral("Print Pre&view\u2026"), {}},
         {"actPrint", QStringLiteral("&Print\u2026"), QKeySequence(QStringLiteral("Ctrl+P"))},
-        {"actSavePdf", QStringLiteral("Save as &PDF\u2026"), QKeySequence(QStringLiteral("Ctrl+Shift+P"))}};
-    ASSERT_EQ(file->actions().size(), 3);
-    for (int i = 0; i < 3; ++i) {
+        {"actSavePdf", QStringLiteral("Save as &PDF\u2026"), QKeySequence(QStringLiteral("Ctrl+Shift+P"))},
+        {"actSavePdfSheets", QStringLiteral("Save as PDF with &Data Sheets\u2026"), {}}};
+    ASSERT_EQ(file->actions().size(), 4);
+    for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(file->actions().at(i)->objectName().toStdString(), actions[i].name);
         EXPECT_EQ(file->actions().at(i)->text(), actions[i].text);
         EXPECT_EQ(file->actions().at(i)->shortcut(), actions[i].keys);
