@@ -3,6 +3,7 @@
 #include "catalogue/MemoryFiles.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -94,7 +95,7 @@ std::unique_ptr<QIODevice> DataFolder::openForReading(const QString& relativePat
     if (m_memory) {
         const auto file = m_memory->find(relativePath);
         if (!file) {
-            *why = QStringLiteral("No such file or directory");
+            *why = QCoreApplication::translate("DataFolder", "No such file or directory");
             return nullptr;
         }
         auto buffer = std::make_unique<QBuffer>();

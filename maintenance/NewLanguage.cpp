@@ -3,6 +3,7 @@
 #include "catalogue/Records.h"
 #include "catalogue/WriteFaults.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
@@ -65,19 +66,22 @@ std::optional<FileError> makeLanguage(const DataFolder& folder, QChar letter, co
         const QString source = folder.find(part.master);
         const QString masterName = part.master.toUpper();
         if (source.isEmpty())
-            return failure(
-                masterName,
-                QStringLiteral("The master file \"%1\" was not found in the data folder.").arg(masterName));
+            return failure(masterName,
+                           QCoreApplication::translate(
+                               "NewLanguage", "The master file \"%1\" was not found in the data folder.")
+                               .arg(masterName));
         QFile in(source);
         if (!in.open(QIODevice::ReadOnly))
-            return failure(masterName, QStringLiteral("The master file \"%1\" cannot be read: %2")
+            return failure(masterName, QCoreApplication::translate(
+                                           "NewLanguage", "The master file \"%1\" cannot be read: %2")
                                            .arg(masterName, in.errorString()));
 
         QTemporaryFile out(folder.path() + QLatin1Char('/') + part.target + QStringLiteral(".XXXXXX"));
         out.setAutoRemove(false);
         if (!out.open())
             return failure(part.target,
-                           QStringLiteral("The new file \"%1\" cannot be made in the data folder: %2")
+                           QCoreApplication::translate(
+                               "NewLanguage", "The new file \"%1\" cannot be made in the data folder: %2")
                                .arg(part.target, out.errorString()));
         part.temp = out.fileName();
         bool ok = true;
@@ -103,8 +107,9 @@ std::optional<FileError> makeLanguage(const DataFolder& folder, QChar letter, co
             why = out.error() != QFileDevice::NoError ? out.errorString() : in.errorString();
         out.close();
         if (!ok)
-            return failure(part.target,
-                           QStringLiteral("The new file \"%1\" cannot be written: %2").arg(part.target, why));
+            return failure(part.target, QCoreApplication::translate(
+                                            "NewLanguage", "The new file \"%1\" cannot be written: %2")
+                                            .arg(part.target, why));
         // Readable by whoever may read the master; writable by its owner.
         QFile::setPermissions(part.temp, in.permissions() | QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
@@ -115,12 +120,14 @@ std::optional<FileError> makeLanguage(const DataFolder& folder, QChar letter, co
         const QString tempName = QFileInfo(parts[0].temp).fileName();
         const QString target = parts[0].target;
         if (!copy.open(1, tempName, recordLength<PromptRecord>))
-            return failure(target, QStringLiteral("The new file \"%1\" cannot be opened: %2")
-                                       .arg(target, copy.lastError() ? copy.lastError()->reason : QString()));
+            return failure(
+                target, QCoreApplication::translate("NewLanguage", "The new file \"%1\" cannot be opened: %2")
+                            .arg(target, copy.lastError() ? copy.lastError()->reason : QString()));
         if (copy.recordCount(1) < prompts::LanguageName)
             return failure(QStringLiteral("SGDEC1A.DAT"),
-                           QStringLiteral("The master prompt file \"SGDEC1A.DAT\" has no record %1 for the "
-                                          "language's name.")
+                           QCoreApplication::translate("NewLanguage",
+                                                       "The master prompt file \"SGDEC1A.DAT\" has no "
+                                                       "record %1 for the language's name.")
                                .arg(prompts::LanguageName));
         PromptRecord record = copy.getRecord<PromptRecord>(1, prompts::LanguageName);
         record.text.set(nameField);
@@ -128,9 +135,9 @@ std::optional<FileError> makeLanguage(const DataFolder& folder, QChar letter, co
             // The copy's temporary name means nothing to the dealer.
             const QString why =
                 copy.lastError() ? QString(copy.lastError()->reason).replace(tempName, target) : QString();
-            return failure(
-                target,
-                QStringLiteral("The language's name cannot be written into \"%1\": %2").arg(target, why));
+            return failure(target, QCoreApplication::translate(
+                                       "NewLanguage", "The language's name cannot be written into \"%1\": %2")
+                                       .arg(target, why));
         }
         copy.closeAll();
     }
@@ -143,15 +150,17 @@ std::optional<FileError> makeLanguage(const DataFolder& folder, QChar letter, co
             const QString aside = asideName(part.placed);
             if (!QFile::rename(part.placed, aside))
                 return failure(part.target,
-                               QStringLiteral("The file \"%1\" left from an earlier language cannot be "
-                                              "replaced.")
+                               QCoreApplication::translate("NewLanguage",
+                                                           "The file \"%1\" left from an earlier language "
+                                                           "cannot be replaced.")
                                    .arg(QFileInfo(part.placed).fileName()));
             part.backup = aside;
         }
         if (WriteFaults::failsNow() || !QFile::rename(part.temp, part.placed))
-            return failure(part.target,
-                           QStringLiteral("The new file \"%1\" cannot be put in place in the data folder.")
-                               .arg(part.target));
+            return failure(part.target, QCoreApplication::translate(
+                                            "NewLanguage",
+                                            "The new file \"%1\" cannot be put in place in the data folder.")
+                                            .arg(part.target));
         part.temp.clear();
         part.done = true;
     }

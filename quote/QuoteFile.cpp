@@ -1,5 +1,6 @@
 #include "quote/QuoteFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -59,7 +60,9 @@ public:
     void fail(const QString& where, const QString& what)
     {
         if (!failed())
-            problem = QStringLiteral("%1 %2").arg(where, what);
+            problem =
+                QCoreApplication::translate("QuoteFile", "%1 %2", "where in the file, what is wrong there")
+                    .arg(where, what);
     }
 
     std::optional<int> integer(const QJsonValue& v, const QString& where, int min, int max)
@@ -68,7 +71,9 @@ public:
             return std::nullopt;
         const double d = v.toDouble(std::nan(""));
         if (!v.isDouble() || std::trunc(d) != d || d < min || d > max) {
-            fail(where, QStringLiteral("is not a whole number from %1 to %2").arg(min).arg(max));
+            fail(where, QCoreApplication::translate("QuoteFile", "is not a whole number from %1 to %2")
+                            .arg(min)
+                            .arg(max));
             return std::nullopt;
         }
         return int(d);
@@ -79,21 +84,22 @@ public:
         if (failed())
             return {};
         if (!v.isString()) {
-            fail(where, QStringLiteral("is not a text"));
+            fail(where, QCoreApplication::translate("QuoteFile", "is not a text"));
             return {};
         }
         const QString s = v.toString();
         if (!s.isValidUtf16())
-            fail(where, QStringLiteral("holds a broken character"));
+            fail(where, QCoreApplication::translate("QuoteFile", "holds a broken character"));
         else if (s.size() > maxLength)
-            fail(where, QStringLiteral("is longer than %1 characters").arg(maxLength));
+            fail(where,
+                 QCoreApplication::translate("QuoteFile", "is longer than %1 characters").arg(maxLength));
         return s;
     }
 };
 
 QString field(const QString& name)
 {
-    return QStringLiteral("the field \"%1\"").arg(name);
+    return QCoreApplication::translate("QuoteFile", "the field \"%1\"").arg(name);
 }
 
 } // namespace
@@ -139,32 +145,38 @@ QuoteReading readQuote(QByteArrayView bytes)
 {
     QuoteReading out;
     if (bytes.isEmpty()) {
-        out.problem = QStringLiteral("the file is empty");
+        out.problem = QCoreApplication::translate("QuoteFile", "the file is empty");
         return out;
     }
     if (bytes.size() > QuoteFile::MaxFileSize) {
-        out.problem = QStringLiteral("the file is larger than a quote can be (%1 bytes)").arg(bytes.size());
+        out.problem =
+            QCoreApplication::translate("QuoteFile", "the file is larger than a quote can be (%1 bytes)")
+                .arg(bytes.size());
         return out;
     }
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes.toByteArray(), &error);
     if (error.error != QJsonParseError::NoError) {
-        out.problem = QStringLiteral("the file is not a quote, or it is damaged: its text is not complete "
-                                     "JSON (%1 at character %2)")
-                          .arg(error.errorString())
-                          .arg(error.offset);
+        out.problem =
+            QCoreApplication::translate("QuoteFile", "the file is not a quote, or it is damaged: its text "
+                                                     "is not complete JSON (%1 at character %2)")
+                .arg(error.errorString())
+                .arg(error.offset);
         return out;
     }
     if (!document.isObject()) {
-        out.problem = QStringLiteral("the file is not a quote: it holds no JSON object");
+        out.problem =
+            QCoreApplication::translate("QuoteFile", "the file is not a quote: it holds no JSON object");
         return out;
     }
     const QJsonObject root = document.object();
     if (root.value(Format).toString() != QLatin1String(QuoteFile::FormatName)) {
         out.problem = root.contains(Format)
-                          ? QStringLiteral("the file is not a VANTORA quote: its format is \"%1\"")
+                          ? QCoreApplication::translate(
+                                "QuoteFile", "the file is not a VANTORA quote: its format is \"%1\"")
                                 .arg(root.value(Format).toVariant().toString().left(40))
-                          : QStringLiteral("the file is not a VANTORA quote: it names no format");
+                          : QCoreApplication::translate(
+                                "QuoteFile", "the file is not a VANTORA quote: it names no format");
         return out;
     }
 
@@ -172,41 +184,53 @@ QuoteReading readQuote(QByteArrayView bytes)
     QuoteFile quote;
     const std::optional<int> version = r.integer(root.value(Version), field(Version), 1, 1 << 30);
     if (version && *version > QuoteFile::FormatVersion) {
-        out.problem = QStringLiteral("the quote was saved by a newer VANTORA in format version %1; this "
-                                     "VANTORA reads version %2")
-                          .arg(*version)
-                          .arg(QuoteFile::FormatVersion);
+        out.problem =
+            QCoreApplication::translate("QuoteFile", "the quote was saved by a newer VANTORA in format "
+                                                     "version %1; this VANTORA reads version %2")
+                .arg(*version)
+                .arg(QuoteFile::FormatVersion);
         return out;
     }
     quote.dataVersion = r.text(root.value(DataVersion), field(DataVersion), DataVersionWidth);
     quote.language = r.text(root.value(Language), field(Language), 1);
     if (!r.failed() && (quote.language.size() != 1 || quote.language[0] < QLatin1Char('A') ||
                         quote.language[0] > QLatin1Char('Z')))
-        r.fail(field(Language), QStringLiteral("is not a language letter from A to Z"));
+        r.fail(field(Language),
+               QCoreApplication::translate("QuoteFile", "is not a language letter from A to Z"));
 
     const QJsonValue selections = root.value(Selections);
     if (!r.failed() && !selections.isArray())
-        r.fail(field(Selections), QStringLiteral("is not a list"));
+        r.fail(field(Selections), QCoreApplication::translate("QuoteFile", "is not a list"));
     const QJsonArray list = selections.toArray();
     if (!r.failed() && list.size() > QuoteFile::MaxSelections)
-        r.fail(field(Selections), QStringLiteral("holds more than %1 entries").arg(QuoteFile::MaxSelections));
+        r.fail(field(Selections), QCoreApplication::translate("QuoteFile", "holds more than %1 entries")
+                                      .arg(QuoteFile::MaxSelections));
     for (qsizetype i = 0; i < list.size() && !r.failed(); ++i) {
-        const QString where = QStringLiteral("selection %1:").arg(i + 1);
+        const QString where = QCoreApplication::translate("QuoteFile", "selection %1:").arg(i + 1);
         if (!list[i].isObject()) {
-            r.fail(where, QStringLiteral("is not a JSON object"));
+            r.fail(where, QCoreApplication::translate("QuoteFile", "is not a JSON object"));
             break;
         }
         const QJsonObject o = list[i].toObject();
         QuoteSelection s;
-        s.record = r.integer(o.value(Record), where + QStringLiteral(" its choice record"), 1, MaxRecord)
-                       .value_or(0);
-        s.part = r.text(o.value(Part), where + QStringLiteral(" its part code"), PartWidth);
-        s.text = r.text(o.value(Text), where + QStringLiteral(" its item text"), ItemWidth);
+        s.record =
+            r.integer(o.value(Record),
+                      QCoreApplication::translate("QuoteFile", "selection %1: its choice record").arg(i + 1),
+                      1, MaxRecord)
+                .value_or(0);
+        s.part = r.text(o.value(Part),
+                        QCoreApplication::translate("QuoteFile", "selection %1: its part code").arg(i + 1),
+                        PartWidth);
+        s.text = r.text(o.value(Text),
+                        QCoreApplication::translate("QuoteFile", "selection %1: its item text").arg(i + 1),
+                        ItemWidth);
         if (o.contains(Start)) {
             if (!o.value(Start).isBool())
-                r.fail(where, QStringLiteral("its start mark is not true or false"));
+                r.fail(where,
+                       QCoreApplication::translate("QuoteFile", "its start mark is not true or false"));
             else if (o.value(Start).toBool() && i != 0)
-                r.fail(where, QStringLiteral("only the first selection can be the start entry"));
+                r.fail(where, QCoreApplication::translate("QuoteFile",
+                                                          "only the first selection can be the start entry"));
             s.start = o.value(Start).toBool();
         }
         quote.selections.append(s);
@@ -217,10 +241,12 @@ QuoteReading readQuote(QByteArrayView bytes)
         const QJsonArray quantities = value.toArray();
         if (!value.isArray() || quantities.size() > QuoteFile::MaxQuantities)
             r.fail(field(Quantities),
-                   QStringLiteral("is not a list of at most %1 quantities").arg(QuoteFile::MaxQuantities));
+                   QCoreApplication::translate("QuoteFile", "is not a list of at most %1 quantities")
+                       .arg(QuoteFile::MaxQuantities));
         QList<int> values;
         for (qsizetype i = 0; i < quantities.size() && !r.failed(); ++i)
-            values.append(r.integer(quantities[i], QStringLiteral("quantity %1").arg(i + 1),
+            values.append(r.integer(quantities[i],
+                                    QCoreApplication::translate("QuoteFile", "quantity %1").arg(i + 1),
                                     QuoteFile::MinQuantity, QuoteFile::MaxQuantity)
                               .value_or(0));
         quote.quantities = values;
@@ -228,20 +254,21 @@ QuoteReading readQuote(QByteArrayView bytes)
 
     quote.reference = r.text(root.value(Reference), field(Reference), QuoteFile::MaxReferenceLength);
     if (!r.failed() && !acceptableReference(quote.reference))
-        r.fail(field(Reference), QStringLiteral("holds a control character or a line break"));
+        r.fail(field(Reference),
+               QCoreApplication::translate("QuoteFile", "holds a control character or a line break"));
 
     const QString saved = r.text(root.value(Saved), field(Saved), 64);
     if (!r.failed()) {
         quote.saved = QDateTime::fromString(saved, Qt::ISODate);
         if (!quote.saved.isValid())
-            r.fail(field(Saved), QStringLiteral("is not a date and time"));
+            r.fail(field(Saved), QCoreApplication::translate("QuoteFile", "is not a date and time"));
         // The file keeps whole seconds.
         quote.saved = quote.saved.toUTC();
         quote.saved = quote.saved.addMSecs(-quote.saved.time().msec());
     }
 
     if (r.failed()) {
-        out.problem = QStringLiteral("the quote is damaged: ") + r.problem;
+        out.problem = QCoreApplication::translate("QuoteFile", "the quote is damaged: %1").arg(r.problem);
         return out;
     }
     out.quote = quote;
@@ -253,22 +280,24 @@ QuoteReading readQuoteFile(const QString& path)
     QuoteReading out;
     const QFileInfo info(path);
     if (info.isDir()) {
-        out.problem = QStringLiteral("it is a folder");
+        out.problem = QCoreApplication::translate("QuoteFile", "it is a folder");
         return out;
     }
     if (!info.exists()) {
-        out.problem = QStringLiteral("the file does not exist");
+        out.problem = QCoreApplication::translate("QuoteFile", "the file does not exist");
         return out;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        out.problem = QStringLiteral("the file cannot be read (%1)").arg(file.errorString());
+        out.problem =
+            QCoreApplication::translate("QuoteFile", "the file cannot be read (%1)").arg(file.errorString());
         return out;
     }
     // One byte beyond the limit tells a file that is too large.
     const QByteArray bytes = file.read(QuoteFile::MaxFileSize + 1);
     if (file.error() != QFileDevice::NoError) {
-        out.problem = QStringLiteral("the file cannot be read (%1)").arg(file.errorString());
+        out.problem =
+            QCoreApplication::translate("QuoteFile", "the file cannot be read (%1)").arg(file.errorString());
         return out;
     }
     return readQuote(bytes);

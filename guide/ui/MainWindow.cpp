@@ -191,24 +191,26 @@ void MainWindow::build()
     m_List10 = hiddenList(m_Frame2, "List10");
     m_Frame2->hide();
 
-    // The File menu: quote files. Its texts are fixed, not taken from the prompt file.
-    m_mnuFile = named(menuBar()->addMenu(QStringLiteral("&File")), "mnuFile");
-    const auto fileAction = [this](const char* name, const QString& text, const QKeySequence& keys,
+    // The File menu: quote files. Its texts are the program's own, not taken
+    // from the prompt file.
+    m_mnuFile = named(menuBar()->addMenu(QString()), "mnuFile");
+    const auto fileAction = [this](const char* name, const QKeySequence& keys,
                                    void (MainWindow::*requested)()) {
-        QAction* action = named(m_mnuFile->addAction(text), name);
+        QAction* action = named(m_mnuFile->addAction(QString()), name);
         action->setShortcut(keys);
         connect(action, &QAction::triggered, this, requested);
+        return action;
     };
-    fileAction("actNewQuote", QStringLiteral("&New Quote"), QKeySequence(Qt::CTRL | Qt::Key_N),
-               &MainWindow::newQuoteRequested);
-    fileAction("actOpenQuote", QStringLiteral("&Open Quote\u2026"), QKeySequence(Qt::CTRL | Qt::Key_O),
-               &MainWindow::openQuoteRequested);
-    fileAction("actSaveQuote", QStringLiteral("&Save Quote"), QKeySequence(Qt::CTRL | Qt::Key_S),
-               &MainWindow::saveQuoteRequested);
-    fileAction("actSaveQuoteAs", QStringLiteral("Save Quote &As\u2026"),
-               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &MainWindow::saveQuoteAsRequested);
+    m_actNewQuote =
+        fileAction("actNewQuote", QKeySequence(Qt::CTRL | Qt::Key_N), &MainWindow::newQuoteRequested);
+    m_actOpenQuote =
+        fileAction("actOpenQuote", QKeySequence(Qt::CTRL | Qt::Key_O), &MainWindow::openQuoteRequested);
+    m_actSaveQuote =
+        fileAction("actSaveQuote", QKeySequence(Qt::CTRL | Qt::Key_S), &MainWindow::saveQuoteRequested);
+    m_actSaveQuoteAs = fileAction("actSaveQuoteAs", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+                                  &MainWindow::saveQuoteAsRequested);
     m_mnuFile->addSeparator();
-    m_mnuRecent = named(m_mnuFile->addMenu(QStringLiteral("Recent Quotes")), "mnuRecent");
+    m_mnuRecent = named(m_mnuFile->addMenu(QString()), "mnuRecent");
     setRecentQuotes({});
 
     // The Help menu.
@@ -228,7 +230,7 @@ void MainWindow::build()
     m_clock = new QTimer(this);
     connect(m_clock, &QTimer::timeout, this, &MainWindow::updateClock);
     m_clock->start(1000);
-    updateClock();
+    retranslate();
 
     // Clicks and keys become calls of the guide.
     connect(m_List3, &QListWidget::currentRowChanged, this, [this](int row) {
@@ -257,6 +259,24 @@ void MainWindow::build()
     connect(m_mnuHelpDeal, &QAction::triggered, this, &MainWindow::dealerRequested);
 }
 
+void MainWindow::retranslate()
+{
+    m_mnuFile->setTitle(tr("&File"));
+    m_actNewQuote->setText(tr("&New Quote"));
+    m_actOpenQuote->setText(tr("&Open Quote\u2026"));
+    m_actSaveQuote->setText(tr("&Save Quote"));
+    m_actSaveQuoteAs->setText(tr("Save Quote &As\u2026"));
+    m_mnuRecent->setTitle(tr("Recent Quotes"));
+    updateClock();
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QMainWindow::changeEvent(event);
+}
+
 void MainWindow::setRecentQuotes(const QStringList& paths)
 {
     m_mnuRecent->clear();
@@ -274,8 +294,9 @@ void MainWindow::setRecentQuotes(const QStringList& paths)
 void MainWindow::updateClock()
 {
     const QDateTime now = QDateTime::currentDateTime();
-    m_statusDate->setText(QLocale::system().toString(now.date(), QLocale::ShortFormat));
-    m_statusTime->setText(QLocale::system().toString(now.time(), QLocale::ShortFormat));
+    // In the program's language: the default locale follows it.
+    m_statusDate->setText(QLocale().toString(now.date(), QLocale::ShortFormat));
+    m_statusTime->setText(QLocale().toString(now.time(), QLocale::ShortFormat));
 }
 
 void MainWindow::renderCaptions()

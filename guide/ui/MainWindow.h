@@ -69,9 +69,13 @@ signals:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void build();
+    // The window's own texts in the program's language (the captions come from
+    // the catalogue).
+    void retranslate();
     void updateClock();
     void renderNotice();
     void act(GuideOutcome result);
@@ -115,6 +119,10 @@ private:
     QTextEdit* m_Text9 = nullptr;
     QListWidget* m_List10 = nullptr;
     QMenu* m_mnuFile = nullptr;
+    QAction* m_actNewQuote = nullptr;
+    QAction* m_actOpenQuote = nullptr;
+    QAction* m_actSaveQuote = nullptr;
+    QAction* m_actSaveQuoteAs = nullptr;
     QMenu* m_mnuRecent = nullptr;
     QMenu* m_mnuHelp = nullptr;
     QAction* m_mnuHelpAbout = nullptr;

@@ -1,11 +1,13 @@
 #include "printing/ui/PrintMenu.h"
 
 #include "platform/Dialogs.h"
+#include "platform/ProgramLanguage.h"
 #include "platform/SettingsStore.h"
 #include "printing/qt/QtPagePrinters.h"
 
 #include <QAction>
 #include <QDate>
+#include <QEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
@@ -25,9 +27,9 @@ const QString SettingsTitle = QStringLiteral("VANTORA");
 const QString SettingsSection = QStringLiteral("Quote");
 const QString FolderKey = QStringLiteral("PdfFolder");
 
-QAction* action(QMenu* menu, const char* name, const QString& text, const QKeySequence& keys = {})
+QAction* action(QMenu* menu, const char* name, const QKeySequence& keys = {})
 {
-    auto* a = menu->addAction(text);
+    auto* a = menu->addAction(QString());
     a->setObjectName(QString::fromLatin1(name));
     a->setShortcut(keys);
     return a;
@@ -36,22 +38,37 @@ QAction* action(QMenu* menu, const char* name, const QString& text, const QKeySe
 } // namespace
 
 PrintMenu::PrintMenu(QWidget& window, PrintoutSource& source, Dialogs& dialogs, SettingsStore& settings,
-                     const QString& documentName, QObject* parent)
-    : QObject(parent), m_window(window), m_source(source), m_dialogs(dialogs), m_settings(settings),
-      m_documentName(documentName)
+                     QObject* parent)
+    : QObject(parent), m_window(window), m_source(source), m_dialogs(dialogs), m_settings(settings)
 {
     m_bar = new QMenuBar(&window);
-    m_file = m_bar->addMenu(QStringLiteral("&File"));
-    connect(action(m_file, "actPrintPreview", QStringLiteral("Print Pre&view\u2026")), &QAction::triggered,
-            this, &PrintMenu::preview);
-    connect(action(m_file, "actPrint", QStringLiteral("&Print\u2026"), QKeySequence(Qt::CTRL | Qt::Key_P)),
-            &QAction::triggered, this, &PrintMenu::printWithDialog);
-    connect(action(m_file, "actSavePdf", QStringLiteral("Save as &PDF\u2026"),
-                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)),
-            &QAction::triggered, this, &PrintMenu::saveAsPdf);
+    m_file = m_bar->addMenu(QString());
+    m_preview = action(m_file, "actPrintPreview");
+    connect(m_preview, &QAction::triggered, this, &PrintMenu::preview);
+    m_print = action(m_file, "actPrint", QKeySequence(Qt::CTRL | Qt::Key_P));
+    connect(m_print, &QAction::triggered, this, &PrintMenu::printWithDialog);
+    m_savePdf = action(m_file, "actSavePdf", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    connect(m_savePdf, &QAction::triggered, this, &PrintMenu::saveAsPdf);
+    retranslate();
+    m_bar->installEventFilter(this);
 }
 
 PrintMenu::~PrintMenu() = default;
+
+void PrintMenu::retranslate()
+{
+    m_file->setTitle(tr("&File"));
+    m_preview->setText(tr("Print Pre&view\u2026"));
+    m_print->setText(tr("&Print\u2026"));
+    m_savePdf->setText(tr("Save as &PDF\u2026"));
+}
+
+bool PrintMenu::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_bar && event->type() == QEvent::LanguageChange)
+        retranslate();
+    return QObject::eventFilter(watched, event);
+}
 
 void PrintMenu::drawOn(QPrinter* printer)
 {
@@ -62,7 +79,7 @@ void PrintMenu::preview()
 {
     m_page = m_source.printout();
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(m_documentName);
+    printer.setDocName(m_source.texts().documentName);
     QPrintPreviewDialog dialog(&printer, &m_window);
     dialog.setObjectName(QStringLiteral("PrintPreview"));
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this, &PrintMenu::drawOn);
@@ -73,8 +90,9 @@ void PrintMenu::preview()
 
 void PrintMenu::printWithDialog()
 {
+    const PrintoutTexts texts = m_source.texts();
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(m_documentName);
+    printer.setDocName(texts.documentName);
     QPrintDialog dialog(&printer, &m_window);
     dialog.setObjectName(QStringLiteral("PrintDialog"));
     if (dialog.exec() != QDialog::Accepted)
@@ -82,12 +100,10 @@ void PrintMenu::printWithDialog()
     m_page = m_source.printout();
     const DrawnPage drawn = drawPage(printer, m_page, m_fonts);
     if (!drawn.drawn || printer.printerState() == QPrinter::Error) {
-        const QString where = printer.outputFileName().isEmpty()
-                                  ? QStringLiteral("the printer %1").arg(printer.printerName())
-                                  : printer.outputFileName();
-        m_dialogs.message(QStringLiteral("The %1 was not printed.\n\nIt could not be sent to %2.")
-                              .arg(m_documentName.toLower(), where),
-                          QStringLiteral("Print"), MessageIcon::Warning);
+        const QString message = printer.outputFileName().isEmpty()
+                                    ? texts.notSentToPrinter.arg(printer.printerName())
+                                    : texts.notSentToFile.arg(printer.outputFileName());
+        m_dialogs.message(message, tr("Print"), MessageIcon::Warning);
         return;
     }
     m_source.printed();
@@ -103,26 +119,27 @@ QString PrintMenu::proposedPdfPath() const
     QString folder = m_settings.value(SettingsTitle, SettingsSection, FolderKey, QString());
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // The date in the program's language (the default locale follows it).
     const QString name =
-        QStringLiteral("%1 %2.pdf").arg(m_documentName, QDate::currentDate().toString(Qt::ISODate));
+        tr("%1 %2.pdf", "document name, date")
+            .arg(m_source.texts().documentName, fileNameDate(QDate::currentDate(), QLocale()));
     return QDir(folder).filePath(name);
 }
 
 void PrintMenu::saveAsPdf()
 {
-    const std::optional<QString> path = m_dialogs.saveFileName(
-        QStringLiteral("Save as PDF"), proposedPdfPath(), QStringLiteral("PDF files (*.pdf)"));
+    const std::optional<QString> path =
+        m_dialogs.saveFileName(tr("Save as PDF"), proposedPdfPath(), tr("PDF files (*.pdf)"));
     if (!path || path->isEmpty())
         return;
+    const PrintoutTexts texts = m_source.texts();
     m_page = m_source.printout();
-    PdfPagePrinter pdf(*path, paperLayout(pdfPaper(QLocale())));
-    pdf.setDocumentName(m_documentName);
+    PdfPagePrinter pdf(*path, paperLayout(pdfPaper(m_paperLocale)));
+    pdf.setDocumentName(texts.documentName);
     pdf.setFonts(m_fonts);
     const PrintResult result = pdf.print(m_page);
     if (!result.printed) {
-        m_dialogs.message(
-            QStringLiteral("The %1 was not saved.\n\n%2").arg(m_documentName.toLower(), result.error),
-            QStringLiteral("Save as PDF"), MessageIcon::Warning);
+        m_dialogs.message(texts.notSaved.arg(result.error), tr("Save as PDF"), MessageIcon::Warning);
         return;
     }
     m_settings.setValue(SettingsTitle, SettingsSection, FolderKey, QFileInfo(*path).absolutePath());

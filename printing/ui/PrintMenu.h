@@ -3,12 +3,12 @@
 #include "platform/fonts/DesignFonts.h"
 #include "printing/LinePrinter.h"
 
+#include <QLocale>
 #include <QObject>
 #include <QPageSize>
 #include <QString>
 
 class QAction;
-class QLocale;
 class QMenu;
 class QMenuBar;
 class QPrinter;
@@ -18,6 +18,15 @@ namespace vantora {
 
 class Dialogs;
 class SettingsStore;
+
+// What a print menu says about its printout, in the program's language.
+struct PrintoutTexts
+{
+    QString documentName;     // the print job and the PDF file: "Quote"
+    QString notSentToPrinter; // %1 the printer: "The quote was not printed. ..."
+    QString notSentToFile;    // %1 the file the print dialog chose
+    QString notSaved;         // %1 the reason the PDF file was not written
+};
 
 // What a print menu prints: the page as the line printer lays it out at the
 // moment the dealer asks, and what follows once that page went to paper or
@@ -30,6 +39,8 @@ public:
     virtual PrintedPage printout() = 0;
     // The page the last printout() gave was printed or saved.
     virtual void printed() = 0;
+    // The names and messages of the printout, asked for when they are needed.
+    virtual PrintoutTexts texts() const = 0;
 };
 
 // A window's "File" menu for one printout: "Print Preview…" (Qt's print
@@ -37,19 +48,22 @@ public:
 // PDF…". All three draw the page with drawPage(), as the default printer does,
 // so the preview shows what the paper and the file get.
 //
-// Save as PDF proposes "<document> <yyyy-MM-dd>.pdf" in the folder last used
+// Save as PDF proposes "<document> <date>.pdf" (yyyy-MM-dd in English, the
+// short date of the program's language otherwise) in the folder last used
 // (remembered in the settings store per user, under Quote\PdfFolder), else in
 // the user's documents folder; the paper is US Letter where the locale
 // measures in inches and feet and A4 elsewhere. The file is written under a
 // temporary name and renamed into place when complete; a file that cannot be
 // written is reported with its name and the reason and leaves nothing behind.
+//
+// The menu's texts follow the program's language (a LanguageChange of the
+// menu bar sets them again).
 class PrintMenu : public QObject
 {
     Q_OBJECT
 public:
-    // documentName names the print job and the PDF file ("Quote").
     PrintMenu(QWidget& window, PrintoutSource& source, Dialogs& dialogs, SettingsStore& settings,
-              const QString& documentName, QObject* parent = nullptr);
+              QObject* parent = nullptr);
     ~PrintMenu() override;
 
     QMenuBar* menuBar() const { return m_bar; }
@@ -61,21 +75,31 @@ public:
 
     // The paper of PDF files for a locale.
     static QPageSize::PageSizeId pdfPaper(const QLocale& locale);
+    // The locale whose measurements choose the paper of PDF files: the
+    // system's, whatever language the program's texts are in.
+    void setPaperLocale(const QLocale& locale) { m_paperLocale = locale; }
     // The path Save as PDF proposes today.
     QString proposedPdfPath() const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void drawOn(QPrinter* printer);
+    void retranslate();
 
     QWidget& m_window;
     PrintoutSource& m_source;
     Dialogs& m_dialogs;
     SettingsStore& m_settings;
-    QString m_documentName;
     DesignFonts m_fonts;
+    QLocale m_paperLocale = QLocale::system();
     PrintedPage m_page; // the page of the preview on show
     QMenuBar* m_bar = nullptr;
     QMenu* m_file = nullptr;
+    QAction* m_preview = nullptr;
+    QAction* m_print = nullptr;
+    QAction* m_savePdf = nullptr;
 };
 
 } // namespace vantora

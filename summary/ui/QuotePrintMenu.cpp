@@ -20,7 +20,7 @@ QuotePrintMenu::QuotePrintMenu(QWidget& window, Summary& summary, const DealerPa
         settings = m_ownSettings.get();
     }
     PrintoutSource& source = *this;
-    m_menu = std::make_unique<PrintMenu>(window, source, dialogs, *settings, QStringLiteral("Quote"));
+    m_menu = std::make_unique<PrintMenu>(window, source, dialogs, *settings);
     m_menu->menuBar()->setObjectName(QStringLiteral("mnuSum"));
     m_menu->fileMenu()->setObjectName(QStringLiteral("mnuSumFile"));
     putBelowMenuBar(window, *m_menu->menuBar());
@@ -33,6 +33,14 @@ PrintedPage QuotePrintMenu::printout()
     const SummaryPrintout out = summaryPrintout(m_summary.printInput(m_dealerPanel.lines()));
     m_secondTotal = out.secondTotal;
     return out.printer.page();
+}
+
+PrintoutTexts QuotePrintMenu::texts() const
+{
+    return {tr("Quote", "the print job and the name of the PDF file"),
+            tr("The quote was not printed.\n\nIt could not be sent to the printer %1."),
+            tr("The quote was not printed.\n\nIt could not be sent to %1."),
+            tr("The quote was not saved.\n\n%1")};
 }
 
 void QuotePrintMenu::printed()

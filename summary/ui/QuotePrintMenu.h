@@ -36,6 +36,7 @@ public:
 private:
     PrintedPage printout() override;
     void printed() override;
+    PrintoutTexts texts() const override;
 
     Summary& m_summary;
     const DealerPanel& m_dealerPanel;

@@ -64,11 +64,24 @@ SummaryWindow::SummaryWindow(Summary& summary, const DealerPanel& dealerPanel, D
     build();
     new QuotePrintMenu(*this, m_summary, m_dealerPanel, m_dialogs,
                        settings); // File: print preview, print dialog, PDF
+    retranslate();
     resize(sizeHint());
     setWindowState(Qt::WindowMaximized);
     connect(&m_summary.captions(), &Captions::changed, this, &SummaryWindow::renderCaptions);
     renderCaptions();
     render();
+}
+
+void SummaryWindow::retranslate()
+{
+    m_txtReference->setPlaceholderText(tr("Customer reference"));
+}
+
+void SummaryWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
 }
 
 void SummaryWindow::build()
@@ -88,7 +101,6 @@ void SummaryWindow::build()
     m_txtReference = named(new QLineEdit(page), QStringLiteral("txtReference"));
     placeTwips(m_txtReference, 6660, 660, 2715, 285);
     m_txtReference->setMaxLength(60);
-    m_txtReference->setPlaceholderText(QStringLiteral("Customer reference"));
     connect(m_txtReference, &QLineEdit::textEdited, this, [this](const QString& text) {
         // A text the summary refuses (a control character) is taken back.
         if (!m_summary.setReference(text))
@@ -203,7 +215,7 @@ void SummaryWindow::print()
     setEnabled(true);
     showPrintingBanner(false);
     if (!result.printed)
-        m_dialogs.message(result.message(QStringLiteral("The summary page")), QStringLiteral("Print"),
+        m_dialogs.message(tr("The summary page was not printed.\n\n%1").arg(result.error), tr("Print"),
                           MessageIcon::Warning);
 }
 

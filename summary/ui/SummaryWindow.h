@@ -48,9 +48,13 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void build();
+    // The window's own texts in the program's language (the captions come from
+    // the catalogue).
+    void retranslate();
 
     Summary& m_summary;
     const DealerPanel& m_dealerPanel;
