@@ -3,12 +3,13 @@
 #include "catalogue/MemoryFiles.h"
 
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringList>
+
+#include <cerrno>
 
 namespace vantora {
 
@@ -95,7 +96,7 @@ std::unique_ptr<QIODevice> DataFolder::openForReading(const QString& relativePat
     if (m_memory) {
         const auto file = m_memory->find(relativePath);
         if (!file) {
-            *why = QCoreApplication::translate("DataFolder", "No such file or directory");
+            *why = qt_error_string(ENOENT);
             return nullptr;
         }
         auto buffer = std::make_unique<QBuffer>();

@@ -62,7 +62,7 @@ qint64 readAt(QFile& file, qint64 offset, char* data, qint64 length, QString* wh
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0) {
-            *why = QString::fromLocal8Bit(std::strerror(errno));
+            *why = qt_error_string(errno);
             return -1;
         }
         if (got == 0)

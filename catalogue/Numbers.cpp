@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <string>
 
@@ -153,10 +152,13 @@ QString generalNumber(double value, QChar decimalSeparator)
 {
     if (value == 0.0 || std::isnan(value))
         return QStringLiteral("0");
+    // std::to_chars writes the digits of printf's "%.15g" without looking at the
+    // C library's locale, which Qt sets from the environment: under a German
+    // locale snprintf would write "59,97" where "59.97" is meant.
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.15G", value);
-    QString text = QString::fromLatin1(buffer);
-    // "%G" writes exponents with at least two digits, as the system's form does.
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
+    QString text = QString::fromLatin1(buffer, result.ptr - buffer).toUpper();
+    // The exponent keeps at least two digits ("1E-05"), as the system's form does.
     if (decimalSeparator != QLatin1Char('.'))
         text.replace(QLatin1Char('.'), decimalSeparator);
     return text;

@@ -31,6 +31,8 @@ struct QuoteSelection
 struct QuoteFile
 {
     static constexpr const char* FormatName = "VANTORA quote";
+    // The newest format version this VANTORA reads. A file is written in the
+    // lowest version that holds what the quote has (see QuoteFile.cpp).
     static constexpr int FormatVersion = 1;
     static constexpr const char* Suffix = "vqt";
     // Limits of what a quote may hold.
@@ -57,7 +59,7 @@ struct QuoteFile
 // MaxReferenceLength characters without control characters.
 bool acceptableReference(QStringView text);
 
-// The quote as UTF-8 JSON.
+// The quote as UTF-8 JSON, in the lowest format version that holds its content.
 QByteArray quoteJson(const QuoteFile& quote);
 
 // A quote read back, or why the bytes are not one.
@@ -67,8 +69,9 @@ struct QuoteReading
     QString problem; // set when quote is not
 };
 // Reads a quote from the bytes of a file. Anything but a complete quote of a
-// known format version, whose every field has its type and lies in its range,
-// is refused with the reason.
+// known format version, whose every field is one of that version, has its type,
+// lies in its range and would be written back as it stands, is refused with the
+// reason.
 QuoteReading readQuote(QByteArrayView bytes);
 
 // Reads the quote file at path; a file that cannot be read is refused with the

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds VANTORA for measuring (Release, in build-release/ unless
 # VANTORA_BENCH_BUILD names another folder) and runs the benchmark on a maximal
-# catalogue. It prints the table of the README's "Performance" section.
+# catalogue. It prints the table of the "Performance" page (docs/performance.md).
 #   bench.sh [rounds] [part...]    parts: startup process guide summary prices reader
 set -euo pipefail
 

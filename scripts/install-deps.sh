@@ -24,6 +24,7 @@ test_packages=(
     poppler-utils xvfb
     cups-daemon cups-client cups-filters-core-drivers
     clang libclang-rt-14-dev clang-format
+    locales libc-l10n
 )
 
 wanted=("${run_packages[@]}")

@@ -29,6 +29,9 @@
 # Ctrl+D stops it.
 set -uo pipefail
 export PATH="$PATH:/usr/sbin:/sbin"
+# The output of lpstat is read below: in the words of the C locale, whatever
+# the language of the machine.
+export LC_ALL=C
 
 queue=VANTORA_PDF
 refusing=VANTORA_REFUSING

@@ -34,6 +34,10 @@ Run run(const QString& program, const QStringList& arguments, int timeoutMs = 60
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
+    // The output is read: in the words of the C locale, whatever the machine's language.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    process.setProcessEnvironment(environment);
     process.start(program, arguments);
     Run result;
     if (!process.waitForStarted(timeoutMs)) {

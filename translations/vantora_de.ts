@@ -13,13 +13,6 @@
     </message>
 </context>
 <context>
-    <name>DataFolder</name>
-    <message>
-        <source>No such file or directory</source>
-        <translation>Datei oder Verzeichnis nicht gefunden</translation>
-    </message>
-</context>
-<context>
     <name>DataFolderChoice</name>
     <message>
         <source>The data folder used last, %1, is no longer there.</source>
@@ -474,11 +467,6 @@ Das angezeigte Angebot bleibt unverändert.</translation>
 <context>
     <name>QuoteFile</name>
     <message>
-        <source>%1 %2</source>
-        <comment>where in the file, what is wrong there</comment>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
         <source>is not a whole number from %1 to %2</source>
         <translation>ist keine ganze Zahl von %1 bis %2</translation>
     </message>
@@ -547,18 +535,6 @@ Das angezeigte Angebot bleibt unverändert.</translation>
         <translation>ist kein JSON-Objekt</translation>
     </message>
     <message>
-        <source>selection %1: its choice record</source>
-        <translation>Auswahl %1: ihr Auswahldatensatz</translation>
-    </message>
-    <message>
-        <source>selection %1: its part code</source>
-        <translation>Auswahl %1: ihre Artikelnummer</translation>
-    </message>
-    <message>
-        <source>selection %1: its item text</source>
-        <translation>Auswahl %1: ihr Artikeltext</translation>
-    </message>
-    <message>
         <source>its start mark is not true or false</source>
         <translation>ihre Startmarke ist weder true noch false</translation>
     </message>
@@ -579,24 +555,36 @@ Das angezeigte Angebot bleibt unverändert.</translation>
         <translation>enthält ein Steuerzeichen oder einen Zeilenumbruch</translation>
     </message>
     <message>
-        <source>is not a date and time</source>
-        <translation>ist kein Datum mit Uhrzeit</translation>
+        <source>the quote</source>
+        <translation>das Angebot</translation>
     </message>
     <message>
-        <source>the quote is damaged: %1</source>
-        <translation>das Angebot ist beschädigt: %1</translation>
+        <source>the quote is damaged: %1 %2</source>
+        <translation>das Angebot ist beschädigt: %1 %2</translation>
     </message>
     <message>
-        <source>it is a folder</source>
-        <translation>es ist ein Ordner</translation>
+        <source>%1 holds the field &quot;%2&quot;, which quotes of format version %3 do not have; this VANTORA would lose it at the next save</source>
+        <translation>%1 enthält das Feld „%2“, das Angebote im Format %3 nicht haben; diese VANTORA-Version würde es beim nächsten Speichern verlieren</translation>
     </message>
     <message>
-        <source>the file does not exist</source>
-        <translation>die Datei existiert nicht</translation>
+        <source>selection %1</source>
+        <translation>Auswahl %1</translation>
     </message>
     <message>
-        <source>the file cannot be read (%1)</source>
-        <translation>die Datei kann nicht gelesen werden (%1)</translation>
+        <source>is not a date and time in UTC to the second (such as &quot;2026-03-04T05:06:07Z&quot;)</source>
+        <translation>ist keine sekundengenaue UTC-Angabe von Datum und Uhrzeit (wie „2026-03-04T05:06:07Z“)</translation>
+    </message>
+    <message>
+        <source>selection %1: its choice record</source>
+        <translation>Auswahl %1: ihr Auswahldatensatz</translation>
+    </message>
+    <message>
+        <source>selection %1: its part code</source>
+        <translation>Auswahl %1: ihre Artikelnummer</translation>
+    </message>
+    <message>
+        <source>selection %1: its item text</source>
+        <translation>Auswahl %1: ihr Artikeltext</translation>
     </message>
 </context>
 <context>

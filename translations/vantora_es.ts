@@ -13,13 +13,6 @@
     </message>
 </context>
 <context>
-    <name>DataFolder</name>
-    <message>
-        <source>No such file or directory</source>
-        <translation>No existe el archivo o la carpeta</translation>
-    </message>
-</context>
-<context>
     <name>DataFolderChoice</name>
     <message>
         <source>The data folder used last, %1, is no longer there.</source>
@@ -474,11 +467,6 @@ El presupuesto en pantalla queda como estaba.</translation>
 <context>
     <name>QuoteFile</name>
     <message>
-        <source>%1 %2</source>
-        <comment>where in the file, what is wrong there</comment>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
         <source>is not a whole number from %1 to %2</source>
         <translation>no es un número entero entre %1 y %2</translation>
     </message>
@@ -547,18 +535,6 @@ El presupuesto en pantalla queda como estaba.</translation>
         <translation>no es un objeto JSON</translation>
     </message>
     <message>
-        <source>selection %1: its choice record</source>
-        <translation>selección %1: su registro de opción</translation>
-    </message>
-    <message>
-        <source>selection %1: its part code</source>
-        <translation>selección %1: su referencia</translation>
-    </message>
-    <message>
-        <source>selection %1: its item text</source>
-        <translation>selección %1: su texto de artículo</translation>
-    </message>
-    <message>
         <source>its start mark is not true or false</source>
         <translation>su marca de inicio no es true ni false</translation>
     </message>
@@ -579,24 +555,36 @@ El presupuesto en pantalla queda como estaba.</translation>
         <translation>contiene un carácter de control o un salto de línea</translation>
     </message>
     <message>
-        <source>is not a date and time</source>
-        <translation>no es una fecha con hora</translation>
+        <source>the quote</source>
+        <translation>el presupuesto</translation>
     </message>
     <message>
-        <source>the quote is damaged: %1</source>
-        <translation>el presupuesto está dañado: %1</translation>
+        <source>the quote is damaged: %1 %2</source>
+        <translation>el presupuesto está dañado: %1 %2</translation>
     </message>
     <message>
-        <source>it is a folder</source>
-        <translation>es una carpeta</translation>
+        <source>%1 holds the field &quot;%2&quot;, which quotes of format version %3 do not have; this VANTORA would lose it at the next save</source>
+        <translation>%1 contiene el campo «%2», que los presupuestos del formato %3 no tienen; esta versión de VANTORA lo perdería al volver a guardar</translation>
     </message>
     <message>
-        <source>the file does not exist</source>
-        <translation>el archivo no existe</translation>
+        <source>selection %1</source>
+        <translation>la selección %1</translation>
     </message>
     <message>
-        <source>the file cannot be read (%1)</source>
-        <translation>no se puede leer el archivo (%1)</translation>
+        <source>is not a date and time in UTC to the second (such as &quot;2026-03-04T05:06:07Z&quot;)</source>
+        <translation>no es una fecha y hora UTC al segundo (como «2026-03-04T05:06:07Z»)</translation>
+    </message>
+    <message>
+        <source>selection %1: its choice record</source>
+        <translation>selección %1: su registro de opción</translation>
+    </message>
+    <message>
+        <source>selection %1: its part code</source>
+        <translation>selección %1: su referencia</translation>
+    </message>
+    <message>
+        <source>selection %1: its item text</source>
+        <translation>selección %1: su texto de artículo</translation>
     </message>
 </context>
 <context>

@@ -13,13 +13,6 @@
     </message>
 </context>
 <context>
-    <name>DataFolder</name>
-    <message>
-        <source>No such file or directory</source>
-        <translation>Fichier ou dossier introuvable</translation>
-    </message>
-</context>
-<context>
     <name>DataFolderChoice</name>
     <message>
         <source>The data folder used last, %1, is no longer there.</source>
@@ -474,11 +467,6 @@ Le devis affiché reste inchangé.</translation>
 <context>
     <name>QuoteFile</name>
     <message>
-        <source>%1 %2</source>
-        <comment>where in the file, what is wrong there</comment>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
         <source>is not a whole number from %1 to %2</source>
         <translation>n’est pas un nombre entier de %1 à %2</translation>
     </message>
@@ -547,18 +535,6 @@ Le devis affiché reste inchangé.</translation>
         <translation>n’est pas un objet JSON</translation>
     </message>
     <message>
-        <source>selection %1: its choice record</source>
-        <translation>sélection %1&#xa0;: son enregistrement de choix</translation>
-    </message>
-    <message>
-        <source>selection %1: its part code</source>
-        <translation>sélection %1&#xa0;: sa référence</translation>
-    </message>
-    <message>
-        <source>selection %1: its item text</source>
-        <translation>sélection %1&#xa0;: son libellé d’article</translation>
-    </message>
-    <message>
         <source>its start mark is not true or false</source>
         <translation>son indicateur de départ n’est ni true ni false</translation>
     </message>
@@ -579,24 +555,36 @@ Le devis affiché reste inchangé.</translation>
         <translation>contient un caractère de contrôle ou un saut de ligne</translation>
     </message>
     <message>
-        <source>is not a date and time</source>
-        <translation>n’est pas une date avec heure</translation>
+        <source>the quote</source>
+        <translation>le devis</translation>
     </message>
     <message>
-        <source>the quote is damaged: %1</source>
-        <translation>le devis est endommagé&#xa0;: %1</translation>
+        <source>the quote is damaged: %1 %2</source>
+        <translation>le devis est endommagé&#xa0;: %1 %2</translation>
     </message>
     <message>
-        <source>it is a folder</source>
-        <translation>c’est un dossier</translation>
+        <source>%1 holds the field &quot;%2&quot;, which quotes of format version %3 do not have; this VANTORA would lose it at the next save</source>
+        <translation>%1 contient le champ «&#xa0;%2&#xa0;», que les devis au format %3 n’ont pas&#xa0;; cette version de VANTORA le perdrait au prochain enregistrement</translation>
     </message>
     <message>
-        <source>the file does not exist</source>
-        <translation>le fichier n’existe pas</translation>
+        <source>selection %1</source>
+        <translation>la sélection %1</translation>
     </message>
     <message>
-        <source>the file cannot be read (%1)</source>
-        <translation>le fichier ne peut pas être lu (%1)</translation>
+        <source>is not a date and time in UTC to the second (such as &quot;2026-03-04T05:06:07Z&quot;)</source>
+        <translation>n’est pas une date et heure UTC à la seconde près (comme «&#xa0;2026-03-04T05:06:07Z&#xa0;»)</translation>
+    </message>
+    <message>
+        <source>selection %1: its choice record</source>
+        <translation>sélection %1&#xa0;: son enregistrement de choix</translation>
+    </message>
+    <message>
+        <source>selection %1: its part code</source>
+        <translation>sélection %1&#xa0;: sa référence</translation>
+    </message>
+    <message>
+        <source>selection %1: its item text</source>
+        <translation>sélection %1&#xa0;: son libellé d’article</translation>
     </message>
 </context>
 <context>

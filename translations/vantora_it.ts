@@ -13,13 +13,6 @@
     </message>
 </context>
 <context>
-    <name>DataFolder</name>
-    <message>
-        <source>No such file or directory</source>
-        <translation>File o cartella inesistente</translation>
-    </message>
-</context>
-<context>
     <name>DataFolderChoice</name>
     <message>
         <source>The data folder used last, %1, is no longer there.</source>
@@ -474,11 +467,6 @@ Il preventivo visualizzato resta invariato.</translation>
 <context>
     <name>QuoteFile</name>
     <message>
-        <source>%1 %2</source>
-        <comment>where in the file, what is wrong there</comment>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
         <source>is not a whole number from %1 to %2</source>
         <translation>non è un numero intero da %1 a %2</translation>
     </message>
@@ -547,18 +535,6 @@ Il preventivo visualizzato resta invariato.</translation>
         <translation>non è un oggetto JSON</translation>
     </message>
     <message>
-        <source>selection %1: its choice record</source>
-        <translation>selezione %1: il suo record di scelta</translation>
-    </message>
-    <message>
-        <source>selection %1: its part code</source>
-        <translation>selezione %1: il suo codice articolo</translation>
-    </message>
-    <message>
-        <source>selection %1: its item text</source>
-        <translation>selezione %1: la sua descrizione articolo</translation>
-    </message>
-    <message>
         <source>its start mark is not true or false</source>
         <translation>il suo contrassegno di inizio non è né true né false</translation>
     </message>
@@ -579,24 +555,36 @@ Il preventivo visualizzato resta invariato.</translation>
         <translation>contiene un carattere di controllo o un ritorno a capo</translation>
     </message>
     <message>
-        <source>is not a date and time</source>
-        <translation>non è una data con ora</translation>
+        <source>the quote</source>
+        <translation>il preventivo</translation>
     </message>
     <message>
-        <source>the quote is damaged: %1</source>
-        <translation>il preventivo è danneggiato: %1</translation>
+        <source>the quote is damaged: %1 %2</source>
+        <translation>il preventivo è danneggiato: %1 %2</translation>
     </message>
     <message>
-        <source>it is a folder</source>
-        <translation>è una cartella</translation>
+        <source>%1 holds the field &quot;%2&quot;, which quotes of format version %3 do not have; this VANTORA would lose it at the next save</source>
+        <translation>%1 contiene il campo «%2», che i preventivi nel formato %3 non hanno; questa versione di VANTORA lo perderebbe al prossimo salvataggio</translation>
     </message>
     <message>
-        <source>the file does not exist</source>
-        <translation>il file non esiste</translation>
+        <source>selection %1</source>
+        <translation>la selezione %1</translation>
     </message>
     <message>
-        <source>the file cannot be read (%1)</source>
-        <translation>impossibile leggere il file (%1)</translation>
+        <source>is not a date and time in UTC to the second (such as &quot;2026-03-04T05:06:07Z&quot;)</source>
+        <translation>non è una data e ora UTC al secondo (come «2026-03-04T05:06:07Z»)</translation>
+    </message>
+    <message>
+        <source>selection %1: its choice record</source>
+        <translation>selezione %1: il suo record di scelta</translation>
+    </message>
+    <message>
+        <source>selection %1: its part code</source>
+        <translation>selezione %1: il suo codice articolo</translation>
+    </message>
+    <message>
+        <source>selection %1: its item text</source>
+        <translation>selezione %1: la sua descrizione articolo</translation>
     </message>
 </context>
 <context>

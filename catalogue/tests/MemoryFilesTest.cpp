@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <functional>
 
 using namespace vantora;
@@ -181,7 +182,7 @@ TEST_F(MemoryFilesTest, FolderFindsAndReadsTheSameNames)
         if (diskFile)
             EXPECT_EQ(memFile->readAll(), diskFile->readAll());
         else
-            EXPECT_EQ(memWhy, QStringLiteral("No such file or directory"));
+            EXPECT_EQ(memWhy, qt_error_string(ENOENT));
     }
     for (const char* name : {"SGDEC1A.DAT", "SGDEC3A.DAT", "SGDEBMP/SGDE02.BMP", ".."})
         EXPECT_EQ(mem.pathForNew(QString::fromLatin1(name)), disk.pathForNew(QString::fromLatin1(name)))

@@ -66,6 +66,10 @@ TEST(GeneralNumber, FifteenSignificantDigitsInTheSystemForm)
     EXPECT_EQ(generalNumber(0, QLatin1Char('.')), QStringLiteral("0"));
     EXPECT_EQ(generalNumber(1e15, QLatin1Char('.')), QStringLiteral("1E+15"));
     EXPECT_EQ(generalNumber(0.00001, QLatin1Char('.')), QStringLiteral("1E-05"));
+    EXPECT_EQ(generalNumber(0.0001, QLatin1Char(',')), QStringLiteral("0,0001"));
+    EXPECT_EQ(generalNumber(123456789012345, QLatin1Char('.')), QStringLiteral("123456789012345"));
+    EXPECT_EQ(generalNumber(1234567890123456, QLatin1Char(',')), QStringLiteral("1,23456789012346E+15"));
+    EXPECT_EQ(generalNumber(-2.5e-300, QLatin1Char('.')), QStringLiteral("-2.5E-300"));
 }
 
 TEST(Currency, RoundsToFourDecimals)

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <functional>
 #include <memory>
 
@@ -49,8 +50,8 @@ enum Fault { Injected, SizeLimit, ReadOnlyFile };
 // grown is cut back to its old end.
 TEST(FailedRecordWrite, LeavesTheFileAsItWasAndSaysWhy)
 {
-    const QString noSpace = QStringLiteral("No space left on device");
-    const QString tooLarge = QStringLiteral("File too large");
+    const QString noSpace = qt_error_string(ENOSPC);
+    const QString tooLarge = qt_error_string(EFBIG);
     const QString readOnly = QStringLiteral("it is read-only.");
     const struct
     {
@@ -130,8 +131,8 @@ QByteArray promptRun(int first, int count)
 // and nothing else changes.
 TEST(FailedRunWrite, PutsBackTheFileOrKeepsOnlyWholeRecords)
 {
-    const QString noSpace = QStringLiteral("No space left on device");
-    const QString tooLarge = QStringLiteral("File too large");
+    const QString noSpace = qt_error_string(ENOSPC);
+    const QString tooLarge = qt_error_string(EFBIG);
     const struct
     {
         const char* name;

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include <functional>
 
 using namespace vantora;
@@ -109,8 +111,7 @@ TEST(HelpWriteFault, EveryWriteFailsInTurnAndLeavesTheFilesAsBefore)
             EXPECT_EQ(folderFiles(app.folder()), before);
             ASSERT_EQ(app.dialogs.messages.size(), 1);
             EXPECT_EQ(app.dialogs.messages[0].text,
-                      w.messageStart +
-                          writeFailed(w.file, QStringLiteral("No space left on device"), app.folder()));
+                      w.messageStart + writeFailed(w.file, qt_error_string(ENOSPC), app.folder()));
             w.afterFailure(app);
         }
     }
@@ -132,5 +133,5 @@ TEST(HelpWriteFault, DealerLinesOnAFullDisk)
     ASSERT_EQ(app.dialogs.messages.size(), 1);
     EXPECT_EQ(app.dialogs.messages[0].text,
               QStringLiteral("The dealer information cannot be saved.\n\n") +
-                  writeFailed(QStringLiteral("SGDEC1B.DAT"), QStringLiteral("File too large"), app.folder()));
+                  writeFailed(QStringLiteral("SGDEC1B.DAT"), qt_error_string(EFBIG), app.folder()));
 }

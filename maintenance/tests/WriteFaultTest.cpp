@@ -4,6 +4,7 @@
 
 #include <QDir>
 
+#include <cerrno>
 #include <functional>
 
 using namespace vantora;
@@ -23,7 +24,7 @@ CatalogueBuilder german(QChar working)
     return b;
 }
 
-const QString NoSpace = QStringLiteral("No space left on device");
+const QString NoSpace = qt_error_string(ENOSPC);
 
 QString fileMessage(const QString& file, const QString& reason, const QString& folder)
 {
@@ -194,7 +195,8 @@ TEST(MaintenanceWriteFault, NewLanguageOnAFullDisk)
     ASSERT_EQ(s.app.dialogs.messages.size(), 1);
     EXPECT_EQ(s.app.dialogs.messages[0].text,
               fileMessage(QStringLiteral("SGDEC1B.DAT"),
-                          QStringLiteral("The new file \"SGDEC1B.DAT\" cannot be written: File too large"),
+                          QStringLiteral("The new file \"SGDEC1B.DAT\" cannot be written: ") +
+                              qt_error_string(EFBIG),
                           s.app.folder()) +
                   QStringLiteral("\n\nNo language was created."));
 }

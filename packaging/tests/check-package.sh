@@ -25,7 +25,7 @@ pass() {
 }
 
 missing=()
-for tool in dpkg-deb dpkg-shlibdeps lintian desktop-file-validate appstreamcli cpack; do
+for tool in dpkg-deb dpkg-parsechangelog dpkg-shlibdeps lintian desktop-file-validate appstreamcli cpack; do
     command -v "$tool" >/dev/null 2>&1 || missing+=("$tool")
 done
 if [ ${#missing[@]} -gt 0 ]; then
@@ -149,7 +149,11 @@ for page in VANTORA SGDERD sgdecat; do
     zcat "$root/usr/share/man/man1/$page.1.gz" | grep -q "^\.TH $page 1 .*\"VANTORA $version\"" ||
         fail "the manual page of $page does not name version $version"
 done
-pass "desktop entries, metainfo, icons and manual pages"
+# The changelog, made from CHANGELOG.md, is one Debian can read, newest entry first.
+zcat "$root/usr/share/doc/vantora/changelog.gz" >"$scratch/changelog" || fail "the changelog is not gzip"
+[ "$(dpkg-parsechangelog -l "$scratch/changelog" -S Version 2>&1)" = "$version" ] ||
+    fail "the changelog's newest entry is not version $version: $(dpkg-parsechangelog -l "$scratch/changelog" -S Version 2>&1)"
+pass "desktop entries, metainfo, icons, manual pages and changelog"
 
 # --- lintian -----------------------------------------------------------------
 # Errors fail; warnings are shown. (Run as root, lintian says it would rather not.)

@@ -35,6 +35,10 @@ inline Paper readPaper(const QString& pdfPath)
 {
     Paper paper;
     QProcess tool;
+    // The numbers of its output are read: in the C locale's form, whatever the machine's language.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    tool.setProcessEnvironment(environment);
     tool.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdfPath, QStringLiteral("-")});
     if (!tool.waitForFinished(60000) || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0) {
         paper.error = QStringLiteral("pdftotext failed: ") +

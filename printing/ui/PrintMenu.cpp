@@ -7,8 +7,8 @@
 
 #include <QAction>
 #include <QDate>
-#include <QEvent>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QLocale>
 #include <QMenu>

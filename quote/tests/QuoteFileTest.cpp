@@ -79,6 +79,7 @@ TEST(QuoteFile, WrittenAndReadBack)
     }
     const QByteArray bytes = readFile(path);
     EXPECT_TRUE(bytes.contains("\"format\": \"VANTORA quote\"")) << bytes.toStdString();
+    EXPECT_TRUE(bytes.contains("\"version\": 1")) << "the lowest version that holds the quote";
     EXPECT_TRUE(bytes.contains("\"reference\": \"Garten M\xc3\xbcller / Angebot 7\""))
         << "UTF-8 as it stands";
     EXPECT_TRUE(bytes.contains("\"saved\": \"2026-03-04T05:06:07Z\""));
@@ -147,7 +148,19 @@ TEST(QuoteFile, DamagedAndForeignBytesAreRefused)
         {"reference too long", withField(QStringLiteral("reference"), QString(61, QLatin1Char('x'))),
          QStringLiteral("the quote is damaged: the field \"reference\" is longer than 60 characters")},
         {"saved not a date", withField(QStringLiteral("saved"), QStringLiteral("yesterday")),
-         QStringLiteral("the quote is damaged: the field \"saved\" is not a date and time")},
+         QStringLiteral(
+             "the quote is damaged: the field \"saved\" is not a date and time in UTC to the second "
+             "(such as \"2026-03-04T05:06:07Z\")")},
+        // A time is read only in the form the writer writes it back.
+        {"saved in another zone",
+         withField(QStringLiteral("saved"), QStringLiteral("2026-03-04T06:06:07+01:00")),
+         QStringLiteral("the field \"saved\" is not a date and time in UTC to the second")},
+        {"saved with a fraction of a second",
+         withField(QStringLiteral("saved"), QStringLiteral("2026-03-04T05:06:07.250Z")),
+         QStringLiteral("the field \"saved\" is not a date and time in UTC to the second")},
+        {"saved in a year the writer cannot write",
+         withField(QStringLiteral("saved"), QStringLiteral("9999-12-31T23:59:59-14:00")),
+         QStringLiteral("the field \"saved\" is not a date and time in UTC to the second")},
         {"larger than any quote", QByteArray(QuoteFile::MaxFileSize + 1, ' '),
          QStringLiteral("the file is larger than a quote can be (1048577 bytes)")},
     };

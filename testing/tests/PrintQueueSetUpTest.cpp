@@ -54,10 +54,12 @@ private:
     std::map<std::string, std::optional<QByteArray>> m_saved;
 };
 
-// The machine's print system as lpstat tells it in the given environment.
-QString lpstat(const QStringList& arguments, const QProcessEnvironment& environment)
+// The machine's print system as lpstat tells it in the given environment, in
+// the words of the C locale whatever the machine's language.
+QString lpstat(const QStringList& arguments, QProcessEnvironment environment)
 {
     QProcess process;
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(QStringLiteral("lpstat"), arguments);

@@ -33,7 +33,7 @@ How to bring the translations up to date:
        - a text with %n counts something: fill in every <numerusform>, and
          its English forms in translations/vantora_en.ts.
   3. Build again, run this test, and commit the .ts files with the change.
-See CONTRIBUTING.md, "Texts in other languages".
+See CONTRIBUTING.md, "Texts".
 )";
 
 struct TsMessage

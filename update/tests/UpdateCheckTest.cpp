@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include <functional>
 
 using namespace vantora;
@@ -221,7 +223,7 @@ const QList<Case>& cases()
          [](const QString& folder) { QFile::setPermissions(folder + QStringLiteral("/SGDEC2B.DAT"), {}); },
          {QStringLiteral("Updated because of Language files"), QStringLiteral(" "),
           QStringLiteral("File : SGDEC1B.DAT     DEUTSCH - Deutschlan"), QStringLiteral("File : SGDEC2B.DAT"),
-          QStringLiteral("SGDEC2B.DAT was not checked: it cannot be read (Permission denied)."),
+          QStringLiteral("SGDEC2B.DAT was not checked: it cannot be read (%1).").arg(qt_error_string(EACCES)),
           QStringLiteral(" "), QStringLiteral("File : SGDEC3B.DAT"), QStringLiteral(" ")},
          QStringLiteral("u"),
          QStringLiteral("A"),

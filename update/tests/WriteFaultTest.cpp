@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 using namespace vantora;
 using namespace vantora::testing;
 
@@ -45,10 +47,9 @@ QStringList startUp(const QString& folder)
     return program.updateLog();
 }
 
-QString cannotWrite(const char* file, const char* reason)
+QString cannotWrite(const char* file, const QString& reason)
 {
-    return QStringLiteral("The catalogue file \"%1\" cannot be written: %2")
-        .arg(QLatin1String(file), QLatin1String(reason));
+    return QStringLiteral("The catalogue file \"%1\" cannot be written: %2").arg(QLatin1String(file), reason);
 }
 
 } // namespace
@@ -60,7 +61,7 @@ TEST(UpdateCheckWriteFault, EachWriteFailsInTurnAndTheNextStartCompletes)
 {
     // The writes of a check without fault, in their order.
     const QString B1 = QStringLiteral("SGDEC1B.DAT"), B2 = QStringLiteral("SGDEC2B.DAT");
-    const char* noSpace = "No space left on device";
+    const QString noSpace = qt_error_string(ENOSPC);
     const QString expectedLines[] = {
         B1 + QStringLiteral(" was not extended. ") + cannotWrite("SGDEC1B.DAT", noSpace),
         B1 + QStringLiteral(" was extended to record 202 only. ") + cannotWrite("SGDEC1B.DAT", noSpace),
@@ -111,7 +112,7 @@ TEST(UpdateCheckWriteFault, FullDiskStopsAtTheLastWholeRecord)
         log = startUp(dir.path());
     }
     EXPECT_TRUE(log.contains(QStringLiteral("SGDEC1B.DAT was extended to record 203 only. ") +
-                             cannotWrite("SGDEC1B.DAT", "File too large")))
+                             cannotWrite("SGDEC1B.DAT", qt_error_string(EFBIG))))
         << log.join(QLatin1Char('\n')).toStdString();
     const QByteArray german = before.value(QStringLiteral("SGDEC1B.DAT"));
     EXPECT_EQ(folderFiles(dir.path()).value(QStringLiteral("SGDEC1B.DAT")),
