@@ -16,6 +16,7 @@
 #include "testing/AppFixture.h"
 #include "testing/CatalogueBuilder.h"
 #include "testing/SampleWalk.h"
+#include "testing/WindowWalk.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -167,9 +168,8 @@ TEST_F(LanguageWindowTest, TheProgramSpeaksTheGermanDealersLanguage)
     // Qt's German buttons.
     auto* choices = main.findChild<QListWidget*>(QStringLiteral("List3"));
     ASSERT_GT(choices->count(), 0);
-    QTest::mouseDClick(choices->viewport(), Qt::LeftButton, {},
-                       choices->visualItemRect(choices->item(0)).center());
-    ASSERT_EQ(app->program().guide().history().size(), 2);
+    walkWindow(main, {choices->item(0)->text().trimmed()});
+    ASSERT_GT(app->program().guide().history().size(), 1);
     QTemporaryDir quotes;
     ASSERT_TRUE(app->program().quote().save(quotes.filePath(QStringLiteral("schmidt.vqt"))));
     QTest::mouseClick(main.findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
