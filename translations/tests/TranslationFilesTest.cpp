@@ -149,11 +149,11 @@ int accessKeys(const QString& text)
 QStringList faultsOf(const TsMessage& m)
 {
     QStringList faults;
-    if (m.type == u"obsolete" || m.type == u"vanished") {
+    if (m.type == QLatin1String("obsolete") || m.type == QLatin1String("vanished")) {
         faults << QStringLiteral("no longer in the program");
         return faults;
     }
-    if (m.type == u"unfinished")
+    if (m.type == QLatin1String("unfinished"))
         faults << QStringLiteral("not translated yet (unfinished)");
     if (m.translations.isEmpty() || std::any_of(m.translations.begin(), m.translations.end(),
                                                 [](const QString& t) { return t.isEmpty(); }))
@@ -245,7 +245,7 @@ TEST(Translations, ShippedFilesHoldEveryTextOfTheSources)
         const QString shippedPath = QDir(tsFolder()).filePath(name);
         const QString updatedPath = work.filePath(name);
         ASSERT_TRUE(QFile::copy(shippedPath, updatedPath)) << shippedPath.toStdString() << " is missing";
-        const QString failure = runLupdate(updatedPath, name == u"vantora_en.ts");
+        const QString failure = runLupdate(updatedPath, name == QLatin1String("vantora_en.ts"));
         ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
 
         const TsFile shipped = readTs(shippedPath);
@@ -281,7 +281,7 @@ TEST(Translations, EveryTextIsTranslatedWithItsPlaceMarkersAndAccessKeys)
         const QString language = name.mid(8, 2);
         EXPECT_TRUE(file.language.startsWith(language))
             << name.toStdString() << " says it is " << file.language.toStdString();
-        if (language != u"en")
+        if (language != QLatin1String("en"))
             EXPECT_FALSE(file.messages.isEmpty()) << name.toStdString();
         for (const TsMessage& m : file.messages) {
             for (const QString& fault : faultsOf(m))
