@@ -62,7 +62,7 @@ TsFile parseTs(const QByteArray& xml)
     QString context;
     while (r.readNextStartElement()) {
         if (r.name() == u"TS") {
-            file.language = r.attributes().value(u"language").toString();
+            file.language = r.attributes().value(QLatin1String("language")).toString();
             while (r.readNextStartElement()) {
                 if (r.name() != u"context") {
                     r.skipCurrentElement();
@@ -74,14 +74,14 @@ TsFile parseTs(const QByteArray& xml)
                     } else if (r.name() == u"message") {
                         TsMessage m;
                         m.context = context;
-                        m.numerus = r.attributes().value(u"numerus") == u"yes";
+                        m.numerus = r.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
                         while (r.readNextStartElement()) {
                             if (r.name() == u"source") {
                                 m.source = r.readElementText();
                             } else if (r.name() == u"comment") {
                                 m.comment = r.readElementText();
                             } else if (r.name() == u"translation") {
-                                m.type = r.attributes().value(u"type").toString();
+                                m.type = r.attributes().value(QLatin1String("type")).toString();
                                 if (m.numerus) {
                                     while (r.readNextStartElement()) {
                                         if (r.name() == u"numerusform")
@@ -281,8 +281,9 @@ TEST(Translations, EveryTextIsTranslatedWithItsPlaceMarkersAndAccessKeys)
         const QString language = name.mid(8, 2);
         EXPECT_TRUE(file.language.startsWith(language))
             << name.toStdString() << " says it is " << file.language.toStdString();
-        if (language != QLatin1String("en"))
+        if (language != QLatin1String("en")) {
             EXPECT_FALSE(file.messages.isEmpty()) << name.toStdString();
+        }
         for (const TsMessage& m : file.messages) {
             for (const QString& fault : faultsOf(m))
                 problems << QStringLiteral("%1: %2").arg(described(name, m), fault);
