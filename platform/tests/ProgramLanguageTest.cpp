@@ -93,9 +93,10 @@ TEST(ProgramLanguage, AWorkingLanguageChoosesItsLocaleInOrder)
         SCOPED_TRACE(c.what);
         QTemporaryDir dir;
         SettingsStore settings(dir.filePath(QStringLiteral("settings.ini")));
-        if (!c.setting.isEmpty())
+        if (!c.setting.isEmpty()) {
             ASSERT_TRUE(settings.setValue(QStringLiteral("VANTORA"), QStringLiteral("Languages"),
                                           QStringLiteral("B"), c.setting));
+        }
         // The setting of one letter is no other letter's.
         ASSERT_TRUE(settings.setValue(QStringLiteral("VANTORA"), QStringLiteral("Languages"),
                                       QStringLiteral("C"), QStringLiteral("pl")));
