@@ -142,7 +142,7 @@ TEST(ProgramLanguage, ProgramAndQtTextsFollowTheLanguage)
         }
         // English counts in its own forms, also for a language without a translation.
         EXPECT_EQ(
-            programText("vantora::QuoteDocument",
+            programText("QuoteDocument",
                         "The summary page now has %n priced lines; the quote had %1. The quantities were "
                         "put back on the first %2.",
                         1),

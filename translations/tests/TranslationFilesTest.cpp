@@ -55,56 +55,59 @@ struct TsFile
     QString error;
 };
 
-TsFile parseTs(const QByteArray& xml)
+// One <message> of a context, the reader standing on its start.
+TsMessage readMessage(QXmlStreamReader& r, const QString& context)
 {
-    TsFile file;
-    QXmlStreamReader r(xml);
-    QString context;
+    TsMessage m;
+    m.context = context;
+    m.numerus = r.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
     while (r.readNextStartElement()) {
-        if (r.name() == u"TS") {
-            file.language = r.attributes().value(QLatin1String("language")).toString();
+        if (r.name() == QLatin1String("source")) {
+            m.source = r.readElementText();
+        } else if (r.name() == QLatin1String("comment")) {
+            m.comment = r.readElementText();
+        } else if (r.name() == QLatin1String("translation")) {
+            m.type = r.attributes().value(QLatin1String("type")).toString();
+            if (!m.numerus) {
+                m.translations << r.readElementText();
+                continue;
+            }
             while (r.readNextStartElement()) {
-                if (r.name() != u"context") {
+                if (r.name() == QLatin1String("numerusform"))
+                    m.translations << r.readElementText();
+                else
                     r.skipCurrentElement();
-                    continue;
-                }
-                while (r.readNextStartElement()) {
-                    if (r.name() == u"name") {
-                        context = r.readElementText();
-                    } else if (r.name() == u"message") {
-                        TsMessage m;
-                        m.context = context;
-                        m.numerus = r.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
-                        while (r.readNextStartElement()) {
-                            if (r.name() == u"source") {
-                                m.source = r.readElementText();
-                            } else if (r.name() == u"comment") {
-                                m.comment = r.readElementText();
-                            } else if (r.name() == u"translation") {
-                                m.type = r.attributes().value(QLatin1String("type")).toString();
-                                if (m.numerus) {
-                                    while (r.readNextStartElement()) {
-                                        if (r.name() == u"numerusform")
-                                            m.translations << r.readElementText();
-                                        else
-                                            r.skipCurrentElement();
-                                    }
-                                } else {
-                                    m.translations << r.readElementText();
-                                }
-                            } else {
-                                r.skipCurrentElement();
-                            }
-                        }
-                        file.messages << m;
-                    } else {
-                        r.skipCurrentElement();
-                    }
-                }
             }
         } else {
             r.skipCurrentElement();
         }
+    }
+    return m;
+}
+
+TsFile parseTs(const QByteArray& xml)
+{
+    TsFile file;
+    QXmlStreamReader r(xml);
+    if (r.readNextStartElement() && r.name() == QLatin1String("TS")) {
+        file.language = r.attributes().value(QLatin1String("language")).toString();
+        while (r.readNextStartElement()) {
+            if (r.name() != QLatin1String("context")) {
+                r.skipCurrentElement();
+                continue;
+            }
+            QString context;
+            while (r.readNextStartElement()) {
+                if (r.name() == QLatin1String("name"))
+                    context = r.readElementText();
+                else if (r.name() == QLatin1String("message"))
+                    file.messages << readMessage(r, context);
+                else
+                    r.skipCurrentElement();
+            }
+        }
+    } else if (!r.hasError()) {
+        file.error = QStringLiteral("no TS element");
     }
     if (r.hasError())
         file.error = QStringLiteral("line %1: %2").arg(r.lineNumber()).arg(r.errorString());
