@@ -149,7 +149,7 @@ SummaryWindow& VantoraApp::summaryWindow()
 MaintenanceWindow& VantoraApp::maintenanceWindow()
 {
     if (!m_maintenance) {
-        m_maintenance = new MaintenanceWindow(m_program->maintenance(), m_main.get());
+        m_maintenance = new MaintenanceWindow(m_program->maintenance(), m_settings, m_main.get());
         m_others.append(m_maintenance);
     }
     return *m_maintenance;

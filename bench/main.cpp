@@ -51,6 +51,8 @@ namespace maximal = vantora::bench::maximal;
 namespace {
 
 constexpr int DriveEntries = 100000;
+// The prices of the maker's list the import reads.
+constexpr int ListPrices = 32767;
 
 [[noreturn]] void fail(const QString& what)
 {
@@ -483,6 +485,79 @@ int main(int argc, char** argv)
             masterReads.push_back(masterItems.time());
             bothReads.push_back(bothItems.time());
         }
+
+        // A maker's price list of 32767 prices by part code: the codes of the
+        // choice file in its order (the rest new codes), decimal commas. Two
+        // lists take turns, so every Apply changes every price it may.
+        const QByteArray choiceFile = [&] {
+            QFile file(path(catalogue, QString::fromLatin1(files::Choices)));
+            check(file.open(QIODevice::ReadOnly), QStringLiteral("cannot read the choice file"));
+            return file.readAll();
+        }();
+        QList<QByteArray> codes;
+        constexpr int choiceLength = recordLength<ChoiceRecord>;
+        for (qsizetype at = choiceLength; at + choiceLength <= choiceFile.size() && codes.size() < ListPrices;
+             at += choiceLength) {
+            const QByteArray code = recordFromBytes<ChoiceRecord>(choiceFile.mid(at, choiceLength))
+                                        .partCode.toByteArray()
+                                        .trimmed();
+            if (!code.isEmpty())
+                codes << code;
+        }
+        for (int n = 1; codes.size() < ListPrices; ++n)
+            codes << "NEW-" + QByteArray::number(n).rightJustified(5, '0');
+        QStringList lists;
+        for (int turn = 0; turn < 2; ++turn) {
+            QByteArray list = "Artikel;Preis\r\n";
+            for (qsizetype i = 0; i < codes.size(); ++i)
+                list += codes[i] + ';' + QByteArray::number(10 + i % 5000 + turn) + ",50\r\n";
+            lists << work.filePath(QStringLiteral("prices-%1.csv").arg(turn));
+            QFile file(lists.last());
+            check(file.open(QIODevice::WriteOnly) && file.write(list) == list.size(),
+                  QStringLiteral("cannot write the price list"));
+        }
+        SettingsStore importSettings(work.filePath(QStringLiteral("import.ini")));
+        const QString translatedItems = path(catalogue, files::itemFile(QLatin1Char('B')));
+        OneReads itemRead;
+        itemRead.add(translatedItems);
+        std::vector<double> previews, applies, itemReads, itemWrites;
+        for (int round = 0; round < rounds; ++round) {
+            maintenance.editLanguage();
+            maintenance.clickOption(Maintenance::Prices);
+            std::unique_ptr<PriceImport> import = maintenance.importPrices(importSettings);
+            check(import != nullptr, QStringLiteral("no price import in the price conversion"));
+            previews.push_back(elapsed([&] { import->openFile(lists[round % 2]); }));
+            check(import->rows().size() >= std::size_t(ListPrices),
+                  QStringLiteral("the preview holds %1 rows").arg(import->rows().size()));
+            import->acceptShown(true);
+            applies.push_back(elapsed([&] { check(import->apply(), QStringLiteral("Apply failed")); }));
+            check(translated.dialogs.messages.isEmpty(),
+                  QStringLiteral("the import said: ") + (translated.dialogs.messages.isEmpty()
+                                                             ? QString()
+                                                             : translated.dialogs.messages[0].text));
+            itemReads.push_back(itemRead.time());
+            // The reference write: the whole item file as it is now, into a file beside it.
+            QFile in(translatedItems);
+            check(in.open(QIODevice::ReadOnly), QStringLiteral("cannot read the item file"));
+            const QByteArray bytes = in.readAll();
+            QFile copy(work.filePath(QStringLiteral("items-copy.dat")));
+            check(copy.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered),
+                  QStringLiteral("cannot write the copy of the item file"));
+            itemWrites.push_back(
+                elapsed([&] { check(copy.write(bytes) == bytes.size(), QStringLiteral("short write")); }));
+        }
+        const QString itemMB = QString::number(double(itemRead.bytes()) / 1e6, 'f', 1);
+        rows.push_back({QStringLiteral("Import Price List: a list of %1 prices read, matched and previewed")
+                            .arg(ListPrices),
+                        median(previews),
+                        QStringLiteral("one read of the translated item file (%1 MB)").arg(itemMB),
+                        median(itemReads)});
+        rows.push_back(
+            {QStringLiteral("Apply of that list (every price rewritten, backup and report written)"),
+             median(applies),
+             QStringLiteral("one read and one write of the translated item file (%1 MB each)").arg(itemMB),
+             median(itemReads) + median(itemWrites)});
+
         maintenance.back();
         maximal::setWorkingLanguage(catalogue, 'A');
         const QString both = QStringLiteral("one read of the master and the translated item file (%1 MB)")

@@ -1,6 +1,8 @@
 #include "maintenance/EditorSupport.h"
 
 #include "catalogue/Catalogue.h"
+#include "catalogue/Money.h"
+#include "catalogue/PriceCoding.h"
 #include "platform/Dialogs.h"
 #include "platform/SystemFormat.h"
 
@@ -87,6 +89,11 @@ QChar LanguageFiles::decimalSeparator() const
     return m_format.decimalSeparator();
 }
 
+QDateTime LanguageFiles::now() const
+{
+    return m_format.now();
+}
+
 QByteArray LanguageFiles::encodeField(const QString& text, int width) const
 {
     return m_catalogue.codePage().encodeField(text, width);
@@ -95,6 +102,16 @@ QByteArray LanguageFiles::encodeField(const QString& text, int width) const
 QString LanguageFiles::asStored(const QString& text, int width) const
 {
     return decode(m_catalogue.codePage().encode(text).left(width));
+}
+
+QString LanguageFiles::typedPrice(const QString& typed) const
+{
+    return MONYFMT(QStringView(typed).left(8), 8, m_catalogue.moneyMode(), decimalSeparator());
+}
+
+QByteArray LanguageFiles::storedPrice(const QString& money) const
+{
+    return encodeField(FN_LISTL(money, m_catalogue.listPricesShown()), 8);
 }
 
 QString numberText(int n)

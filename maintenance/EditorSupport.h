@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QDateTime>
 #include <QString>
 
 #include <algorithm>
@@ -124,10 +125,18 @@ public:
     QString decode(QByteArrayView bytes) const;
     // The decimal separator of the system's number format.
     QChar decimalSeparator() const;
+    // The time now, from the system's clock.
+    QDateTime now() const;
     QByteArray encodeField(const QString& text, int width) const;
     // A text as a field of that width stores it and reads back: control
     // characters blanks, characters the code page lacks "?", cut to the width.
     QString asStored(const QString& text, int width) const;
+    // A price typed for an item of the working language, as its price box
+    // keeps it: the money text of the first eight characters typed, further
+    // decimals cut off, not rounded.
+    QString typedPrice(const QString& typed) const;
+    // The stored list price of such a money text, as the item record holds it.
+    QByteArray storedPrice(const QString& money) const;
 
 private:
     bool recordBeyondEnd(int slot, int n);

@@ -35,8 +35,9 @@ std::span<const CaptionRow> maintenanceCaptionRows()
 
 Maintenance::Maintenance(Catalogue& catalogue, Dialogs& dialogs, const SystemFormat& format,
                          MaintenanceHost& host)
-    : m_files(catalogue, dialogs, format), m_captions(MaintenanceCaptionRows), m_languages(m_files, host),
-      m_text(m_files, host, *this), m_descriptions(m_files, *this), m_prices(m_files, host, *this)
+    : m_files(catalogue, dialogs, format), m_host(host), m_captions(MaintenanceCaptionRows),
+      m_languages(m_files, host), m_text(m_files, host, *this), m_descriptions(m_files, *this),
+      m_prices(m_files, host, *this)
 {
 }
 
@@ -236,6 +237,16 @@ void Maintenance::updatePrices()
 void Maintenance::cancelPrices()
 {
     m_prices.cancelPrices();
+}
+
+std::unique_ptr<PriceImport> Maintenance::importPrices(SettingsStore& settings)
+{
+    // The English master's prices are never changed by an import.
+    if (!m_prices.isOpen() || !m_prices.view().cmdImportPricesVisible ||
+        m_files.catalogue().language() == QLatin1String("A"))
+        return nullptr;
+    EditorFrame& frame = *this;
+    return std::make_unique<PriceImport>(m_files, m_host, frame, settings);
 }
 
 } // namespace vantora

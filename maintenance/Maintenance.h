@@ -5,17 +5,20 @@
 #include "maintenance/EditorSupport.h"
 #include "maintenance/LanguageList.h"
 #include "maintenance/PriceConversion.h"
+#include "maintenance/PriceImport.h"
 #include "maintenance/TextEditor.h"
 
 #include <QObject>
 
 #include <array>
+#include <memory>
 #include <span>
 
 namespace vantora {
 
 class Catalogue;
 class Dialogs;
+class SettingsStore;
 class SystemFormat;
 
 // What the maintenance window frmSGDE2 shows around its editors. A control
@@ -98,6 +101,10 @@ public:
     void createNewLanguage();     // Command3 "Create New Language"
     void updatePrices();          // Command7 "UPDATE"
     void cancelPrices();          // Command8 "CANCEL"
+    // cmdImportPrices "Import Price List...": an import of a price list into
+    // the working language's prices, its columns remembered in the settings.
+    // None unless the price conversion is on show.
+    std::unique_ptr<PriceImport> importPrices(SettingsStore& settings);
 
 signals:
     // The hourglass goes on or off while a long step runs.
@@ -115,6 +122,7 @@ private:
     void editorRefused() override;
 
     LanguageFiles m_files;
+    MaintenanceHost& m_host;
     MaintenanceView m_view;
     Captions m_captions;
     LanguageList m_languages;

@@ -45,6 +45,7 @@ void PriceConversion::hideControls()
 {
     PriceConversionView& v = m_view;
     v.Command7Visible = v.Command8Visible = v.Command9Visible = false;
+    v.cmdImportPricesVisible = false;
     v.Text7Visible.fill(false);
     v.Text8Visible.fill(false);
     v.Label5Visible = v.Label6Visible = false;
@@ -103,6 +104,7 @@ bool PriceConversion::open()
     v.Text8Visible.fill(true);
     v.Label5Visible = v.Label6Visible = true;
     v.Command7Visible = v.Command8Visible = v.Command9Visible = true;
+    v.cmdImportPricesVisible = true;
     v.Text12Visible = true;
     v.VScroll1.visible = true;
     // Position 0 in the middle row; the tables are new, so nothing is stored back.

@@ -27,6 +27,7 @@ struct PriceConversionView
     bool Command7Visible = false;
     bool Command8Visible = false;
     bool Command9Visible = false;
+    bool cmdImportPricesVisible = false; // "Import Price List..."
     // Grows whenever the keyboard focus is to go to Text8(2).
     int middleRowFocus = 0;
     QStringList List2; // the sorted set of distinct price texts; never shown

@@ -184,11 +184,10 @@ void TextEditor::saveItemPrice()
     // as "NO STOCK"; an item without a master price shows no price to save.
     if (m_readOnly || !priceBoxesShown())
         return;
-    const Catalogue& catalogue = m_files.catalogue();
-    m_view.Text5 = MONYFMT(m_view.Text5.left(8), 8, catalogue.moneyMode(), m_files.decimalSeparator());
-    const QString stored = FN_LISTL(m_view.Text5, catalogue.listPricesShown());
+    m_view.Text5 = m_files.typedPrice(m_view.Text5);
+    const QByteArray stored = m_files.storedPrice(m_view.Text5);
     if (!m_files.rewrite(Catalogue::ItemSlot, shownRecord, m_item,
-                         [&](ItemRecord& r) { r.price.set(m_files.encodeField(stored, 8)); }))
+                         [&](ItemRecord& r) { r.price.set(stored); }))
         stopWriting();
 }
 

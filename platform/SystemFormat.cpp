@@ -19,4 +19,9 @@ QString LocaleSystemFormat::shortDate() const
     return QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
 }
 
+QDateTime LocaleSystemFormat::now() const
+{
+    return QDateTime::currentDateTime();
+}
+
 } // namespace vantora

@@ -2,6 +2,7 @@
 
 #include <QChar>
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 
 namespace vantora {
@@ -21,6 +22,9 @@ public:
     // Today's date in the short form of the program's language: the user's
     // own form wherever the system speaks that language.
     virtual QString shortDate() const = 0;
+
+    // The time now, for the times written into files and their names.
+    virtual QDateTime now() const = 0;
 };
 
 // The real settings of the user's locale.
@@ -29,6 +33,7 @@ class LocaleSystemFormat final : public SystemFormat
 public:
     QChar decimalSeparator() const override;
     QString shortDate() const override;
+    QDateTime now() const override;
 };
 
 // Fixed settings, for tests and for tools that must not depend on the machine.
@@ -41,11 +46,15 @@ public:
     }
     QChar decimalSeparator() const override { return m_separator; }
     QString shortDate() const override { return m_date; }
+    // A fixed time, the day of the fixed date.
+    QDateTime now() const override { return m_now; }
     void setDecimalSeparator(QChar separator) { m_separator = separator; }
+    void setNow(const QDateTime& now) { m_now = now; }
 
 private:
     QChar m_separator;
     QString m_date;
+    QDateTime m_now{QDate(2026, 12, 13), QTime(10, 15, 0)};
 };
 
 } // namespace vantora

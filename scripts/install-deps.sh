@@ -10,7 +10,7 @@ profile=${1:-run}
 
 run_packages=(
     cmake make g++ pkg-config
-    qt6-base-dev libyaml-cpp-dev libcups2-dev
+    qt6-base-dev libyaml-cpp-dev libcups2-dev libcsv-dev
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     fonts-liberation2 fonts-dejavu-core
 )

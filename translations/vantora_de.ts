@@ -308,6 +308,288 @@ Vor dem Fehler wurden bereits einige Preise geändert.</translation>
     </message>
 </context>
 <context>
+    <name>PriceImport</name>
+    <message>
+        <source>Part code not in the catalogue</source>
+        <translation>Artikelnummer nicht im Katalog</translation>
+    </message>
+    <message>
+        <source>Not in the price list</source>
+        <translation>Nicht in der Preisliste</translation>
+    </message>
+    <message>
+        <source>Different prices for one item</source>
+        <translation>Verschiedene Preise für einen Artikel</translation>
+    </message>
+    <message>
+        <source>Price cannot be read</source>
+        <translation>Preis nicht lesbar</translation>
+    </message>
+    <message>
+        <source>Price does not fit the price field</source>
+        <translation>Preis passt nicht in das Preisfeld</translation>
+    </message>
+    <message>
+        <source>No price in the English master</source>
+        <translation>Kein Preis im englischen Stammkatalog</translation>
+    </message>
+    <message>
+        <source>semicolon</source>
+        <translation>Semikolon</translation>
+    </message>
+    <message>
+        <source>tab</source>
+        <translation>Tabulator</translation>
+    </message>
+    <message>
+        <source>comma</source>
+        <translation>Komma</translation>
+    </message>
+    <message>
+        <source>The English master&apos;s prices are never changed by an import. Choose the language whose prices the price list holds first.</source>
+        <translation>Die Preise des englischen Stammkatalogs werden durch einen Import nie geändert. Wählen Sie zuerst die Sprache, deren Preise die Preisliste enthält.</translation>
+    </message>
+    <message>
+        <source>The list prices are hidden (Help, Prices). Show the list prices before importing a price list.</source>
+        <translation>Die Listenpreise sind ausgeblendet (Hilfe, Preise). Blenden Sie die Listenpreise ein, bevor Sie eine Preisliste importieren.</translation>
+    </message>
+    <message>
+        <source>Import Price List</source>
+        <translation>Preisliste importieren</translation>
+    </message>
+    <message>
+        <source>Price lists (*.csv *.txt);;All files (*)</source>
+        <translation>Preislisten (*.csv *.txt);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>The price list &quot;%1&quot; cannot be read: %2</source>
+        <translation>Die Preisliste „%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The price list &quot;%1&quot; is too large (%2 MB) to be a price list; the largest read is %3 MB.</source>
+        <translation>Die Datei „%1“ ist zu groß (%2 MB), um eine Preisliste zu sein; gelesen werden höchstens %3 MB.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a price list that can be read. %2</source>
+        <translation>Die Datei „%1“ ist keine lesbare Preisliste. %2</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>from zero</source>
+        <translation>von null</translation>
+    </message>
+    <message>
+        <source>%1%2 %</source>
+        <translation>%1%2 %</translation>
+    </message>
+    <message>
+        <source>double quotes</source>
+        <translation>doppelte Anführungszeichen</translation>
+    </message>
+    <message>
+        <source>single quotes</source>
+        <translation>einfache Anführungszeichen</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>UTF-8 with byte order mark</source>
+        <translation>UTF-8 mit Byte-Order-Mark</translation>
+    </message>
+    <message>
+        <source>UTF-8</source>
+        <translation>UTF-8</translation>
+    </message>
+    <message>
+        <source>separator %1, quoting %2, encoding %3, decimal separator &quot;%4&quot;; part codes from %5, prices from %6</source>
+        <translation>Trennzeichen %1, Anführungszeichen %2, Kodierung %3, Dezimaltrennzeichen „%4“; Artikelnummern aus %5, Preise aus %6</translation>
+    </message>
+    <message>
+        <source>VANTORA price import</source>
+        <translation>VANTORA-Preisimport</translation>
+    </message>
+    <message>
+        <source>Price list: %1</source>
+        <translation>Preisliste: %1</translation>
+    </message>
+    <message>
+        <source>Language: %1, item file %2</source>
+        <translation>Sprache: %1, Artikeldatei %2</translation>
+    </message>
+    <message>
+        <source>Imported: %1</source>
+        <translation>Importiert: %1</translation>
+    </message>
+    <message>
+        <source>Read as: %1</source>
+        <translation>Gelesen als: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Prices changed: %n</source>
+        <translation>
+            <numerusform>Geänderte Preise: %n</numerusform>
+            <numerusform>Geänderte Preise: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 -&gt; %2 (%3)</source>
+        <translation>%1 -&gt; %2 (%3)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Prices the same as before: %n</source>
+        <translation>
+            <numerusform>Unveränderte Preise: %n</numerusform>
+            <numerusform>Unveränderte Preise: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>not accepted</source>
+        <translation>nicht übernommen</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot;: %3</source>
+        <translation>Zeile %1: „%2“: %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>Prices not written: %n</source>
+        <translation>
+            <numerusform>Nicht geschriebene Preise: %n</numerusform>
+            <numerusform>Nicht geschriebene Preise: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot;</source>
+        <translation>Zeile %1: „%2“</translation>
+    </message>
+    <message numerus="yes">
+        <source>Part codes not in the catalogue: %n</source>
+        <translation>
+            <numerusform>Artikelnummern nicht im Katalog: %n</numerusform>
+            <numerusform>Artikelnummern nicht im Katalog: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Items not in the price list, whose prices stay: %n</source>
+        <translation>
+            <numerusform>Artikel nicht in der Preisliste, deren Preise bleiben: %n</numerusform>
+            <numerusform>Artikel nicht in der Preisliste, deren Preise bleiben: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Lines without a part code: %n</source>
+        <translation>
+            <numerusform>Zeilen ohne Artikelnummer: %n</numerusform>
+            <numerusform>Zeilen ohne Artikelnummer: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The prices before this import are kept in &quot;%1&quot;; Undo Last Import puts them back.</source>
+        <translation>Die Preise vor diesem Import sind in „%1“ gesichert; „Letzten Import rückgängig machen“ stellt sie wieder her.</translation>
+    </message>
+    <message>
+        <source>The language file &quot;%1&quot; cannot be written: it is read-only. No price was changed.</source>
+        <translation>In die Sprachdatei „%1“ kann nicht geschrieben werden: Sie ist schreibgeschützt. Es wurde kein Preis geändert.</translation>
+    </message>
+    <message>
+        <source>No price was changed.</source>
+        <translation>Es wurde kein Preis geändert.</translation>
+    </message>
+    <message>
+        <source>No accepted price differs from the price the item holds: nothing was written.</source>
+        <translation>Kein übernommener Preis weicht vom Preis des Artikels ab: Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>Price import %1 %2.txt</source>
+        <translation>Preisimport %1 %2.txt</translation>
+    </message>
+    <message>
+        <source>Price import %1 %2 (%3).txt</source>
+        <translation>Preisimport %1 %2 (%3).txt</translation>
+    </message>
+    <message>
+        <source>The backup &quot;%1&quot; cannot be written: %2</source>
+        <translation>Die Sicherung „%1“ kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>The report &quot;%1&quot; cannot be written: %2</source>
+        <translation>Der Bericht „%1“ kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Some prices were changed before the failure.</source>
+        <translation>Vor dem Fehler wurden bereits einige Preise geändert.</translation>
+    </message>
+    <message>
+        <source>It is not a backup of a price import, or it is damaged.</source>
+        <translation>Sie ist keine Sicherung eines Preisimports oder sie ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>The backup &quot;%1&quot; cannot be used: %2</source>
+        <translation>Die Sicherung „%1“ kann nicht verwendet werden: %2</translation>
+    </message>
+    <message>
+        <source>it belongs to another language.</source>
+        <translation>sie gehört zu einer anderen Sprache.</translation>
+    </message>
+    <message>
+        <source>item %1</source>
+        <translation>Artikel %1</translation>
+    </message>
+    <message>
+        <source>Some prices were put back before the failure.</source>
+        <translation>Vor dem Fehler wurden bereits einige Preise zurückgesetzt.</translation>
+    </message>
+    <message>
+        <source>No price was changed; the backup is kept.</source>
+        <translation>Es wurde kein Preis geändert; die Sicherung bleibt erhalten.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The prices of the import of %1 are put back: %n item(s).</source>
+        <translation>
+            <numerusform>Die Preise des Imports vom %1 sind zurückgesetzt: %n Artikel.</numerusform>
+            <numerusform>Die Preise des Imports vom %1 sind zurückgesetzt: %n Artikel.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) changed since the import keep their price: %1.</source>
+        <translation>
+            <numerusform>%n seit dem Import geänderter Artikel behält seinen Preis: %1.</numerusform>
+            <numerusform>%n seit dem Import geänderte Artikel behalten ihren Preis: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Change beyond ±30 %</source>
+        <translation>Änderung über ±30 %</translation>
+    </message>
+</context>
+<context>
+    <name>PriceList</name>
+    <message>
+        <source>It holds zero bytes, as a spreadsheet&apos;s own file or a text in UTF-16 does. Save the price list as CSV (comma or semicolon separated values) and import that file.</source>
+        <translation>Sie enthält Null-Bytes, wie eine Datei im eigenen Format einer Tabellenkalkulation oder ein Text in UTF-16. Speichern Sie die Preisliste als CSV (durch Komma oder Semikolon getrennte Werte) und importieren Sie diese Datei.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to read it.</source>
+        <translation>Zum Lesen ist nicht genug Speicher frei.</translation>
+    </message>
+    <message>
+        <source>It cannot be read at line %1: %2</source>
+        <translation>Sie kann in Zeile %1 nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>A quoted field is not closed: its quote has no partner up to the end of the file (the field begins on line %1).</source>
+        <translation>Ein Feld in Anführungszeichen ist nicht geschlossen: Sein Anführungszeichen hat bis zum Dateiende kein Gegenstück (das Feld beginnt in Zeile %1).</translation>
+    </message>
+</context>
+<context>
     <name>Program</name>
     <message>
         <source>%1
@@ -730,6 +1012,232 @@ Ohne diese Datei kann VANTORA nicht starten.</translation>
     <message>
         <source>Recent Quotes</source>
         <translation>Zuletzt verwendete Angebote</translation>
+    </message>
+</context>
+<context>
+    <name>vantora::MaintenanceWindow</name>
+    <message>
+        <source>Import Price List…</source>
+        <translation>Preisliste importieren…</translation>
+    </message>
+</context>
+<context>
+    <name>vantora::PriceImportDialog</name>
+    <message>
+        <source>%1 (detected)</source>
+        <translation>%1 (erkannt)</translation>
+    </message>
+    <message>
+        <source>Comma ,</source>
+        <translation>Komma ,</translation>
+    </message>
+    <message>
+        <source>Semicolon ;</source>
+        <translation>Semikolon ;</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tabulator</translation>
+    </message>
+    <message>
+        <source>Double quotes &quot;</source>
+        <translation>Doppelte Anführungszeichen &quot;</translation>
+    </message>
+    <message>
+        <source>Single quotes &apos;</source>
+        <translation>Einfache Anführungszeichen &apos;</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>UTF-8 with byte order mark</source>
+        <translation>UTF-8 mit Byte-Order-Mark</translation>
+    </message>
+    <message>
+        <source>UTF-8</source>
+        <translation>UTF-8</translation>
+    </message>
+    <message>
+        <source>%1 (the catalogue&apos;s)</source>
+        <translation>%1 (die des Katalogs)</translation>
+    </message>
+    <message>
+        <source>Point .</source>
+        <translation>Punkt .</translation>
+    </message>
+    <message>
+        <source>All rows</source>
+        <translation>Alle Zeilen</translation>
+    </message>
+    <message>
+        <source>Prices to write</source>
+        <translation>Zu schreibende Preise</translation>
+    </message>
+    <message>
+        <source>Part codes not in the catalogue</source>
+        <translation>Artikelnummern nicht im Katalog</translation>
+    </message>
+    <message>
+        <source>Items not in the price list</source>
+        <translation>Artikel nicht in der Preisliste</translation>
+    </message>
+    <message>
+        <source>Different prices for one item</source>
+        <translation>Verschiedene Preise für einen Artikel</translation>
+    </message>
+    <message>
+        <source>Prices that cannot be read</source>
+        <translation>Nicht lesbare Preise</translation>
+    </message>
+    <message>
+        <source>Prices that do not fit the price field</source>
+        <translation>Preise, die nicht in das Preisfeld passen</translation>
+    </message>
+    <message>
+        <source>Items without a price in the English master</source>
+        <translation>Artikel ohne Preis im englischen Stammkatalog</translation>
+    </message>
+    <message>
+        <source>Import Price List</source>
+        <translation>Preisliste importieren</translation>
+    </message>
+    <message>
+        <source>Price list:</source>
+        <translation>Preisliste:</translation>
+    </message>
+    <message>
+        <source>Choose File…</source>
+        <translation>Datei wählen…</translation>
+    </message>
+    <message>
+        <source>Separator:</source>
+        <translation>Trennzeichen:</translation>
+    </message>
+    <message>
+        <source>Quoting:</source>
+        <translation>Anführungszeichen:</translation>
+    </message>
+    <message>
+        <source>Decimal separator:</source>
+        <translation>Dezimaltrennzeichen:</translation>
+    </message>
+    <message>
+        <source>Encoding:</source>
+        <translation>Kodierung:</translation>
+    </message>
+    <message>
+        <source>The first line holds the column names</source>
+        <translation>Die erste Zeile enthält die Spaltennamen</translation>
+    </message>
+    <message>
+        <source>Part code column:</source>
+        <translation>Spalte der Artikelnummer:</translation>
+    </message>
+    <message>
+        <source>Price column:</source>
+        <translation>Spalte des Preises:</translation>
+    </message>
+    <message>
+        <source>Show:</source>
+        <translation>Anzeigen:</translation>
+    </message>
+    <message>
+        <source>Accept Shown</source>
+        <translation>Angezeigte übernehmen</translation>
+    </message>
+    <message>
+        <source>Reject Shown</source>
+        <translation>Angezeigte ablehnen</translation>
+    </message>
+    <message>
+        <source>Undo Last Import</source>
+        <translation>Letzten Import rückgängig machen</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Anwenden</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>The first line holds the column names (detected: %1)</source>
+        <translation>Die erste Zeile enthält die Spaltennamen (erkannt: %1)</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nein</translation>
+    </message>
+    <message>
+        <source>Choose the price list to import.</source>
+        <translation>Wählen Sie die zu importierende Preisliste.</translation>
+    </message>
+    <message>
+        <source>The prices are written; the report is beside the catalogue.</source>
+        <translation>Die Preise sind geschrieben; der Bericht liegt beim Katalog.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n price(s) to write</source>
+        <translation>
+            <numerusform>%n zu schreibender Preis</numerusform>
+            <numerusform>%n zu schreibende Preise</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n part code(s) not in the catalogue</source>
+        <translation>
+            <numerusform>%n Artikelnummer nicht im Katalog</numerusform>
+            <numerusform>%n Artikelnummern nicht im Katalog</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Changes beyond ±30 %</source>
+        <translation>Änderungen über ±30 %</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n change(s) beyond ±30 %</source>
+        <translation>
+            <numerusform>%n Änderung über ±30 %</numerusform>
+            <numerusform>%n Änderungen über ±30 %</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>vantora::PriceImportModel</name>
+    <message>
+        <source>Write</source>
+        <translation>Schreiben</translation>
+    </message>
+    <message>
+        <source>Part code</source>
+        <translation>Artikelnummer</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Artikel</translation>
+    </message>
+    <message>
+        <source>Price now</source>
+        <translation>Preis jetzt</translation>
+    </message>
+    <message>
+        <source>New price</source>
+        <translation>Neuer Preis</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Änderung</translation>
+    </message>
+    <message>
+        <source>Flags</source>
+        <translation>Hinweise</translation>
     </message>
 </context>
 <context>

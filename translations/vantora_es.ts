@@ -308,6 +308,288 @@ Antes del fallo ya se habían cambiado algunos precios.</translation>
     </message>
 </context>
 <context>
+    <name>PriceImport</name>
+    <message>
+        <source>Part code not in the catalogue</source>
+        <translation>Referencia que no está en el catálogo</translation>
+    </message>
+    <message>
+        <source>Not in the price list</source>
+        <translation>No está en la lista de precios</translation>
+    </message>
+    <message>
+        <source>Different prices for one item</source>
+        <translation>Varios precios para un mismo artículo</translation>
+    </message>
+    <message>
+        <source>Price cannot be read</source>
+        <translation>Precio ilegible</translation>
+    </message>
+    <message>
+        <source>Price does not fit the price field</source>
+        <translation>El precio no cabe en el campo de precio</translation>
+    </message>
+    <message>
+        <source>No price in the English master</source>
+        <translation>Sin precio en el catálogo maestro en inglés</translation>
+    </message>
+    <message>
+        <source>semicolon</source>
+        <translation>punto y coma</translation>
+    </message>
+    <message>
+        <source>tab</source>
+        <translation>tabulador</translation>
+    </message>
+    <message>
+        <source>comma</source>
+        <translation>coma</translation>
+    </message>
+    <message>
+        <source>The English master&apos;s prices are never changed by an import. Choose the language whose prices the price list holds first.</source>
+        <translation>Una importación nunca cambia los precios del catálogo maestro en inglés. Elija primero el idioma cuyos precios contiene la lista.</translation>
+    </message>
+    <message>
+        <source>The list prices are hidden (Help, Prices). Show the list prices before importing a price list.</source>
+        <translation>Los precios de lista están ocultos (Ayuda, Precios). Muestre los precios de lista antes de importar una lista de precios.</translation>
+    </message>
+    <message>
+        <source>Import Price List</source>
+        <translation>Importar lista de precios</translation>
+    </message>
+    <message>
+        <source>Price lists (*.csv *.txt);;All files (*)</source>
+        <translation>Listas de precios (*.csv *.txt);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>The price list &quot;%1&quot; cannot be read: %2</source>
+        <translation>No se puede leer la lista de precios «%1»: %2</translation>
+    </message>
+    <message>
+        <source>The price list &quot;%1&quot; is too large (%2 MB) to be a price list; the largest read is %3 MB.</source>
+        <translation>El archivo «%1» es demasiado grande (%2 MB) para ser una lista de precios; como máximo se leen %3 MB.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a price list that can be read. %2</source>
+        <translation>El archivo «%1» no es una lista de precios legible. %2</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Columna %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>from zero</source>
+        <translation>desde cero</translation>
+    </message>
+    <message>
+        <source>%1%2 %</source>
+        <translation>%1%2 %</translation>
+    </message>
+    <message>
+        <source>double quotes</source>
+        <translation>comillas dobles</translation>
+    </message>
+    <message>
+        <source>single quotes</source>
+        <translation>comillas simples</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>UTF-8 with byte order mark</source>
+        <translation>UTF-8 con marca de orden de bytes</translation>
+    </message>
+    <message>
+        <source>UTF-8</source>
+        <translation>UTF-8</translation>
+    </message>
+    <message>
+        <source>separator %1, quoting %2, encoding %3, decimal separator &quot;%4&quot;; part codes from %5, prices from %6</source>
+        <translation>separador %1, comillas %2, codificación %3, separador decimal «%4»; referencias de %5, precios de %6</translation>
+    </message>
+    <message>
+        <source>VANTORA price import</source>
+        <translation>Importación de precios de VANTORA</translation>
+    </message>
+    <message>
+        <source>Price list: %1</source>
+        <translation>Lista de precios: %1</translation>
+    </message>
+    <message>
+        <source>Language: %1, item file %2</source>
+        <translation>Idioma: %1, archivo de artículos %2</translation>
+    </message>
+    <message>
+        <source>Imported: %1</source>
+        <translation>Importado: %1</translation>
+    </message>
+    <message>
+        <source>Read as: %1</source>
+        <translation>Leído como: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Prices changed: %n</source>
+        <translation>
+            <numerusform>Precios cambiados: %n</numerusform>
+            <numerusform>Precios cambiados: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 -&gt; %2 (%3)</source>
+        <translation>%1 -&gt; %2 (%3)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Prices the same as before: %n</source>
+        <translation>
+            <numerusform>Precios sin cambios: %n</numerusform>
+            <numerusform>Precios sin cambios: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>not accepted</source>
+        <translation>no aceptado</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot;: %3</source>
+        <translation>línea %1: «%2»: %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>Prices not written: %n</source>
+        <translation>
+            <numerusform>Precios no escritos: %n</numerusform>
+            <numerusform>Precios no escritos: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot;</source>
+        <translation>línea %1: «%2»</translation>
+    </message>
+    <message numerus="yes">
+        <source>Part codes not in the catalogue: %n</source>
+        <translation>
+            <numerusform>Referencias que no están en el catálogo: %n</numerusform>
+            <numerusform>Referencias que no están en el catálogo: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Items not in the price list, whose prices stay: %n</source>
+        <translation>
+            <numerusform>Artículos que no están en la lista y conservan su precio: %n</numerusform>
+            <numerusform>Artículos que no están en la lista y conservan su precio: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Lines without a part code: %n</source>
+        <translation>
+            <numerusform>Líneas sin referencia: %n</numerusform>
+            <numerusform>Líneas sin referencia: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The prices before this import are kept in &quot;%1&quot;; Undo Last Import puts them back.</source>
+        <translation>Los precios anteriores a esta importación se guardan en «%1»; «Deshacer la última importación» los repone.</translation>
+    </message>
+    <message>
+        <source>The language file &quot;%1&quot; cannot be written: it is read-only. No price was changed.</source>
+        <translation>No se puede escribir en el archivo de idioma «%1»: es de solo lectura. No se ha cambiado ningún precio.</translation>
+    </message>
+    <message>
+        <source>No price was changed.</source>
+        <translation>No se ha cambiado ningún precio.</translation>
+    </message>
+    <message>
+        <source>No accepted price differs from the price the item holds: nothing was written.</source>
+        <translation>Ningún precio aceptado difiere del precio actual del artículo: no se ha escrito nada.</translation>
+    </message>
+    <message>
+        <source>Price import %1 %2.txt</source>
+        <translation>Importación de precios %1 %2.txt</translation>
+    </message>
+    <message>
+        <source>Price import %1 %2 (%3).txt</source>
+        <translation>Importación de precios %1 %2 (%3).txt</translation>
+    </message>
+    <message>
+        <source>The backup &quot;%1&quot; cannot be written: %2</source>
+        <translation>No se puede escribir la copia de seguridad «%1»: %2</translation>
+    </message>
+    <message>
+        <source>The report &quot;%1&quot; cannot be written: %2</source>
+        <translation>No se puede escribir el informe «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Some prices were changed before the failure.</source>
+        <translation>Antes del fallo ya se habían cambiado algunos precios.</translation>
+    </message>
+    <message>
+        <source>It is not a backup of a price import, or it is damaged.</source>
+        <translation>No es una copia de seguridad de una importación de precios, o está dañada.</translation>
+    </message>
+    <message>
+        <source>The backup &quot;%1&quot; cannot be used: %2</source>
+        <translation>No se puede usar la copia de seguridad «%1»: %2</translation>
+    </message>
+    <message>
+        <source>it belongs to another language.</source>
+        <translation>pertenece a otro idioma.</translation>
+    </message>
+    <message>
+        <source>item %1</source>
+        <translation>artículo %1</translation>
+    </message>
+    <message>
+        <source>Some prices were put back before the failure.</source>
+        <translation>Antes del fallo ya se habían repuesto algunos precios.</translation>
+    </message>
+    <message>
+        <source>No price was changed; the backup is kept.</source>
+        <translation>No se ha cambiado ningún precio; se conserva la copia de seguridad.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The prices of the import of %1 are put back: %n item(s).</source>
+        <translation>
+            <numerusform>Se han repuesto los precios de la importación del %1: %n artículo.</numerusform>
+            <numerusform>Se han repuesto los precios de la importación del %1: %n artículos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) changed since the import keep their price: %1.</source>
+        <translation>
+            <numerusform>%n artículo modificado desde la importación conserva su precio: %1.</numerusform>
+            <numerusform>%n artículos modificados desde la importación conservan su precio: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Change beyond ±30 %</source>
+        <translation>Cambio de más de ±30 %</translation>
+    </message>
+</context>
+<context>
+    <name>PriceList</name>
+    <message>
+        <source>It holds zero bytes, as a spreadsheet&apos;s own file or a text in UTF-16 does. Save the price list as CSV (comma or semicolon separated values) and import that file.</source>
+        <translation>Contiene bytes nulos, como el archivo propio de una hoja de cálculo o un texto en UTF-16. Guarde la lista de precios como CSV (valores separados por comas o por punto y coma) e importe ese archivo.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to read it.</source>
+        <translation>No hay memoria suficiente para leerlo.</translation>
+    </message>
+    <message>
+        <source>It cannot be read at line %1: %2</source>
+        <translation>No se puede leer en la línea %1: %2</translation>
+    </message>
+    <message>
+        <source>A quoted field is not closed: its quote has no partner up to the end of the file (the field begins on line %1).</source>
+        <translation>Un campo entre comillas no está cerrado: su comilla no tiene pareja hasta el final del archivo (el campo empieza en la línea %1).</translation>
+    </message>
+</context>
+<context>
     <name>Program</name>
     <message>
         <source>%1
@@ -730,6 +1012,232 @@ VANTORA no puede iniciarse sin este archivo.</translation>
     <message>
         <source>Recent Quotes</source>
         <translation>Presupuestos recientes</translation>
+    </message>
+</context>
+<context>
+    <name>vantora::MaintenanceWindow</name>
+    <message>
+        <source>Import Price List…</source>
+        <translation>Importar lista de precios…</translation>
+    </message>
+</context>
+<context>
+    <name>vantora::PriceImportDialog</name>
+    <message>
+        <source>%1 (detected)</source>
+        <translation>%1 (detectado)</translation>
+    </message>
+    <message>
+        <source>Comma ,</source>
+        <translation>Coma ,</translation>
+    </message>
+    <message>
+        <source>Semicolon ;</source>
+        <translation>Punto y coma ;</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tabulador</translation>
+    </message>
+    <message>
+        <source>Double quotes &quot;</source>
+        <translation>Comillas dobles &quot;</translation>
+    </message>
+    <message>
+        <source>Single quotes &apos;</source>
+        <translation>Comillas simples &apos;</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>UTF-8 with byte order mark</source>
+        <translation>UTF-8 con marca de orden de bytes</translation>
+    </message>
+    <message>
+        <source>UTF-8</source>
+        <translation>UTF-8</translation>
+    </message>
+    <message>
+        <source>%1 (the catalogue&apos;s)</source>
+        <translation>%1 (el del catálogo)</translation>
+    </message>
+    <message>
+        <source>Point .</source>
+        <translation>Punto .</translation>
+    </message>
+    <message>
+        <source>All rows</source>
+        <translation>Todas las filas</translation>
+    </message>
+    <message>
+        <source>Prices to write</source>
+        <translation>Precios que escribir</translation>
+    </message>
+    <message>
+        <source>Part codes not in the catalogue</source>
+        <translation>Referencias que no están en el catálogo</translation>
+    </message>
+    <message>
+        <source>Items not in the price list</source>
+        <translation>Artículos que no están en la lista de precios</translation>
+    </message>
+    <message>
+        <source>Different prices for one item</source>
+        <translation>Varios precios para un mismo artículo</translation>
+    </message>
+    <message>
+        <source>Prices that cannot be read</source>
+        <translation>Precios ilegibles</translation>
+    </message>
+    <message>
+        <source>Prices that do not fit the price field</source>
+        <translation>Precios que no caben en el campo de precio</translation>
+    </message>
+    <message>
+        <source>Items without a price in the English master</source>
+        <translation>Artículos sin precio en el catálogo maestro en inglés</translation>
+    </message>
+    <message>
+        <source>Import Price List</source>
+        <translation>Importar lista de precios</translation>
+    </message>
+    <message>
+        <source>Price list:</source>
+        <translation>Lista de precios:</translation>
+    </message>
+    <message>
+        <source>Choose File…</source>
+        <translation>Elegir archivo…</translation>
+    </message>
+    <message>
+        <source>Separator:</source>
+        <translation>Separador:</translation>
+    </message>
+    <message>
+        <source>Quoting:</source>
+        <translation>Comillas:</translation>
+    </message>
+    <message>
+        <source>Decimal separator:</source>
+        <translation>Separador decimal:</translation>
+    </message>
+    <message>
+        <source>Encoding:</source>
+        <translation>Codificación:</translation>
+    </message>
+    <message>
+        <source>The first line holds the column names</source>
+        <translation>La primera línea contiene los nombres de las columnas</translation>
+    </message>
+    <message>
+        <source>Part code column:</source>
+        <translation>Columna de referencias:</translation>
+    </message>
+    <message>
+        <source>Price column:</source>
+        <translation>Columna de precios:</translation>
+    </message>
+    <message>
+        <source>Show:</source>
+        <translation>Mostrar:</translation>
+    </message>
+    <message>
+        <source>Accept Shown</source>
+        <translation>Aceptar las mostradas</translation>
+    </message>
+    <message>
+        <source>Reject Shown</source>
+        <translation>Rechazar las mostradas</translation>
+    </message>
+    <message>
+        <source>Undo Last Import</source>
+        <translation>Deshacer la última importación</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>The first line holds the column names (detected: %1)</source>
+        <translation>La primera línea contiene los nombres de las columnas (detectado: %1)</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>sí</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Choose the price list to import.</source>
+        <translation>Elija la lista de precios que desea importar.</translation>
+    </message>
+    <message>
+        <source>The prices are written; the report is beside the catalogue.</source>
+        <translation>Los precios se han escrito; el informe está junto al catálogo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n price(s) to write</source>
+        <translation>
+            <numerusform>%n precio que escribir</numerusform>
+            <numerusform>%n precios que escribir</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n part code(s) not in the catalogue</source>
+        <translation>
+            <numerusform>%n referencia que no está en el catálogo</numerusform>
+            <numerusform>%n referencias que no están en el catálogo</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Changes beyond ±30 %</source>
+        <translation>Cambios de más de ±30 %</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n change(s) beyond ±30 %</source>
+        <translation>
+            <numerusform>%n cambio de más de ±30 %</numerusform>
+            <numerusform>%n cambios de más de ±30 %</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>vantora::PriceImportModel</name>
+    <message>
+        <source>Write</source>
+        <translation>Escribir</translation>
+    </message>
+    <message>
+        <source>Part code</source>
+        <translation>Referencia</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Artículo</translation>
+    </message>
+    <message>
+        <source>Price now</source>
+        <translation>Precio actual</translation>
+    </message>
+    <message>
+        <source>New price</source>
+        <translation>Precio nuevo</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Cambio</translation>
+    </message>
+    <message>
+        <source>Flags</source>
+        <translation>Avisos</translation>
     </message>
 </context>
 <context>

@@ -308,6 +308,288 @@ Certains prix ont été modifiés avant l’erreur.</translation>
     </message>
 </context>
 <context>
+    <name>PriceImport</name>
+    <message>
+        <source>Part code not in the catalogue</source>
+        <translation>Référence absente du catalogue</translation>
+    </message>
+    <message>
+        <source>Not in the price list</source>
+        <translation>Absent de la liste de prix</translation>
+    </message>
+    <message>
+        <source>Different prices for one item</source>
+        <translation>Plusieurs prix pour un même article</translation>
+    </message>
+    <message>
+        <source>Price cannot be read</source>
+        <translation>Prix illisible</translation>
+    </message>
+    <message>
+        <source>Price does not fit the price field</source>
+        <translation>Prix trop long pour le champ de prix</translation>
+    </message>
+    <message>
+        <source>No price in the English master</source>
+        <translation>Pas de prix dans le catalogue de référence anglais</translation>
+    </message>
+    <message>
+        <source>semicolon</source>
+        <translation>point-virgule</translation>
+    </message>
+    <message>
+        <source>tab</source>
+        <translation>tabulation</translation>
+    </message>
+    <message>
+        <source>comma</source>
+        <translation>virgule</translation>
+    </message>
+    <message>
+        <source>The English master&apos;s prices are never changed by an import. Choose the language whose prices the price list holds first.</source>
+        <translation>Une importation ne modifie jamais les prix du catalogue de référence anglais. Choisissez d’abord la langue dont la liste contient les prix.</translation>
+    </message>
+    <message>
+        <source>The list prices are hidden (Help, Prices). Show the list prices before importing a price list.</source>
+        <translation>Les prix catalogue sont masqués (Aide, Prix). Affichez les prix catalogue avant d’importer une liste de prix.</translation>
+    </message>
+    <message>
+        <source>Import Price List</source>
+        <translation>Importer une liste de prix</translation>
+    </message>
+    <message>
+        <source>Price lists (*.csv *.txt);;All files (*)</source>
+        <translation>Listes de prix (*.csv *.txt);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>The price list &quot;%1&quot; cannot be read: %2</source>
+        <translation>Impossible de lire la liste de prix «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The price list &quot;%1&quot; is too large (%2 MB) to be a price list; the largest read is %3 MB.</source>
+        <translation>Le fichier «&#xa0;%1&#xa0;» est trop volumineux (%2 Mo) pour être une liste de prix&#xa0;; la taille maximale lue est de %3 Mo.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a price list that can be read. %2</source>
+        <translation>Le fichier «&#xa0;%1&#xa0;» n’est pas une liste de prix lisible. %2</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Colonne %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>from zero</source>
+        <translation>depuis zéro</translation>
+    </message>
+    <message>
+        <source>%1%2 %</source>
+        <translation>%1%2&#xa0;%</translation>
+    </message>
+    <message>
+        <source>double quotes</source>
+        <translation>guillemets doubles</translation>
+    </message>
+    <message>
+        <source>single quotes</source>
+        <translation>guillemets simples</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>UTF-8 with byte order mark</source>
+        <translation>UTF-8 avec indicateur d’ordre des octets</translation>
+    </message>
+    <message>
+        <source>UTF-8</source>
+        <translation>UTF-8</translation>
+    </message>
+    <message>
+        <source>separator %1, quoting %2, encoding %3, decimal separator &quot;%4&quot;; part codes from %5, prices from %6</source>
+        <translation>séparateur %1, guillemets %2, encodage %3, séparateur décimal «&#xa0;%4&#xa0;»&#xa0;; références tirées de %5, prix tirés de %6</translation>
+    </message>
+    <message>
+        <source>VANTORA price import</source>
+        <translation>Importation de prix VANTORA</translation>
+    </message>
+    <message>
+        <source>Price list: %1</source>
+        <translation>Liste de prix&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Language: %1, item file %2</source>
+        <translation>Langue&#xa0;: %1, fichier des articles %2</translation>
+    </message>
+    <message>
+        <source>Imported: %1</source>
+        <translation>Importé le&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Read as: %1</source>
+        <translation>Lu comme&#xa0;: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Prices changed: %n</source>
+        <translation>
+            <numerusform>Prix modifiés&#xa0;: %n</numerusform>
+            <numerusform>Prix modifiés&#xa0;: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 -&gt; %2 (%3)</source>
+        <translation>%1 -&gt; %2 (%3)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Prices the same as before: %n</source>
+        <translation>
+            <numerusform>Prix inchangés&#xa0;: %n</numerusform>
+            <numerusform>Prix inchangés&#xa0;: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>not accepted</source>
+        <translation>non accepté</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot;: %3</source>
+        <translation>ligne %1&#xa0;: «&#xa0;%2&#xa0;»&#xa0;: %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>Prices not written: %n</source>
+        <translation>
+            <numerusform>Prix non écrits&#xa0;: %n</numerusform>
+            <numerusform>Prix non écrits&#xa0;: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot;</source>
+        <translation>ligne %1&#xa0;: «&#xa0;%2&#xa0;»</translation>
+    </message>
+    <message numerus="yes">
+        <source>Part codes not in the catalogue: %n</source>
+        <translation>
+            <numerusform>Références absentes du catalogue&#xa0;: %n</numerusform>
+            <numerusform>Références absentes du catalogue&#xa0;: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Items not in the price list, whose prices stay: %n</source>
+        <translation>
+            <numerusform>Articles absents de la liste, dont le prix reste&#xa0;: %n</numerusform>
+            <numerusform>Articles absents de la liste, dont le prix reste&#xa0;: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Lines without a part code: %n</source>
+        <translation>
+            <numerusform>Lignes sans référence&#xa0;: %n</numerusform>
+            <numerusform>Lignes sans référence&#xa0;: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The prices before this import are kept in &quot;%1&quot;; Undo Last Import puts them back.</source>
+        <translation>Les prix d’avant cette importation sont conservés dans «&#xa0;%1&#xa0;»&#xa0;; «&#xa0;Annuler la dernière importation&#xa0;» les rétablit.</translation>
+    </message>
+    <message>
+        <source>The language file &quot;%1&quot; cannot be written: it is read-only. No price was changed.</source>
+        <translation>Impossible d’écrire dans le fichier de langue «&#xa0;%1&#xa0;»&#xa0;: il est en lecture seule. Aucun prix n’a été modifié.</translation>
+    </message>
+    <message>
+        <source>No price was changed.</source>
+        <translation>Aucun prix n’a été modifié.</translation>
+    </message>
+    <message>
+        <source>No accepted price differs from the price the item holds: nothing was written.</source>
+        <translation>Aucun prix accepté ne diffère du prix actuel de l’article&#xa0;: rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>Price import %1 %2.txt</source>
+        <translation>Importation de prix %1 %2.txt</translation>
+    </message>
+    <message>
+        <source>Price import %1 %2 (%3).txt</source>
+        <translation>Importation de prix %1 %2 (%3).txt</translation>
+    </message>
+    <message>
+        <source>The backup &quot;%1&quot; cannot be written: %2</source>
+        <translation>Impossible d’écrire la sauvegarde «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The report &quot;%1&quot; cannot be written: %2</source>
+        <translation>Impossible d’écrire le rapport «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Some prices were changed before the failure.</source>
+        <translation>Certains prix ont été modifiés avant l’erreur.</translation>
+    </message>
+    <message>
+        <source>It is not a backup of a price import, or it is damaged.</source>
+        <translation>Ce n’est pas une sauvegarde d’importation de prix, ou elle est endommagée.</translation>
+    </message>
+    <message>
+        <source>The backup &quot;%1&quot; cannot be used: %2</source>
+        <translation>Impossible d’utiliser la sauvegarde «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>it belongs to another language.</source>
+        <translation>elle appartient à une autre langue.</translation>
+    </message>
+    <message>
+        <source>item %1</source>
+        <translation>article %1</translation>
+    </message>
+    <message>
+        <source>Some prices were put back before the failure.</source>
+        <translation>Certains prix ont été rétablis avant l’erreur.</translation>
+    </message>
+    <message>
+        <source>No price was changed; the backup is kept.</source>
+        <translation>Aucun prix n’a été modifié&#xa0;; la sauvegarde est conservée.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The prices of the import of %1 are put back: %n item(s).</source>
+        <translation>
+            <numerusform>Les prix de l’importation du %1 sont rétablis&#xa0;: %n article.</numerusform>
+            <numerusform>Les prix de l’importation du %1 sont rétablis&#xa0;: %n articles.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) changed since the import keep their price: %1.</source>
+        <translation>
+            <numerusform>%n article modifié depuis l’importation garde son prix&#xa0;: %1.</numerusform>
+            <numerusform>%n articles modifiés depuis l’importation gardent leur prix&#xa0;: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Change beyond ±30 %</source>
+        <translation>Écart de plus de ±30&#xa0;%</translation>
+    </message>
+</context>
+<context>
+    <name>PriceList</name>
+    <message>
+        <source>It holds zero bytes, as a spreadsheet&apos;s own file or a text in UTF-16 does. Save the price list as CSV (comma or semicolon separated values) and import that file.</source>
+        <translation>Il contient des octets nuls, comme le fichier propre d’un tableur ou un texte en UTF-16. Enregistrez la liste de prix au format CSV (valeurs séparées par des virgules ou des points-virgules) et importez ce fichier.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to read it.</source>
+        <translation>La mémoire est insuffisante pour le lire.</translation>
+    </message>
+    <message>
+        <source>It cannot be read at line %1: %2</source>
+        <translation>Il ne peut pas être lu à la ligne %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>A quoted field is not closed: its quote has no partner up to the end of the file (the field begins on line %1).</source>
+        <translation>Un champ entre guillemets n’est pas fermé&#xa0;: son guillemet n’a pas de pendant jusqu’à la fin du fichier (le champ commence à la ligne %1).</translation>
+    </message>
+</context>
+<context>
     <name>Program</name>
     <message>
         <source>%1
@@ -730,6 +1012,232 @@ VANTORA ne peut pas démarrer sans ce fichier.</translation>
     <message>
         <source>Recent Quotes</source>
         <translation>Devis récents</translation>
+    </message>
+</context>
+<context>
+    <name>vantora::MaintenanceWindow</name>
+    <message>
+        <source>Import Price List…</source>
+        <translation>Importer une liste de prix…</translation>
+    </message>
+</context>
+<context>
+    <name>vantora::PriceImportDialog</name>
+    <message>
+        <source>%1 (detected)</source>
+        <translation>%1 (détecté)</translation>
+    </message>
+    <message>
+        <source>Comma ,</source>
+        <translation>Virgule ,</translation>
+    </message>
+    <message>
+        <source>Semicolon ;</source>
+        <translation>Point-virgule&#xa0;;</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tabulation</translation>
+    </message>
+    <message>
+        <source>Double quotes &quot;</source>
+        <translation>Guillemets doubles &quot;</translation>
+    </message>
+    <message>
+        <source>Single quotes &apos;</source>
+        <translation>Guillemets simples &apos;</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>UTF-8 with byte order mark</source>
+        <translation>UTF-8 avec indicateur d’ordre des octets</translation>
+    </message>
+    <message>
+        <source>UTF-8</source>
+        <translation>UTF-8</translation>
+    </message>
+    <message>
+        <source>%1 (the catalogue&apos;s)</source>
+        <translation>%1 (celui du catalogue)</translation>
+    </message>
+    <message>
+        <source>Point .</source>
+        <translation>Point .</translation>
+    </message>
+    <message>
+        <source>All rows</source>
+        <translation>Toutes les lignes</translation>
+    </message>
+    <message>
+        <source>Prices to write</source>
+        <translation>Prix à écrire</translation>
+    </message>
+    <message>
+        <source>Part codes not in the catalogue</source>
+        <translation>Références absentes du catalogue</translation>
+    </message>
+    <message>
+        <source>Items not in the price list</source>
+        <translation>Articles absents de la liste de prix</translation>
+    </message>
+    <message>
+        <source>Different prices for one item</source>
+        <translation>Plusieurs prix pour un même article</translation>
+    </message>
+    <message>
+        <source>Prices that cannot be read</source>
+        <translation>Prix illisibles</translation>
+    </message>
+    <message>
+        <source>Prices that do not fit the price field</source>
+        <translation>Prix trop longs pour le champ de prix</translation>
+    </message>
+    <message>
+        <source>Items without a price in the English master</source>
+        <translation>Articles sans prix dans le catalogue de référence anglais</translation>
+    </message>
+    <message>
+        <source>Import Price List</source>
+        <translation>Importer une liste de prix</translation>
+    </message>
+    <message>
+        <source>Price list:</source>
+        <translation>Liste de prix&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Choose File…</source>
+        <translation>Choisir un fichier…</translation>
+    </message>
+    <message>
+        <source>Separator:</source>
+        <translation>Séparateur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Quoting:</source>
+        <translation>Guillemets&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Decimal separator:</source>
+        <translation>Séparateur décimal&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Encoding:</source>
+        <translation>Encodage&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The first line holds the column names</source>
+        <translation>La première ligne contient les noms des colonnes</translation>
+    </message>
+    <message>
+        <source>Part code column:</source>
+        <translation>Colonne des références&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Price column:</source>
+        <translation>Colonne des prix&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Show:</source>
+        <translation>Afficher&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Accept Shown</source>
+        <translation>Accepter les lignes affichées</translation>
+    </message>
+    <message>
+        <source>Reject Shown</source>
+        <translation>Refuser les lignes affichées</translation>
+    </message>
+    <message>
+        <source>Undo Last Import</source>
+        <translation>Annuler la dernière importation</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>The first line holds the column names (detected: %1)</source>
+        <translation>La première ligne contient les noms des colonnes (détecté&#xa0;: %1)</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>non</translation>
+    </message>
+    <message>
+        <source>Choose the price list to import.</source>
+        <translation>Choisissez la liste de prix à importer.</translation>
+    </message>
+    <message>
+        <source>The prices are written; the report is beside the catalogue.</source>
+        <translation>Les prix sont écrits&#xa0;; le rapport se trouve à côté du catalogue.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n price(s) to write</source>
+        <translation>
+            <numerusform>%n prix à écrire</numerusform>
+            <numerusform>%n prix à écrire</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n part code(s) not in the catalogue</source>
+        <translation>
+            <numerusform>%n référence absente du catalogue</numerusform>
+            <numerusform>%n références absentes du catalogue</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Changes beyond ±30 %</source>
+        <translation>Écarts de plus de ±30&#xa0;%</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n change(s) beyond ±30 %</source>
+        <translation>
+            <numerusform>%n écart de plus de ±30&#xa0;%</numerusform>
+            <numerusform>%n écarts de plus de ±30&#xa0;%</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>vantora::PriceImportModel</name>
+    <message>
+        <source>Write</source>
+        <translation>Écrire</translation>
+    </message>
+    <message>
+        <source>Part code</source>
+        <translation>Référence</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Article</translation>
+    </message>
+    <message>
+        <source>Price now</source>
+        <translation>Prix actuel</translation>
+    </message>
+    <message>
+        <source>New price</source>
+        <translation>Nouveau prix</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Écart</translation>
+    </message>
+    <message>
+        <source>Flags</source>
+        <translation>Signalements</translation>
     </message>
 </context>
 <context>

@@ -308,6 +308,288 @@ Prima dell’errore sono stati modificati alcuni prezzi.</translation>
     </message>
 </context>
 <context>
+    <name>PriceImport</name>
+    <message>
+        <source>Part code not in the catalogue</source>
+        <translation>Codice articolo non presente nel catalogo</translation>
+    </message>
+    <message>
+        <source>Not in the price list</source>
+        <translation>Non presente nel listino</translation>
+    </message>
+    <message>
+        <source>Different prices for one item</source>
+        <translation>Prezzi diversi per lo stesso articolo</translation>
+    </message>
+    <message>
+        <source>Price cannot be read</source>
+        <translation>Prezzo illeggibile</translation>
+    </message>
+    <message>
+        <source>Price does not fit the price field</source>
+        <translation>Il prezzo non entra nel campo del prezzo</translation>
+    </message>
+    <message>
+        <source>No price in the English master</source>
+        <translation>Nessun prezzo nel catalogo master inglese</translation>
+    </message>
+    <message>
+        <source>semicolon</source>
+        <translation>punto e virgola</translation>
+    </message>
+    <message>
+        <source>tab</source>
+        <translation>tabulazione</translation>
+    </message>
+    <message>
+        <source>comma</source>
+        <translation>virgola</translation>
+    </message>
+    <message>
+        <source>The English master&apos;s prices are never changed by an import. Choose the language whose prices the price list holds first.</source>
+        <translation>Un’importazione non modifica mai i prezzi del catalogo master inglese. Scegliere prima la lingua di cui il listino contiene i prezzi.</translation>
+    </message>
+    <message>
+        <source>The list prices are hidden (Help, Prices). Show the list prices before importing a price list.</source>
+        <translation>I prezzi di listino sono nascosti (Aiuto, Prezzi). Mostrare i prezzi di listino prima di importare un listino.</translation>
+    </message>
+    <message>
+        <source>Import Price List</source>
+        <translation>Importa listino prezzi</translation>
+    </message>
+    <message>
+        <source>Price lists (*.csv *.txt);;All files (*)</source>
+        <translation>Listini prezzi (*.csv *.txt);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>The price list &quot;%1&quot; cannot be read: %2</source>
+        <translation>Impossibile leggere il listino «%1»: %2</translation>
+    </message>
+    <message>
+        <source>The price list &quot;%1&quot; is too large (%2 MB) to be a price list; the largest read is %3 MB.</source>
+        <translation>Il file «%1» è troppo grande (%2 MB) per essere un listino; si leggono al massimo %3 MB.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a price list that can be read. %2</source>
+        <translation>Il file «%1» non è un listino leggibile. %2</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Colonna %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>from zero</source>
+        <translation>da zero</translation>
+    </message>
+    <message>
+        <source>%1%2 %</source>
+        <translation>%1%2 %</translation>
+    </message>
+    <message>
+        <source>double quotes</source>
+        <translation>virgolette doppie</translation>
+    </message>
+    <message>
+        <source>single quotes</source>
+        <translation>virgolette semplici</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nessuno</translation>
+    </message>
+    <message>
+        <source>UTF-8 with byte order mark</source>
+        <translation>UTF-8 con byte order mark</translation>
+    </message>
+    <message>
+        <source>UTF-8</source>
+        <translation>UTF-8</translation>
+    </message>
+    <message>
+        <source>separator %1, quoting %2, encoding %3, decimal separator &quot;%4&quot;; part codes from %5, prices from %6</source>
+        <translation>separatore %1, virgolette %2, codifica %3, separatore decimale «%4»; codici articolo da %5, prezzi da %6</translation>
+    </message>
+    <message>
+        <source>VANTORA price import</source>
+        <translation>Importazione prezzi VANTORA</translation>
+    </message>
+    <message>
+        <source>Price list: %1</source>
+        <translation>Listino: %1</translation>
+    </message>
+    <message>
+        <source>Language: %1, item file %2</source>
+        <translation>Lingua: %1, file degli articoli %2</translation>
+    </message>
+    <message>
+        <source>Imported: %1</source>
+        <translation>Importato: %1</translation>
+    </message>
+    <message>
+        <source>Read as: %1</source>
+        <translation>Letto come: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Prices changed: %n</source>
+        <translation>
+            <numerusform>Prezzi modificati: %n</numerusform>
+            <numerusform>Prezzi modificati: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 -&gt; %2 (%3)</source>
+        <translation>%1 -&gt; %2 (%3)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Prices the same as before: %n</source>
+        <translation>
+            <numerusform>Prezzi invariati: %n</numerusform>
+            <numerusform>Prezzi invariati: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>not accepted</source>
+        <translation>non accettato</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot;: %3</source>
+        <translation>riga %1: «%2»: %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>Prices not written: %n</source>
+        <translation>
+            <numerusform>Prezzi non scritti: %n</numerusform>
+            <numerusform>Prezzi non scritti: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot;</source>
+        <translation>riga %1: «%2»</translation>
+    </message>
+    <message numerus="yes">
+        <source>Part codes not in the catalogue: %n</source>
+        <translation>
+            <numerusform>Codici articolo non presenti nel catalogo: %n</numerusform>
+            <numerusform>Codici articolo non presenti nel catalogo: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Items not in the price list, whose prices stay: %n</source>
+        <translation>
+            <numerusform>Articoli non presenti nel listino, che mantengono il prezzo: %n</numerusform>
+            <numerusform>Articoli non presenti nel listino, che mantengono il prezzo: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Lines without a part code: %n</source>
+        <translation>
+            <numerusform>Righe senza codice articolo: %n</numerusform>
+            <numerusform>Righe senza codice articolo: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The prices before this import are kept in &quot;%1&quot;; Undo Last Import puts them back.</source>
+        <translation>I prezzi precedenti a questa importazione sono conservati in «%1»; «Annulla l’ultima importazione» li ripristina.</translation>
+    </message>
+    <message>
+        <source>The language file &quot;%1&quot; cannot be written: it is read-only. No price was changed.</source>
+        <translation>Impossibile scrivere nel file della lingua «%1»: è di sola lettura. Non è stato modificato alcun prezzo.</translation>
+    </message>
+    <message>
+        <source>No price was changed.</source>
+        <translation>Non è stato modificato alcun prezzo.</translation>
+    </message>
+    <message>
+        <source>No accepted price differs from the price the item holds: nothing was written.</source>
+        <translation>Nessun prezzo accettato differisce dal prezzo attuale dell’articolo: non è stato scritto nulla.</translation>
+    </message>
+    <message>
+        <source>Price import %1 %2.txt</source>
+        <translation>Importazione prezzi %1 %2.txt</translation>
+    </message>
+    <message>
+        <source>Price import %1 %2 (%3).txt</source>
+        <translation>Importazione prezzi %1 %2 (%3).txt</translation>
+    </message>
+    <message>
+        <source>The backup &quot;%1&quot; cannot be written: %2</source>
+        <translation>Impossibile scrivere la copia di sicurezza «%1»: %2</translation>
+    </message>
+    <message>
+        <source>The report &quot;%1&quot; cannot be written: %2</source>
+        <translation>Impossibile scrivere il rapporto «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Some prices were changed before the failure.</source>
+        <translation>Prima dell’errore sono stati modificati alcuni prezzi.</translation>
+    </message>
+    <message>
+        <source>It is not a backup of a price import, or it is damaged.</source>
+        <translation>Non è una copia di sicurezza di un’importazione prezzi, oppure è danneggiata.</translation>
+    </message>
+    <message>
+        <source>The backup &quot;%1&quot; cannot be used: %2</source>
+        <translation>Impossibile usare la copia di sicurezza «%1»: %2</translation>
+    </message>
+    <message>
+        <source>it belongs to another language.</source>
+        <translation>appartiene a un’altra lingua.</translation>
+    </message>
+    <message>
+        <source>item %1</source>
+        <translation>articolo %1</translation>
+    </message>
+    <message>
+        <source>Some prices were put back before the failure.</source>
+        <translation>Prima dell’errore sono stati ripristinati alcuni prezzi.</translation>
+    </message>
+    <message>
+        <source>No price was changed; the backup is kept.</source>
+        <translation>Non è stato modificato alcun prezzo; la copia di sicurezza viene conservata.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The prices of the import of %1 are put back: %n item(s).</source>
+        <translation>
+            <numerusform>I prezzi dell’importazione del %1 sono stati ripristinati: %n articolo.</numerusform>
+            <numerusform>I prezzi dell’importazione del %1 sono stati ripristinati: %n articoli.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) changed since the import keep their price: %1.</source>
+        <translation>
+            <numerusform>%n articolo modificato dopo l’importazione mantiene il suo prezzo: %1.</numerusform>
+            <numerusform>%n articoli modificati dopo l’importazione mantengono il loro prezzo: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Change beyond ±30 %</source>
+        <translation>Variazione oltre ±30 %</translation>
+    </message>
+</context>
+<context>
+    <name>PriceList</name>
+    <message>
+        <source>It holds zero bytes, as a spreadsheet&apos;s own file or a text in UTF-16 does. Save the price list as CSV (comma or semicolon separated values) and import that file.</source>
+        <translation>Contiene byte nulli, come il file nativo di un foglio di calcolo o un testo in UTF-16. Salvare il listino come CSV (valori separati da virgola o punto e virgola) e importare quel file.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to read it.</source>
+        <translation>Memoria insufficiente per leggerlo.</translation>
+    </message>
+    <message>
+        <source>It cannot be read at line %1: %2</source>
+        <translation>Non può essere letto alla riga %1: %2</translation>
+    </message>
+    <message>
+        <source>A quoted field is not closed: its quote has no partner up to the end of the file (the field begins on line %1).</source>
+        <translation>Un campo tra virgolette non è chiuso: le sue virgolette non hanno corrispondenza fino alla fine del file (il campo inizia alla riga %1).</translation>
+    </message>
+</context>
+<context>
     <name>Program</name>
     <message>
         <source>%1
@@ -730,6 +1012,232 @@ VANTORA non può avviarsi senza questo file.</translation>
     <message>
         <source>Recent Quotes</source>
         <translation>Preventivi recenti</translation>
+    </message>
+</context>
+<context>
+    <name>vantora::MaintenanceWindow</name>
+    <message>
+        <source>Import Price List…</source>
+        <translation>Importa listino prezzi…</translation>
+    </message>
+</context>
+<context>
+    <name>vantora::PriceImportDialog</name>
+    <message>
+        <source>%1 (detected)</source>
+        <translation>%1 (rilevato)</translation>
+    </message>
+    <message>
+        <source>Comma ,</source>
+        <translation>Virgola ,</translation>
+    </message>
+    <message>
+        <source>Semicolon ;</source>
+        <translation>Punto e virgola ;</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tabulazione</translation>
+    </message>
+    <message>
+        <source>Double quotes &quot;</source>
+        <translation>Virgolette doppie &quot;</translation>
+    </message>
+    <message>
+        <source>Single quotes &apos;</source>
+        <translation>Virgolette semplici &apos;</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
+    <message>
+        <source>UTF-8 with byte order mark</source>
+        <translation>UTF-8 con byte order mark</translation>
+    </message>
+    <message>
+        <source>UTF-8</source>
+        <translation>UTF-8</translation>
+    </message>
+    <message>
+        <source>%1 (the catalogue&apos;s)</source>
+        <translation>%1 (quello del catalogo)</translation>
+    </message>
+    <message>
+        <source>Point .</source>
+        <translation>Punto .</translation>
+    </message>
+    <message>
+        <source>All rows</source>
+        <translation>Tutte le righe</translation>
+    </message>
+    <message>
+        <source>Prices to write</source>
+        <translation>Prezzi da scrivere</translation>
+    </message>
+    <message>
+        <source>Part codes not in the catalogue</source>
+        <translation>Codici articolo non presenti nel catalogo</translation>
+    </message>
+    <message>
+        <source>Items not in the price list</source>
+        <translation>Articoli non presenti nel listino</translation>
+    </message>
+    <message>
+        <source>Different prices for one item</source>
+        <translation>Prezzi diversi per lo stesso articolo</translation>
+    </message>
+    <message>
+        <source>Prices that cannot be read</source>
+        <translation>Prezzi illeggibili</translation>
+    </message>
+    <message>
+        <source>Prices that do not fit the price field</source>
+        <translation>Prezzi che non entrano nel campo del prezzo</translation>
+    </message>
+    <message>
+        <source>Items without a price in the English master</source>
+        <translation>Articoli senza prezzo nel catalogo master inglese</translation>
+    </message>
+    <message>
+        <source>Import Price List</source>
+        <translation>Importa listino prezzi</translation>
+    </message>
+    <message>
+        <source>Price list:</source>
+        <translation>Listino:</translation>
+    </message>
+    <message>
+        <source>Choose File…</source>
+        <translation>Scegli file…</translation>
+    </message>
+    <message>
+        <source>Separator:</source>
+        <translation>Separatore:</translation>
+    </message>
+    <message>
+        <source>Quoting:</source>
+        <translation>Virgolette:</translation>
+    </message>
+    <message>
+        <source>Decimal separator:</source>
+        <translation>Separatore decimale:</translation>
+    </message>
+    <message>
+        <source>Encoding:</source>
+        <translation>Codifica:</translation>
+    </message>
+    <message>
+        <source>The first line holds the column names</source>
+        <translation>La prima riga contiene i nomi delle colonne</translation>
+    </message>
+    <message>
+        <source>Part code column:</source>
+        <translation>Colonna dei codici articolo:</translation>
+    </message>
+    <message>
+        <source>Price column:</source>
+        <translation>Colonna dei prezzi:</translation>
+    </message>
+    <message>
+        <source>Show:</source>
+        <translation>Mostra:</translation>
+    </message>
+    <message>
+        <source>Accept Shown</source>
+        <translation>Accetta quelle mostrate</translation>
+    </message>
+    <message>
+        <source>Reject Shown</source>
+        <translation>Rifiuta quelle mostrate</translation>
+    </message>
+    <message>
+        <source>Undo Last Import</source>
+        <translation>Annulla l’ultima importazione</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Applica</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>The first line holds the column names (detected: %1)</source>
+        <translation>La prima riga contiene i nomi delle colonne (rilevato: %1)</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>sì</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Choose the price list to import.</source>
+        <translation>Scegliere il listino da importare.</translation>
+    </message>
+    <message>
+        <source>The prices are written; the report is beside the catalogue.</source>
+        <translation>I prezzi sono stati scritti; il rapporto si trova accanto al catalogo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n price(s) to write</source>
+        <translation>
+            <numerusform>%n prezzo da scrivere</numerusform>
+            <numerusform>%n prezzi da scrivere</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n part code(s) not in the catalogue</source>
+        <translation>
+            <numerusform>%n codice articolo non presente nel catalogo</numerusform>
+            <numerusform>%n codici articolo non presenti nel catalogo</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Changes beyond ±30 %</source>
+        <translation>Variazioni oltre ±30 %</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n change(s) beyond ±30 %</source>
+        <translation>
+            <numerusform>%n variazione oltre ±30 %</numerusform>
+            <numerusform>%n variazioni oltre ±30 %</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>vantora::PriceImportModel</name>
+    <message>
+        <source>Write</source>
+        <translation>Scrivi</translation>
+    </message>
+    <message>
+        <source>Part code</source>
+        <translation>Codice articolo</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Articolo</translation>
+    </message>
+    <message>
+        <source>Price now</source>
+        <translation>Prezzo attuale</translation>
+    </message>
+    <message>
+        <source>New price</source>
+        <translation>Nuovo prezzo</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Variazione</translation>
+    </message>
+    <message>
+        <source>Flags</source>
+        <translation>Segnalazioni</translation>
     </message>
 </context>
 <context>

@@ -1,8 +1,10 @@
 #include "catalogue/WriteFaults.h"
 #include "maintenance/tests/MaintenanceSession.h"
+#include "platform/SettingsStore.h"
 #include "testing/WriteFailures.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 
 #include <cerrno>
 #include <functional>
@@ -54,6 +56,31 @@ struct Writer
     std::function<void(MaintenanceSession&)> afterFailure = [](MaintenanceSession&) {};
 };
 
+// A price list for the German catalogue, read into an import of the price
+// conversion: three prices of items 6, 8 and 9 change.
+struct PriceImportSteps
+{
+    QTemporaryDir folder;
+    SettingsStore settings{folder.filePath(QStringLiteral("settings.ini"))};
+    std::unique_ptr<PriceImport> import;
+
+    void open(MaintenanceSession& s)
+    {
+        s.edit(4);
+        import = s.core->importPrices(settings);
+        const QString list = folder.filePath(QStringLiteral("prices.csv"));
+        writeFile(list, "KSM-318-2400;130,00\r\nSET-A;2,10\r\nSET-B;4,20\r\n");
+        import->openFile(list);
+    }
+    void applied(MaintenanceSession& s)
+    {
+        open(s);
+        import->apply();
+        s.edit(4);
+        import = s.core->importPrices(settings);
+    }
+};
+
 } // namespace
 
 // Every write of every maintenance editor is made to fail in turn, as a disk
@@ -61,6 +88,7 @@ struct Writer
 // not be written, and afterwards every file is as it was before the action.
 TEST(MaintenanceWriteFault, EveryWriteFailsInTurnAndLeavesTheFilesAsBefore)
 {
+    const auto steps = std::make_shared<PriceImportSteps>();
     const Writer writers[] = {
         {"language choice", QLatin1Char('A'), [](MaintenanceSession& s) { s.core->selectLanguage(); },
          [](MaintenanceSession& s) { s.core->chooseLanguage(1); },
@@ -114,6 +142,32 @@ TEST(MaintenanceWriteFault, EveryWriteFailsInTurnAndLeavesTheFilesAsBefore)
              return recordWriteFailed(QStringLiteral("SGDEC2B.DAT"), folder) +
                     QStringLiteral("\n\nNo price was changed.");
          }},
+        {"price import", QLatin1Char('B'), [steps](MaintenanceSession& s) { steps->open(s); },
+         [steps](MaintenanceSession&) { steps->import->apply(); },
+         [](int n, const QString& folder) {
+             const QString report = QStringLiteral("Price import B 2026-12-13 10.15.00.txt");
+             const QString backup = QStringLiteral("SGDEC2B-PRICES.BAK");
+             const QString written =
+                 n == 1 ? fileMessage(
+                              backup,
+                              QStringLiteral("The backup \"%1\" cannot be written: %2").arg(backup, NoSpace),
+                              folder)
+                 : n == 2
+                     ? fileMessage(
+                           report,
+                           QStringLiteral("The report \"%1\" cannot be written: %2").arg(report, NoSpace),
+                           folder)
+                     : recordWriteFailed(QStringLiteral("SGDEC2B.DAT"), folder);
+             return written + QStringLiteral("\n\nNo price was changed.");
+         },
+         [steps](MaintenanceSession&) { EXPECT_FALSE(steps->import->applied()); }},
+        {"undo of a price import", QLatin1Char('B'), [steps](MaintenanceSession& s) { steps->applied(s); },
+         [steps](MaintenanceSession&) { steps->import->undo(); },
+         [](int, const QString& folder) {
+             return recordWriteFailed(QStringLiteral("SGDEC2B.DAT"), folder) +
+                    QStringLiteral("\n\nNo price was changed; the backup is kept.");
+         },
+         [steps](MaintenanceSession&) { EXPECT_TRUE(steps->import->canUndo()); }},
         {"new language", QLatin1Char('A'), [](MaintenanceSession&) {},
          [](MaintenanceSession& s) {
              s.app.dialogs.answers = {QStringLiteral("Dansk")};

@@ -1,5 +1,6 @@
 #include "maintenance/ui/MaintenanceWindow.h"
 
+#include "maintenance/ui/PriceImportDialog.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DesignArea.h"
 #include "platform/ui/Twips.h"
@@ -157,7 +158,8 @@ QString flowedInstructions(const QString& text)
 
 } // namespace
 
-MaintenanceWindow::MaintenanceWindow(Maintenance& core, QWidget* parent) : QDialog(parent), m_core(core)
+MaintenanceWindow::MaintenanceWindow(Maintenance& core, SettingsStore& settings, QWidget* parent)
+    : QDialog(parent), m_core(core), m_settings(settings)
 {
     setObjectName(QStringLiteral("frmSGDE2"));
     setWindowTitle(QStringLiteral("Vantora inc. "));
@@ -289,6 +291,10 @@ void MaintenanceWindow::build()
     m_Text16->setPlainText(flowedInstructions(QString::fromLatin1(PriceInstructions)));
     setColours(m_Text16, Grey);
 
+    // Below the instructions, in the price conversion only.
+    m_cmdImportPrices = named(new QPushButton(tr("Import Price List…"), m_Frame1), "cmdImportPrices");
+    placeTwips(m_cmdImportPrices, 5160, 4545, 2535, 330);
+
     auto* line = named(new QFrame(m_Frame1), "Line1");
     placeTwips(line, 4680 - 30, 240, 75, 4560 - 240); // five pixels wide, about x 4680
     setColours(line, Qt::yellow);
@@ -355,6 +361,19 @@ void MaintenanceWindow::build()
             [this] { act([this] { m_core.priceConversion().enterExchangeRate(); }); });
     connect(m_Command7, &QPushButton::clicked, this, [this] { act([this] { m_core.updatePrices(); }); });
     connect(m_Command8, &QPushButton::clicked, this, [this] { act([this] { m_core.cancelPrices(); }); });
+    connect(m_cmdImportPrices, &QPushButton::clicked, this, [this] { importPrices(); });
+}
+
+void MaintenanceWindow::importPrices()
+{
+    std::unique_ptr<PriceImport> import = m_core.importPrices(m_settings);
+    if (!import)
+        return;
+    auto* dialog = new PriceImportDialog(std::move(import), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    // What Apply and Undo changed shows once the import's window is closed.
+    connect(dialog, &QDialog::finished, this, [this] { render(); });
+    dialog->show();
 }
 
 void MaintenanceWindow::openModal()
@@ -454,6 +473,7 @@ void MaintenanceWindow::render()
     m_Command7->setVisible(p.Command7Visible);
     m_Command8->setVisible(p.Command8Visible);
     m_Command9->setVisible(p.Command9Visible);
+    m_cmdImportPrices->setVisible(p.cmdImportPricesVisible);
 
     if (v.hourglass)
         setCursor(Qt::WaitCursor);

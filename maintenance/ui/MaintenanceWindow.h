@@ -19,6 +19,7 @@ class QScrollBar;
 namespace vantora {
 
 class DesignArea;
+class SettingsStore;
 
 // The maintenance window frmSGDE2, shown modally from the main window's
 // "&Languages". It shows the state of its core and turns every click, keystroke
@@ -27,7 +28,8 @@ class MaintenanceWindow : public QDialog
 {
     Q_OBJECT
 public:
-    explicit MaintenanceWindow(Maintenance& core, QWidget* parent = nullptr);
+    // The settings remember the columns of the last price list imported.
+    MaintenanceWindow(Maintenance& core, SettingsStore& settings, QWidget* parent = nullptr);
 
     Maintenance& core() { return m_core; }
 
@@ -46,8 +48,11 @@ private:
     void build();
     // Runs one call of the core, then shows the result.
     template <class Call> void act(Call call);
+    // cmdImportPrices: the import's own window over the maintenance window.
+    void importPrices();
 
     Maintenance& m_core;
+    SettingsStore& m_settings;
     DesignArea* m_area = nullptr;
     bool m_rendering = false;
     int m_focusShown = 0;
@@ -94,6 +99,7 @@ private:
     QPushButton* m_Command8 = nullptr;
     QPushButton* m_Command9 = nullptr;
     QPlainTextEdit* m_Text16 = nullptr;
+    QPushButton* m_cmdImportPrices = nullptr;
 };
 
 } // namespace vantora

@@ -4,6 +4,7 @@
 #include "catalogue/Captions.h"
 #include "catalogue/PriceCoding.h"
 #include "guide/ui/MainWindow.h"
+#include "maintenance/ui/PriceImportDialog.h"
 #include "platform/SettingsStore.h"
 #include "platform/SystemFormat.h"
 #include "testing/AppFixture.h"
@@ -11,6 +12,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -20,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -67,11 +71,13 @@ protected:
         return widget;
     }
     // For a look at the window: VANTORA_SCREENSHOTS=<folder> keeps a picture of it.
-    void screenshot(const char* name)
+    void screenshot(const char* name, QWidget* shown = nullptr)
     {
+        if (!shown)
+            shown = window;
         if (const QString shots = qEnvironmentVariable("VANTORA_SCREENSHOTS"); !shots.isEmpty())
-            window->grab().save(shots + QStringLiteral("/frmSGDE2-") + QString::fromLatin1(name) +
-                                QStringLiteral(".png"));
+            shown->grab().save(shots + QLatin1Char('/') + shown->objectName() + QLatin1Char('-') +
+                               QString::fromLatin1(name) + QStringLiteral(".png"));
     }
     void click(const char* name) { QTest::mouseClick(find<QAbstractButton>(name), Qt::LeftButton); }
     QByteArray file(const char* name) { return readFile(data.filePath(QString::fromLatin1(name))); }
@@ -252,4 +258,91 @@ TEST_F(MaintenanceWindowTest, ConvertingPricesByARate)
     EXPECT_EQ(program->mainWindow().findChild<QLabel*>(QStringLiteral("Label6"))->text(),
               QStringLiteral("  188.25"))
         << "the guide shows the converted price";
+}
+
+TEST_F(MaintenanceWindowTest, ImportingAPriceListFromThePriceScreen)
+{
+    start(QLatin1Char('B'));
+    openFromTheMenu();
+    click("Command2");
+    click("Option4");
+    auto* importButton = find<QPushButton>("cmdImportPrices");
+    ASSERT_TRUE(importButton->isVisible());
+    EXPECT_EQ(importButton->text(), QStringLiteral("Import Price List…"));
+    EXPECT_EQ(importButton->geometry(), QRect(344, 303, 169, 22)); // 5160,4545; 2535 x 330 in Frame1
+    screenshot("prices-with-import");
+
+    QTemporaryDir lists;
+    const QString list = lists.filePath(QStringLiteral("prices.csv"));
+    writeFile(list, "Artikel;Preis\r\nKSM-318-2400;\"1.300,00\"\r\nSET-A;2,10\r\nSET-B;3,20\r\nXYZ;1,00\r\n");
+    const QByteArray before = file("SGDEC2B.DAT");
+    click("cmdImportPrices");
+    auto* dialog = window->findChild<PriceImportDialog*>(QStringLiteral("frmImportPrices"));
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+    EXPECT_FALSE(dialog->findChild<QPushButton*>(QStringLiteral("cmdApply"))->isEnabled());
+
+    dialogs.fileNames = {list};
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdChooseFile")), Qt::LeftButton);
+    EXPECT_EQ(dialogs.fileQuestions.size(), 1);
+    EXPECT_EQ(dialog->findChild<QComboBox*>(QStringLiteral("cboSeparator"))->currentText(),
+              QStringLiteral("Semicolon ; (detected)"));
+    EXPECT_EQ(dialog->findChild<QComboBox*>(QStringLiteral("cboDecimal"))->currentText(),
+              QStringLiteral("Comma , (detected)"));
+    EXPECT_EQ(dialog->findChild<QComboBox*>(QStringLiteral("cboPriceColumn"))->currentText(),
+              QStringLiteral("2: Preis"));
+    auto* grid = dialog->findChild<QTableView*>(QStringLiteral("grdPreview"));
+    QAbstractItemModel* rows = grid->model();
+    // KSM-318-2400 from 123.45 to 1300.00 is beyond 30 % and waits to be
+    // accepted; the cable CBL-10 is not in the list.
+    ASSERT_EQ(rows->rowCount(), 5);
+    EXPECT_EQ(rows->index(0, 1).data().toString(), QStringLiteral("KSM-318-2400"));
+    EXPECT_EQ(rows->index(0, 4).data().toString(), QStringLiteral("1300.00"));
+    EXPECT_EQ(rows->index(0, 0).data(Qt::CheckStateRole), QVariant(Qt::Unchecked));
+    EXPECT_EQ(rows->index(3, 6).data().toString(), QStringLiteral("Part code not in the catalogue"));
+    screenshot("preview", dialog);
+
+    // Sorted by change, largest first; then only the rows to write.
+    QTest::mouseClick(grid->horizontalHeader()->viewport(), Qt::LeftButton, {},
+                      QPoint(grid->horizontalHeader()->sectionViewportPosition(5) + 5, 5));
+    EXPECT_EQ(rows->index(0, 1).data().toString(), QStringLiteral("KSM-318-2400"));
+    EXPECT_EQ(rows->index(1, 1).data().toString(), QStringLiteral("SET-B"));
+    auto* show = dialog->findChild<QComboBox*>(QStringLiteral("cboShow"));
+    show->setCurrentIndex(1);
+    emit show->activated(1);
+    EXPECT_EQ(rows->rowCount(), 2);
+    show->setCurrentIndex(0);
+    emit show->activated(0);
+
+    // The dealer accepts the large change with its check box.
+    const QRect box = grid->visualRect(rows->index(0, 0));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, QPoint(box.left() + 10, box.center().y()));
+    EXPECT_EQ(rows->index(0, 0).data(Qt::CheckStateRole), QVariant(Qt::Checked));
+
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdApply")), Qt::LeftButton);
+    auto* report = dialog->findChild<QPlainTextEdit*>(QStringLiteral("txtReport"));
+    EXPECT_TRUE(report->isVisible());
+    EXPECT_FALSE(grid->isVisible());
+    EXPECT_TRUE(report->toPlainText().startsWith(QStringLiteral("VANTORA price import\n")));
+    EXPECT_TRUE(dialog->findChild<QPushButton*>(QStringLiteral("cmdUndoImport"))->isEnabled());
+    const QByteArray after = file("SGDEC2B.DAT");
+    EXPECT_EQ(FN_LIST_value(QString::fromLatin1(after.mid(5 * 68 + 58, 8)), 1), QStringLiteral(" 1300.00"));
+    EXPECT_EQ(FN_LIST_value(QString::fromLatin1(after.mid(7 * 68 + 58, 8)), 1), QStringLiteral("    2.10"));
+    screenshot("report", dialog);
+
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdClose")), Qt::LeftButton);
+    EXPECT_FALSE(find<QWidget>("Frame1")->isVisible()) << "the conversion ends as after UPDATE";
+    for (const char* name : {"Command1", "Command2", "Command3", "Command4"})
+        EXPECT_TRUE(find<QWidget>(name)->isEnabled()) << name;
+
+    // Undo Last Import from the import's own window, opened again.
+    click("Command2");
+    click("Option4");
+    click("cmdImportPrices");
+    dialog = window->findChild<PriceImportDialog*>(QStringLiteral("frmImportPrices"));
+    ASSERT_NE(dialog, nullptr);
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdUndoImport")), Qt::LeftButton);
+    EXPECT_EQ(file("SGDEC2B.DAT"), before);
+    EXPECT_FALSE(dialog->findChild<QPushButton*>(QStringLiteral("cmdUndoImport"))->isEnabled());
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.value(0).text.toStdString();
 }
