@@ -44,8 +44,15 @@ public slots:
     // The close box and Escape: "Back".
     void reject() override;
 
+protected:
+    // The window's own texts follow the program's language; its captions come
+    // from the catalogue.
+    void changeEvent(QEvent* event) override;
+
 private:
     void build();
+    // The window's own texts in the program's language.
+    void retranslate();
     // Runs one call of the core, then shows the result.
     template <class Call> void act(Call call);
     // cmdImportPrices: the import's own window over the maintenance window.
