@@ -161,7 +161,7 @@ TEST_F(LanguageWindowTest, TheProgramSpeaksTheGermanDealersLanguage)
     withModalDialog([&] { summary.findChild<QAction*>(QStringLiteral("actPrintPreview"))->trigger(); },
                     [](QWidget* dialog) {
                         ASSERT_NE(qobject_cast<QPrintPreviewDialog*>(dialog), nullptr);
-                        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Druckvorschau"));
+                        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Druckvorschau: Angebot"));
                     });
 
     // A quote saved to a file, then changed: New Quote asks in German, with
