@@ -3,12 +3,11 @@
 #include "app/Program.h"
 #include "catalogue/Numbers.h"
 #include "platform/Dialogs.h"
-#include "summary/SummaryPage.h"
+#include "platform/SystemFormat.h"
+#include "summary/Summary.h"
 
 #include <QDir>
 #include <QFileInfo>
-
-#include <cmath>
 
 namespace vantora {
 
@@ -172,11 +171,9 @@ QuoteFile QuoteDocument::current() const
             {source.record, source.part, source.item, source.how == EntrySource::How::Started});
     }
     if (m_pageTrail && *m_pageTrail == trail() && laysOutPage(m_pageTrail->code)) {
-        const SummaryPage& page = program.summary().page();
         QList<int> quantities;
-        const qsizetype lines = std::min<qsizetype>(page.first.eachPrices.size(), SummaryPage::LineCount);
-        for (qsizetype k = 0; k < lines; ++k)
-            quantities.append(int(std::lround(textValue(page.quantityBoxes[std::size_t(k)].text))));
+        for (const PricedLine& line : program.summary().quotation().firstLines)
+            quantities.append(line.quantity);
         q.quantities = quantities;
     }
     q.reference = program.summary().page().reference;
@@ -192,7 +189,7 @@ bool QuoteDocument::save(const QString& path)
 {
     QuoteFile quote = current();
     // The file keeps whole seconds.
-    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const QDateTime now = m_program.format().now().toUTC();
     quote.saved = now.addMSecs(-now.time().msec());
     const QString absolute = QFileInfo(path).absoluteFilePath();
     if (const std::optional<QString> reason = writeQuoteFile(absolute, quote)) {
@@ -293,8 +290,7 @@ bool QuoteDocument::open(const QString& path)
 void QuoteDocument::putBackQuantities(const QList<int>& quantities, QStringList& differences)
 {
     Summary& summary = m_program.summary();
-    const int lines =
-        int(std::min<qsizetype>(summary.page().first.eachPrices.size(), SummaryPage::LineCount));
+    const int lines = summary.quotation().pricedLineCount();
     if (lines != quantities.size())
         differences
             << tr("The summary page now has %n priced lines; the quote had %1. The quantities were put "

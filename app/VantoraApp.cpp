@@ -94,19 +94,13 @@ void VantoraApp::wire()
     MainWindow* main = m_main.get();
     Program* program = m_program.get();
     QObject::connect(main, &MainWindow::closing, main, [this] { closeOthers(); });
-    QObject::connect(main, &MainWindow::outcome, main, [this, program](GuideOutcome outcome) {
-        program->act(outcome);
-        if (m_summary)
-            m_summary->render();
-    });
+    QObject::connect(main, &MainWindow::outcome, main,
+                     [program](GuideOutcome outcome) { program->act(outcome); });
     QObject::connect(main, &MainWindow::summaryRequested, main, [this] { showSummaryPage(); });
     QObject::connect(main, &MainWindow::languagesRequested, main, [this] { openLanguages(); });
     QObject::connect(main, &MainWindow::aboutRequested, main, [program] { program->showAbout(); });
-    QObject::connect(main, &MainWindow::pricesRequested, main, [this, program] {
-        program->switchListPrices(accessCode(m_settings));
-        if (m_summary)
-            m_summary->render();
-    });
+    QObject::connect(main, &MainWindow::pricesRequested, main,
+                     [this, program] { program->switchListPrices(accessCode(m_settings)); });
     QObject::connect(main, &MainWindow::dealerRequested, main, [program] { program->dealerPanel().show(); });
     QObject::connect(main, &MainWindow::dealerSaveRequested, main,
                      [program] { program->dealerPanel().save(program->catalogue(), program->dialogs()); });
@@ -138,8 +132,8 @@ void VantoraApp::wire()
 SummaryWindow& VantoraApp::summaryWindow()
 {
     if (!m_summary) {
-        m_summary =
-            std::make_unique<SummaryWindow>(m_program->summary(), m_program->dealerPanel(), *m_dialogs);
+        m_summary = std::make_unique<SummaryWindow>(m_program->summary(), m_program->dealerPanel(),
+                                                    *m_dialogs, m_settings);
         m_summary->setPrinter(m_printer);
         m_others.append(m_summary.get());
     }
@@ -157,8 +151,8 @@ MaintenanceWindow& VantoraApp::maintenanceWindow()
 
 void VantoraApp::showSummaryPage()
 {
+    summaryWindow(); // made on first use; it follows the summary from then on
     m_program->showSummaryPage();
-    summaryWindow().render();
 }
 
 bool VantoraApp::openQuote(const QString& path)
@@ -171,8 +165,9 @@ bool VantoraApp::openQuote(const QString& path)
 void VantoraApp::showQuote()
 {
     m_main->setRecentQuotes(m_quoteMenu->recent());
-    if (m_summary || m_program->summary().page().visible)
-        summaryWindow().render();
+    // A quote that laid out its page before the window was first made.
+    if (m_program->summary().page().visible)
+        summaryWindow();
 }
 
 void VantoraApp::openLanguages()

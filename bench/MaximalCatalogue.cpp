@@ -145,7 +145,7 @@ QByteArray masterItems()
         ItemRecord r;
         if (n == 1) {
             r.text.set(QByteArray("VANTORA ITEMS").leftJustified(48, ' ') + num(Records));
-            r.price.set("LISTPRIC");
+            r.price.set(ListPricesShownSwitch);
             return r;
         }
         const bool path = n >= Layout::PathHead && n < Layout::LargestHead;

@@ -1,6 +1,7 @@
 #include "catalogue/Catalogue.h"
 
 #include "catalogue/Numbers.h"
+#include "catalogue/PriceCoding.h"
 #include "catalogue/Prompts.h"
 
 namespace vantora {
@@ -82,21 +83,10 @@ void Catalogue::readHeaders()
 
     const ItemRecord itemHeader = f.getRecord<ItemRecord>(ItemSlot, 1);
     m_counts.items = toInt16(textValue(positions(decode(itemHeader.text.view()), 49, 53)));
-    m_listPricesShown = itemHeader.price.view() == QByteArrayView("LISTPRIC");
+    m_listPricesShown = itemHeader.price.view() == QByteArrayView(ListPricesShownSwitch);
 
     const QString descriptionHeader = decode(f.getRecord<DescriptionRecord>(DescriptionSlot, 1).text.view());
     m_counts.descriptionLines = toInt16(textValue(positions(descriptionHeader, 29, 33)));
-}
-
-QString trimBlanks(QStringView text)
-{
-    qsizetype first = 0;
-    qsizetype end = text.size();
-    while (first < end && text[first] == QLatin1Char(' '))
-        ++first;
-    while (end > first && text[end - 1] == QLatin1Char(' '))
-        --end;
-    return text.sliced(first, end - first).toString();
 }
 
 } // namespace vantora

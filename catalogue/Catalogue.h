@@ -3,6 +3,7 @@
 #include "catalogue/CodePage.h"
 #include "catalogue/FileSlots.h"
 #include "catalogue/Records.h"
+#include "text/Blanks.h"
 
 #include <QString>
 
@@ -95,9 +96,5 @@ private:
     bool m_listPricesShown = false;
     QString m_readerPath;
 };
-
-// Trims blanks only: the text without the space characters at its start and end.
-// A tab or a no-break space that is part of a catalogue text stays.
-QString trimBlanks(QStringView text);
 
 } // namespace vantora

@@ -9,12 +9,20 @@ namespace vantora {
 
 QString MONYFMT(QStringView MF1, int MF2, int MF3, QChar systemSeparator)
 {
-    const QChar d = systemSeparator == QLatin1Char('.') ? QLatin1Char('.') : QLatin1Char(',');
-    // A "," counts as the decimal point.
-    const Currency a = toCurrency(MF1.contains(QLatin1Char(','))
-                                      ? textValue(MF1.toString().replace(QLatin1Char(','), QLatin1Char('.')))
-                                      : textValue(MF1));
+    return moneyText(moneyAmount(MF1), MF2, MF3, systemSeparator);
+}
 
+Currency moneyAmount(QStringView text)
+{
+    // A "," counts as the decimal point.
+    return toCurrency(text.contains(QLatin1Char(','))
+                          ? textValue(text.toString().replace(QLatin1Char(','), QLatin1Char('.')))
+                          : textValue(text));
+}
+
+QString moneyText(Currency a, int MF2, int MF3, QChar systemSeparator)
+{
+    const QChar d = systemSeparator == QLatin1Char('.') ? QLatin1Char('.') : QLatin1Char(',');
     QString s;
     if (a == 0) {
         s = QStringLiteral("       .00");
@@ -34,6 +42,29 @@ QString MONYFMT(QStringView MF1, int MF2, int MF3, QChar systemSeparator)
     if (MF3 == 1)
         r.replace(QLatin1Char(','), QLatin1Char('.'));
     return r;
+}
+
+Currency shownAmount(Currency amount, int width)
+{
+    // The text holds width - 3 places before the point: the integer digits
+    // (none for an amount below 1) behind a blank or a minus sign.
+    const int places = std::max(0, width - 3);
+    const bool negative = amount < 0;
+    const std::uint64_t magnitude = negative ? std::uint64_t(-(amount + 1)) + 1 : std::uint64_t(amount);
+    std::uint64_t whole = magnitude / CurrencyScale;
+    const std::uint64_t hundredths = magnitude % CurrencyScale / 100;
+    int digits = 0;
+    for (std::uint64_t w = whole; w != 0; w /= 10)
+        ++digits;
+    const bool signShown = negative && digits + 1 <= places;
+    if (digits > places) {
+        std::uint64_t cut = 1;
+        for (int i = 0; i < places; ++i)
+            cut *= 10;
+        whole %= cut;
+    }
+    const Currency shown = Currency(whole) * CurrencyScale + Currency(hundredths) * 100;
+    return signShown ? -shown : shown;
 }
 
 namespace {

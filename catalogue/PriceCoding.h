@@ -13,6 +13,12 @@ namespace vantora {
 inline constexpr const char* NoStock = "NO STOCK";
 inline constexpr const char* ZeroPrice = "     .00";
 
+// The list-price switch, in the price field of record 1 of the master item
+// file: list prices are shown when it reads "LISTPRIC", and hidden otherwise;
+// switching them off writes "LOC1LOC2".
+inline constexpr const char* ListPricesShownSwitch = "LISTPRIC";
+inline constexpr const char* ListPricesHiddenSwitch = "LOC1LOC2";
+
 // FN_LIST: decodes a stored list price into a price text. "NO STOCK" gives
 // "     .00" and also sets the caller's variable to that.
 QString FN_LIST(QString& WK, bool listPricesShown);

@@ -151,6 +151,8 @@ public:
     MainView& view() { return m_view; }
     Captions& captions() { return m_captions; }
     const Captions& captions() const { return m_captions; }
+    // The system's number and date settings and its clock.
+    const SystemFormat& format() const { return m_format; }
 
     // The captions and the question text's font for the working language.
     void loadPrompts(Catalogue& catalogue) override;

@@ -1,6 +1,7 @@
 #include "help/HelpMenu.h"
 
 #include "catalogue/Catalogue.h"
+#include "catalogue/PriceCoding.h"
 #include "platform/Dialogs.h"
 #include "platform/SettingsStore.h"
 
@@ -13,8 +14,6 @@ namespace vantora {
 namespace {
 
 const QString Title = QStringLiteral("VANTORA");
-const QByteArray ListPricesShown = "LISTPRIC";
-const QByteArray ListPricesHidden = "LOC1LOC2";
 
 // The maker's contact lines of the About box.
 const QString MakerEmail = QStringLiteral("dealer.support@vantora-inc.com");
@@ -131,8 +130,8 @@ HelpOutcome switchListPrices(Catalogue& catalogue, Dialogs& dialogs, const QStri
         problem = f.lastError()->text();
     } else if (!code.isEmpty() && PRCPASS.left(code.size()).toUpper() == code.toUpper()) {
         ItemRecord header = f.getRecord<ItemRecord>(slot, 1);
-        const bool shown = header.price.view() == QByteArrayView(ListPricesShown);
-        header.price.set(shown ? ListPricesHidden : ListPricesShown);
+        const bool shown = header.price.view() == QByteArrayView(ListPricesShownSwitch);
+        header.price.set(shown ? ListPricesHiddenSwitch : ListPricesShownSwitch);
         if (f.putRecord(slot, 1, header))
             catalogue.setListPricesShown(!shown);
         else

@@ -16,7 +16,7 @@ QString LocaleSystemFormat::shortDate() const
 {
     // The default locale is that of the program's language (ProgramLanguage):
     // the system's own wherever the system speaks that language.
-    return QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+    return QLocale().toString(now().date(), QLocale::ShortFormat);
 }
 
 QDateTime LocaleSystemFormat::now() const

@@ -8,8 +8,9 @@
 namespace vantora {
 
 // The user's regional number and date settings, and the clock. Everything that
-// writes an amount in the user's own form or prints today's date asks here, so
-// tests can run a "." system and a "," system side by side in one process.
+// writes an amount in the user's own form, or reads the date or the time, asks
+// here, so tests can run a "." system and a "," system side by side in one
+// process, and a test never depends on the day it runs.
 class SystemFormat
 {
 public:
@@ -23,7 +24,8 @@ public:
     // own form wherever the system speaks that language.
     virtual QString shortDate() const = 0;
 
-    // The time now, for the times written into files and their names.
+    // The date and time now: the times written into files and their names,
+    // and the clock on show.
     virtual QDateTime now() const = 0;
 };
 
@@ -36,7 +38,8 @@ public:
     QDateTime now() const override;
 };
 
-// Fixed settings, for tests and for tools that must not depend on the machine.
+// Fixed settings, for tests and for tools that must not depend on the machine;
+// its clock stands still.
 class FixedSystemFormat final : public SystemFormat
 {
 public:

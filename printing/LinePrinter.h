@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/Blanks.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -150,8 +152,5 @@ PrintedPage layOutPage(const QList<PrintOperation>& operations);
 
 // text padded on the right with blanks, or cut, to exactly width characters.
 QString padOrCut(const QString& text, int width);
-
-// text without blanks at either end (other white space stays).
-QString trimBlanks(const QString& text);
 
 } // namespace vantora

@@ -1,7 +1,5 @@
 #include "printing/SummaryPrintout.h"
 
-#include "catalogue/Money.h"
-#include "catalogue/Numbers.h"
 #include "printing/Centring.h"
 
 #include <algorithm>
@@ -19,40 +17,37 @@ QString entry(const QStringList& list, int index)
     return index >= 0 && index < list.size() ? list.at(index) : QString();
 }
 
-// A number rounded to a whole number (halves away from zero), no digits at all
-// for zero, right-aligned in 3 characters with only the last 3 kept.
-QString quantityText(const QString& text)
+// A first-option line prints its amounts under its description when it has a
+// caption; a line without one prints a blank line there.
+bool printsAmounts(const QString& caption)
 {
-    const std::int64_t x = roundAwayFromZero(textValue(text));
-    const QString digits = x == 0 ? QString() : QString::number(x);
-    return (QString(9, QLatin1Char(' ')) + digits).right(3);
+    return !caption.isEmpty();
 }
 
-// The amount of a money text as printed. The text carries the system's decimal
-// separator when the working language is not "A", so a "," counts as the point.
-double printedAmount(QString money)
+// The amounts of a line in columns 58-65, 67-69 and 71-79, as the page shows them.
+void printAmounts(LinePrinter& p, const QString& each, const QString& quantity, const QString& extended)
 {
-    money.replace(QLatin1Char(','), QLatin1Char('.'));
-    return textValue(money);
+    p.printAtColumn(58, each);
+    p.print(Blank);
+    p.print(quantity);
+    p.print(Blank);
+    p.print(extended);
+    p.endLine();
 }
 
-} // namespace
-
-SummaryPrintout summaryPrintout(const SummaryPrintInput& in)
+// The total caption ending in column 67, the total in columns 70-79.
+void printTotal(LinePrinter& p, const SummaryPrintInput& in, const QString& total)
 {
-    SummaryPrintout out;
-    LinePrinter& p = out.printer;
-    const int mode = separatorMode(in.language);
-    const auto money = [&](const QString& amount, int width) {
-        return MONYFMT(amount, width, mode, in.decimalSeparator);
-    };
-    const QString totalCaption = trimBlanks(in.prompt38) + Blank + trimBlanks(in.prompt46);
-    const auto totalLine = [&](double total) {
-        p.printAtColumn(68 - int(totalCaption.size()), totalCaption);
-        p.printAtColumn(70, money(generalNumber(total, in.decimalSeparator), 10));
-        p.endLine();
-    };
+    const QString caption = trimBlanks(in.prompt38) + Blank + trimBlanks(in.prompt46);
+    p.printAtColumn(68 - int(caption.size()), caption);
+    p.printAtColumn(70, total);
+    p.endLine();
+}
 
+// The dated heading, the centred titles and the reference, the header lines
+// and the column heads.
+void printHeading(LinePrinter& p, const SummaryPrintInput& in)
+{
     p.setFont(Courier, 10);
     p.printLine(Blank);
     p.printLine(Blank);
@@ -75,73 +70,69 @@ SummaryPrintout summaryPrintout(const SummaryPrintInput& in)
     p.printLine(Blank);
     p.printAfterBlanks(60, ColumnHeads);
     p.endLine();
+}
 
-    const int lines = std::min<int>(int(in.quantities.size()), 8);
+// Every line of the first option with its caption in 14 points, and the total.
+void printFirstOption(LinePrinter& p, const SummaryPrintInput& in)
+{
+    const int lines = std::min(int(in.quantities.size()), int(in.lineCaptions.size()));
     for (int i = 0; i < lines; ++i) {
-        const QString& caption = in.lineCaptions[i];
+        const QString& caption = in.lineCaptions[std::size_t(i)];
         p.beginBlock(); // a line's caption, description and amounts
         p.setFont(Courier, 14);
         p.printLine(caption);
         p.setFont(Courier, 10);
         p.printAtColumn(15, entry(in.descriptions, i));
         p.endLine();
-        if (!caption.isEmpty()) {
-            p.printAtColumn(58, entry(in.eachPrices, i));
-            p.print(Blank);
-            p.print(quantityText(in.quantityBoxes[i]));
-            p.print(Blank);
-            p.print(entry(in.extendedPrices, i));
-            p.endLine();
-        } else {
+        if (printsAmounts(caption))
+            printAmounts(p, entry(in.eachPrices, i), entry(in.quantities, i), entry(in.extendedPrices, i));
+        else
             p.printLine(Blank);
-        }
         p.endBlock();
     }
     p.printLine(Blank);
-    totalLine(in.firstTotal);
+    printTotal(p, in, in.firstTotal);
+}
 
-    if (in.secondOptionState > 2) {
-        double subtotal2 = 0;
-        p.printLine(Blank);
-        p.beginBlock(); // the second option, from its heading to its total
-        p.printAtColumn(30, trimBlanks(in.prompt47));
+// The second option from its heading to its total, and the kit note.
+void printSecondOption(LinePrinter& p, const SummaryPrintInput& in)
+{
+    p.printLine(Blank);
+    p.beginBlock(); // the second option, from its heading to its total
+    p.printAtColumn(30, trimBlanks(in.prompt47));
+    p.endLine();
+    p.printLine(Blank);
+    p.printAfterBlanks(60, ColumnHeads);
+    p.endLine();
+    // The entries the page shows with their amounts, so that the paper and its
+    // total say what the screen says.
+    const int entries = std::min<int>(int(in.secondEachPrices.size()), 4);
+    for (int k = 0; k < entries; ++k) {
+        p.printAtColumn(25, entry(in.secondDescriptions, k));
         p.endLine();
-        p.printLine(Blank);
-        p.printAfterBlanks(60, ColumnHeads);
-        p.endLine();
-        // The entries the page shows with their amounts, so that the paper and
-        // its total say what the screen says.
-        const int entries = std::min<int>(int(in.secondEachPrices.size()), 4);
-        for (int k = 0; k < entries; ++k) {
-            p.printAtColumn(25, entry(in.secondDescriptions, k));
-            p.endLine();
-            const QString extended = money(entry(in.secondExtendedPrices, k), 9);
-            p.printAtColumn(58, money(entry(in.secondEachPrices, k), 8));
-            p.print(Blank);
-            p.print(quantityText(entry(in.secondQuantities, k)));
-            p.print(Blank);
-            p.print(extended);
-            p.endLine();
-            subtotal2 += printedAmount(extended);
-        }
-        p.printLine(Blank);
-        totalLine(subtotal2);
-        p.endBlock();
-        p.printLine(Blank);
-        p.printLine(Blank);
-        p.beginBlock(); // the kit note
-        p.printAtColumn(10, trimBlanks(in.prompt25));
-        p.endLine();
-        p.printLine(Blank);
-        for (int kit = 0; kit < 4; ++kit) {
-            p.printAtColumn(10, in.kitLabels[2 * kit]);
-            p.printAtColumn(25, in.kitLabels[2 * kit + 1]);
-            p.endLine();
-        }
-        p.endBlock();
-        out.secondTotal = subtotal2;
+        printAmounts(p, entry(in.secondEachPrices, k), entry(in.secondQuantities, k),
+                     entry(in.secondExtendedPrices, k));
     }
+    p.printLine(Blank);
+    printTotal(p, in, in.secondTotal);
+    p.endBlock();
 
+    p.printLine(Blank);
+    p.printLine(Blank);
+    p.beginBlock(); // the kit note
+    p.printAtColumn(10, trimBlanks(in.prompt25));
+    p.endLine();
+    p.printLine(Blank);
+    for (std::size_t kit = 0; kit < 4; ++kit) {
+        p.printAtColumn(10, in.kitLabels[2 * kit]);
+        p.printAtColumn(25, in.kitLabels[2 * kit + 1]);
+        p.endLine();
+    }
+    p.endBlock();
+}
+
+void printDealerLines(LinePrinter& p, const SummaryPrintInput& in)
+{
     p.printLine(Blank);
     p.printLine(Blank);
     p.printLine(Blank);
@@ -151,6 +142,19 @@ SummaryPrintout summaryPrintout(const SummaryPrintInput& in)
         p.endLine();
     }
     p.endBlock();
+}
+
+} // namespace
+
+SummaryPrintout summaryPrintout(const SummaryPrintInput& in)
+{
+    SummaryPrintout out;
+    LinePrinter& p = out.printer;
+    printHeading(p, in);
+    printFirstOption(p, in);
+    if (in.secondOption)
+        printSecondOption(p, in);
+    printDealerLines(p, in);
     p.endDocument();
     return out;
 }

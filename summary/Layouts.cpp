@@ -1,6 +1,7 @@
 #include "summary/Layouts.h"
 
 #include "catalogue/Catalogue.h"
+#include "catalogue/Money.h"
 #include "catalogue/Numbers.h"
 #include "catalogue/PriceCoding.h"
 #include "guide/History.h"
@@ -42,6 +43,9 @@ constexpr LayoutRow Rows[] = {
 };
 // clang-format on
 
+// The width of the money texts of each prices.
+constexpr int EachWidth = 8;
+
 // The model code that marks the optional last line: line n is kept only when
 // line n - 1 is such a model.
 const QString OptionalLineModel = QStringLiteral("KSM-5805");
@@ -65,7 +69,7 @@ void setDescriptionLabels(SummaryPage& page)
 
 // The second purchase option state: 1 when line 1 is of one of the two model
 // families, 2 when the model line also qualifies, 3 or 4 by the kit line's model.
-int secondOptionState(const SummaryPage& page, const LayoutRow& row)
+int secondOptionStateOf(const SummaryPage& page, const LayoutRow& row)
 {
     const QString line1 = page.first.descriptions.value(0);
     const QString model = page.first.descriptions.value(row.modelLine - 1);
@@ -101,12 +105,11 @@ const LayoutRow* layoutRow(int code)
     return nullptr;
 }
 
-// The first lines of a row: steps the two layouts share. Fills the n lines,
-// their captions, SUBTOT1 and Label26, and the header lines.
+// The first lines of a row: steps the two layouts share. Fills the n lines
+// with their amounts, their captions and the header lines.
 void Summary::layOutLines(const LayoutRow& row, const History& history)
 {
     SummaryPage& page = m_quotation.page;
-    Quotation& q = m_quotation;
     const int n = row.lines;
     for (int k = n; k < SummaryPage::LineCount; ++k)
         page.quantityBoxes[std::size_t(k)].visible = false;
@@ -115,32 +118,29 @@ void Summary::layOutLines(const LayoutRow& row, const History& history)
         page.lineCaptions[std::size_t(k)] =
             prompt == None ? QString() : trimBlanks(m_catalogue.prompt(prompt));
     }
-    q.firstTotal = 0.0;
-    q.secondTotal = 0.0;
 
     int start = row.start;
     if (row.shifted && textValue(history.flag(3)) == 1.0)
         ++start;
     for (int k = 0; k < n; ++k) {
         const int p = start + k;
-        const QString price = history.price(p);
         page.first.descriptions.append(history.text(p));
-        page.first.eachPrices.append(pageMoney(price, 8));
-        const QString quantity = page.quantityBoxes[std::size_t(k)].text;
-        page.first.quantities.append(quantityForm(textValue(quantity)));
-        page.first.extendedPrices.append(pageMoney(price, 9));
-        q.firstTotal += textValue(price) * textValue(quantity);
+        const double quantity = textValue(page.quantityBoxes[std::size_t(k)].text);
+        page.first.quantities.append(quantityForm(quantity));
+        // The each price as its money text shows it: further decimals, and
+        // digits the column cannot hold, count for nothing.
+        const Currency each = shownAmount(moneyAmount(history.price(p)), EachWidth);
+        m_quotation.firstLines.append(pricedLine(each, quantityValue(quantity)));
     }
-    page.firstTotal = pageMoney(amountText(q.firstTotal), 10);
 
     for (std::size_t h = 0; h < page.headers.size(); ++h)
         page.headers[h] = history.text(row.headers[h]);
 }
 
 // The last-line rule: unless line n - 1 is the model that needs it, line n is
-// dropped from the priced lists; its description stays in List1. The total is
-// then taken again over the lines that remain, so that the page and its print
-// never count a line they do not show. True when the line was dropped.
+// dropped from the priced lines; its description stays. The total, the sum of
+// the lines that remain, never counts a line the page does not show. True when
+// the line was dropped.
 bool Summary::applyLastLineRule(const LayoutRow& row)
 {
     SummaryPage& page = m_quotation.page;
@@ -148,35 +148,29 @@ bool Summary::applyLastLineRule(const LayoutRow& row)
     if (page.first.descriptions.value(n - 2).left(8) == OptionalLineModel)
         return false;
     page.lineCaptions[std::size_t(n - 1)].clear();
-    page.first.eachPrices.removeLast();
     page.first.quantities.removeLast();
-    page.first.extendedPrices.removeLast();
+    m_quotation.firstLines.removeLast();
     page.quantityBoxes[std::size_t(n - 1)].visible = false;
-
-    m_quotation.firstTotal = 0.0;
-    for (int k = 0; k < page.first.eachPrices.size(); ++k)
-        m_quotation.firstTotal +=
-            moneyValue(page.first.eachPrices.at(k)) * textValue(page.first.quantities.at(k));
-    page.firstTotal = pageMoney(amountText(m_quotation.firstTotal), 10);
     return true;
 }
 
-// The decoded list price of an item record of the working language.
-QString Summary::itemPrice(int record)
+// The list price of an item record of the working language, as MONYFMT reads
+// its decoded price text.
+Currency Summary::itemPrice(int record)
 {
     const ItemRecord item = m_catalogue.files().getRecord<ItemRecord>(Catalogue::ItemSlot, record);
-    return FN_LIST_value(m_catalogue.decode(item.price.view()), m_catalogue.listPricesShown());
+    return moneyAmount(FN_LIST_value(m_catalogue.decode(item.price.view()), m_catalogue.listPricesShown()));
 }
 
 // The price of the part line: the item price of the last choice record whose
 // part code is the part's. A choice whose item record number names no item
 // record (blank, 0, the header record or beyond the item file) does not count.
-double Summary::partPrice(const QString& partCode)
+Currency Summary::partPrice(const QString& partCode)
 {
     const QString wanted = partCode.left(15);
     constexpr int width = 15;
     if (wanted.size() != width)
-        return 0.0; // a part code field always reads as 15 characters
+        return 0; // a part code field always reads as 15 characters
     // The part code as the choice file holds it, so that the scan compares
     // bytes. Where a character stands for more than one byte of the code page,
     // each record's part code is read as text instead.
@@ -189,7 +183,7 @@ double Summary::partPrice(const QString& partCode)
     for (int k = 0; k < width; ++k) {
         const qsizetype b = characters.indexOf(wanted[k]);
         if (b < 0)
-            return 0.0; // no byte reads as this character: no record matches
+            return 0; // no byte reads as this character: no record matches
         byBytes = byBytes && characters.indexOf(wanted[k], b + 1) < 0;
         wantedBytes[k] = char(b);
     }
@@ -214,7 +208,7 @@ double Summary::partPrice(const QString& partCode)
         if (number >= 2 && number <= items)
             item = number;
     }
-    return item == 0 ? 0.0 : textValue(itemPrice(item));
+    return item == 0 ? 0 : itemPrice(item);
 }
 
 void Summary::layOutSecondOption(const LayoutRow& row, bool dropped)
@@ -234,54 +228,28 @@ void Summary::layOutSecondOption(const LayoutRow& row, bool dropped)
         prompt(23),
     };
 
-    // The kit itself.
+    // The kit itself and the part that goes with it, named after line 1's
+    // model, are bought in the quantity of line 1.
+    const int lineOneQuantity = q.firstLines.value(0).quantity;
     page.second.descriptions.append(QString::fromLatin1(kit.description));
-    const double kitPrice = textValue(itemPrice(kit.itemRecord));
-    page.second.eachPrices.append(pageMoney(amountText(kitPrice), 8));
-
-    // The part that goes with it, named after line 1's model.
+    q.secondLines.append(pricedLine(shownAmount(itemPrice(kit.itemRecord), EachWidth), lineOneQuantity));
     const QString partCode = QStringLiteral("KSM-000-") + positions(page.first.descriptions.value(0), 9, 15);
     page.second.descriptions.append(trimBlanks(partCode) + QLatin1Char(' ') + prompt(24));
-    page.second.eachPrices.append(pageMoney(amountText(partPrice(partCode)), 8));
+    q.secondLines.append(pricedLine(shownAmount(partPrice(partCode), EachWidth), lineOneQuantity));
 
-    // Lines of the first option bought again with the kit.
-    QList<int> copied;
-    for (int line : row.copiedLines)
-        if (line != None)
-            copied.append(line);
-    for (int line : copied) {
+    // Lines of the first option bought again with the kit, at their price and
+    // quantity; a line the last-line rule dropped counts as nothing.
+    for (int line : row.copiedLines) {
+        if (line == None)
+            continue;
         page.second.descriptions.append(page.first.descriptions.value(line - 1));
-        page.second.eachPrices.append(
-            pageMoney(amountText(moneyValue(page.first.eachPrices.value(line - 1))), 8));
+        const PricedLine source = q.firstLines.value(line - 1);
+        q.secondLines.append(pricedLine(source.each, source.quantity));
     }
-
-    // The kit and the part are bought in the quantity of line 1.
-    page.second.quantities.append(quantityForm(textValue(page.first.quantities.value(0))));
-    page.second.quantities.append(quantityForm(textValue(page.first.quantities.value(0))));
-    for (int line : copied)
-        page.second.quantities.append(quantityForm(textValue(page.first.quantities.value(line - 1))));
-
-    const int m = int(page.second.descriptions.size());
-    for (int i = 0; i < m; ++i) {
-        const double extended =
-            moneyValue(page.second.eachPrices.at(i)) * textValue(page.second.quantities.at(i));
-        page.second.extendedPrices.append(pageMoney(amountText(extended), 9));
-        q.secondTotal += extended;
-    }
-    page.secondTotal = pageMoney(amountText(q.secondTotal), 10);
-
-    if (dropped) {
-        // The dropped line was the last one copied: it leaves the second option
-        // too, and the total is taken again over the lines that remain.
-        page.second.eachPrices.removeLast();
-        page.second.quantities.removeLast();
-        page.second.extendedPrices.removeLast();
-        q.secondTotal = 0.0;
-        for (int i = 0; i < page.second.eachPrices.size(); ++i)
-            q.secondTotal +=
-                moneyValue(page.second.eachPrices.at(i)) * textValue(page.second.quantities.at(i));
-        page.secondTotal = pageMoney(amountText(q.secondTotal), 10);
-    }
+    // The dropped line was the last one copied: it leaves the second option's
+    // priced lines too; its description stays.
+    if (dropped)
+        q.secondLines.removeLast();
 
     for (int i = 0; i < SummaryPage::SecondLineCount; ++i)
         page.secondDescriptionLabels[std::size_t(i)] = page.second.descriptions.value(i);
@@ -293,10 +261,12 @@ void Summary::LAYOUT1(int code, const History& history)
     const LayoutRow* row = layoutRow(code);
     if (!row)
         return;
+    const ChangeBatch batch(*this);
     const FileSlots::CachedReads cachedReads(m_catalogue.files());
     layOutLines(*row, history);
     applyLastLineRule(*row);
     setDescriptionLabels(m_quotation.page);
+    showAmounts();
 }
 
 void Summary::LAYOUT2(int code, const History& history)
@@ -306,14 +276,15 @@ void Summary::LAYOUT2(int code, const History& history)
         LAYOUT1(code, history);
         return;
     }
+    const ChangeBatch batch(*this);
     const FileSlots::CachedReads cachedReads(m_catalogue.files());
     layOutLines(*row, history);
-    m_quotation.secondOptionState = secondOptionState(m_quotation.page, *row);
+    m_quotation.secondOptionState = secondOptionStateOf(m_quotation.page, *row);
     const bool dropped = applyLastLineRule(*row);
     setDescriptionLabels(m_quotation.page);
-    if (m_quotation.secondOptionState < 3)
-        return;
-    layOutSecondOption(*row, dropped);
+    if (m_quotation.hasSecondOption())
+        layOutSecondOption(*row, dropped);
+    showAmounts();
 }
 
 } // namespace vantora

@@ -5,7 +5,7 @@
 
 namespace vantora {
 
-SummaryPrintInput Summary::printInput(const std::array<QString, 6>& dealerLines)
+SummaryPrintInput Summary::printInput(const std::array<QString, 6>& dealerLines) const
 {
     const SummaryPage& page = m_quotation.page;
     SummaryPrintInput in;
@@ -17,34 +17,29 @@ SummaryPrintInput Summary::printInput(const std::array<QString, 6>& dealerLines)
     in.eachPrices = page.first.eachPrices;
     in.quantities = page.first.quantities;
     in.extendedPrices = page.first.extendedPrices;
-    for (std::size_t k = 0; k < in.quantityBoxes.size(); ++k)
-        in.quantityBoxes[k] = page.quantityBoxes[k].text;
     in.lineCaptions = page.lineCaptions;
-    in.secondDescriptions = page.second.descriptions;
-    in.secondEachPrices = page.second.eachPrices;
-    in.secondQuantities = page.second.quantities;
-    in.secondExtendedPrices = page.second.extendedPrices;
-    in.kitLabels = page.kitLabels;
-    in.firstTotal = m_quotation.firstTotal;
-    in.secondOptionState = m_quotation.secondOptionState;
-    in.language = m_catalogue.language();
+    in.firstTotal = page.firstTotal;
+    in.secondOption = m_quotation.hasSecondOption();
+    if (in.secondOption) {
+        in.secondDescriptions = page.second.descriptions;
+        in.secondEachPrices = page.second.eachPrices;
+        in.secondQuantities = page.second.quantities;
+        in.secondExtendedPrices = page.second.extendedPrices;
+        in.secondTotal = page.secondTotal;
+        in.kitLabels = page.kitLabels;
+    }
     in.dealerLines = dealerLines;
     in.prompt25 = m_catalogue.prompt(25);
     in.prompt38 = m_catalogue.prompt(38);
     in.prompt46 = m_catalogue.prompt(46);
     in.prompt47 = m_catalogue.prompt(47);
     in.shortDate = m_format.shortDate();
-    in.decimalSeparator = m_format.decimalSeparator();
     return in;
 }
 
-PrintResult Summary::print(const std::array<QString, 6>& dealerLines, PagePrinter& printer)
+PrintResult Summary::print(const std::array<QString, 6>& dealerLines, PagePrinter& printer) const
 {
-    const SummaryPrintout printout = summaryPrintout(printInput(dealerLines));
-    const PrintResult result = printer.print(printout.printer.page());
-    if (result.printed && printout.secondTotal)
-        m_quotation.secondTotal = *printout.secondTotal;
-    return result;
+    return printer.print(summaryPrintout(printInput(dealerLines)).printer.page());
 }
 
 } // namespace vantora

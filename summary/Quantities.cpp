@@ -21,23 +21,49 @@ QString quantityForm(double x)
     return form;
 }
 
-QString Summary::amountText(double amount) const
+int quantityValue(double x)
 {
-    return generalNumber(amount, m_format.decimalSeparator());
+    // The form is three characters the program wrote itself: blanks, digits
+    // and a minus sign.
+    return int(textValue(quantityForm(x)));
 }
 
-QString Summary::pageMoney(QStringView amount, int width) const
+PricedLine pricedLine(Currency each, int quantity)
 {
-    return MONYFMT(amount, width, m_catalogue.moneyMode(), m_format.decimalSeparator());
+    constexpr int ExtendedWidth = 9;
+    return {each, quantity, shownAmount(each * quantity, ExtendedWidth)};
 }
 
-double moneyValue(QStringView moneyText)
+QString Summary::moneyText(Currency amount, int width) const
 {
-    if (!moneyText.contains(QLatin1Char(',')))
-        return textValue(moneyText);
-    QString text = moneyText.toString();
-    text.replace(QLatin1Char(','), QLatin1Char('.'));
-    return textValue(text);
+    return vantora::moneyText(amount, width, m_catalogue.moneyMode(), m_format.decimalSeparator());
+}
+
+// Writes the money texts of the page from the quotation's amounts: the each
+// prices, extended prices and total of the first option, and with a second
+// option its each prices, quantities, extended prices and total.
+void Summary::showAmounts()
+{
+    SummaryPage& page = m_quotation.page;
+    page.first.eachPrices.clear();
+    page.first.extendedPrices.clear();
+    for (const PricedLine& line : m_quotation.firstLines) {
+        page.first.eachPrices.append(moneyText(line.each, 8));
+        page.first.extendedPrices.append(moneyText(line.extended, 9));
+    }
+    page.firstTotal = moneyText(m_quotation.firstTotal(), 10);
+
+    page.second.eachPrices.clear();
+    page.second.quantities.clear();
+    page.second.extendedPrices.clear();
+    if (!m_quotation.hasSecondOption())
+        return;
+    for (const PricedLine& line : m_quotation.secondLines) {
+        page.second.eachPrices.append(moneyText(line.each, 8));
+        page.second.quantities.append(quantityForm(line.quantity));
+        page.second.extendedPrices.append(moneyText(line.extended, 9));
+    }
+    page.secondTotal = moneyText(m_quotation.secondTotal(), 10);
 }
 
 void Summary::setQuantityText(int line0, const QString& text)
@@ -48,12 +74,14 @@ void Summary::setQuantityText(int line0, const QString& text)
     QuantityBox& box = page.quantityBoxes[std::size_t(line0)];
     if (box.text == text)
         return;
+    const ChangeBatch batch(*this);
     box.text = text;
     quantityChanged(line0);
 }
 
 void Summary::quantityChanged(int line0)
 {
+    const ChangeBatch batch(*this);
     SummaryPage& page = m_quotation.page;
     QuantityBox& box = page.quantityBoxes[std::size_t(line0)];
     box.caret = int(std::min<qsizetype>(10, box.text.size()));
@@ -63,23 +91,13 @@ void Summary::quantityChanged(int line0)
         RECALC();
 }
 
-namespace {
-
-// The number of priced lines of the first option: the entries of List2, at
-// most one per quantity box.
-int pricedLines(const SummaryPage& page)
-{
-    return int(std::min<qsizetype>(page.first.eachPrices.size(), SummaryPage::LineCount));
-}
-
-} // namespace
-
 void Summary::QTY_NORM()
 {
+    const ChangeBatch batch(*this);
     SummaryPage& page = m_quotation.page;
     page.first.quantities.clear();
     page.rewritingBoxes = true;
-    const int n = pricedLines(page);
+    const int n = m_quotation.pricedLineCount();
     for (int i = 0; i < n; ++i) {
         const QString form = quantityForm(textValue(page.quantityBoxes[std::size_t(i)].text));
         setQuantityText(i, form);
@@ -90,41 +108,27 @@ void Summary::QTY_NORM()
 
 void Summary::RECALC()
 {
+    const ChangeBatch batch(*this);
     SummaryPage& page = m_quotation.page;
-    page.first.extendedPrices.clear();
-    page.second.quantities.clear();
-    page.second.extendedPrices.clear();
-    m_quotation.firstTotal = 0.0;
-    page.secondPageTotal = 0.0;
-
-    const int n = pricedLines(page);
-    for (int i = 0; i < n; ++i) {
-        const double q = textValue(page.quantityBoxes[std::size_t(i)].text);
-        const double e = moneyValue(page.first.eachPrices.at(i));
-        page.first.extendedPrices.append(pageMoney(amountText(e * q), 9));
-        m_quotation.firstTotal += e * q;
-    }
-    page.firstTotal = pageMoney(amountText(m_quotation.firstTotal), 10);
-
-    if (m_quotation.secondOptionState < 3)
-        return;
+    QList<PricedLine>& first = m_quotation.firstLines;
+    for (qsizetype i = 0; i < first.size(); ++i)
+        first[i] =
+            pricedLine(first[i].each, quantityValue(textValue(page.quantityBoxes[std::size_t(i)].text)));
 
     // One quantity for every priced line of the second option: the kit line and
     // the part line follow line 1, the copied lines follow the last lines of the
     // first option, from which they were copied (one fewer of each after the
     // last line was dropped).
-    const int m = int(std::min<qsizetype>(page.second.eachPrices.size(), SummaryPage::SecondLineCount));
-    for (int k = 0; k < m; ++k) {
-        const int source = k < 2 ? 0 : n - (m - k);
-        page.second.quantities.append(quantityForm(textValue(page.first.quantities.value(source))));
+    if (m_quotation.hasSecondOption()) {
+        QList<PricedLine>& second = m_quotation.secondLines;
+        const qsizetype n = first.size();
+        const qsizetype m = second.size();
+        for (qsizetype k = 0; k < m; ++k) {
+            const qsizetype source = k < 2 ? 0 : n - (m - k);
+            second[k] = pricedLine(second[k].each, first.value(source).quantity);
+        }
     }
-    for (int k = 0; k < m; ++k) {
-        const double extended =
-            moneyValue(page.second.eachPrices.at(k)) * textValue(page.second.quantities.at(k));
-        page.second.extendedPrices.append(pageMoney(amountText(extended), 9));
-        page.secondPageTotal += extended;
-    }
-    page.secondTotal = pageMoney(amountText(page.secondPageTotal), 10);
+    showAmounts();
 }
 
 } // namespace vantora

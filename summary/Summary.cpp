@@ -37,6 +37,33 @@ Summary::Summary(Catalogue& catalogue, const SystemFormat& format)
 {
 }
 
+Summary::ChangeBatch::ChangeBatch(Summary& summary) : m_summary(summary)
+{
+    ++m_summary.m_batchDepth;
+}
+
+Summary::ChangeBatch::~ChangeBatch()
+{
+    if (--m_summary.m_batchDepth == 0)
+        emit m_summary.changed();
+}
+
+Currency Quotation::firstTotal() const
+{
+    Currency total = 0;
+    for (const PricedLine& line : firstLines)
+        total += line.extended;
+    return total;
+}
+
+Currency Quotation::secondTotal() const
+{
+    Currency total = 0;
+    for (const PricedLine& line : secondLines)
+        total += line.extended;
+    return total;
+}
+
 SummaryOutcome Summary::dispatchLayout(int code, const History& history)
 {
     if (code == DocumentCode)
@@ -51,13 +78,21 @@ SummaryOutcome Summary::dispatchLayout(int code, const History& history)
     return SummaryOutcome::None;
 }
 
-SummaryOutcome Summary::SHOW_SUMMARY(int code, const History& history)
+// Empties the lists of both options and the amounts behind them.
+void Summary::clearLines()
 {
     SummaryPage& page = m_quotation.page;
-    for (QStringList* list : {&page.first.descriptions, &page.first.eachPrices, &page.first.quantities,
-                              &page.first.extendedPrices, &page.second.descriptions, &page.second.eachPrices,
-                              &page.second.quantities, &page.second.extendedPrices})
-        list->clear();
+    page.first = {};
+    page.second = {};
+    m_quotation.firstLines.clear();
+    m_quotation.secondLines.clear();
+}
+
+SummaryOutcome Summary::SHOW_SUMMARY(int code, const History& history)
+{
+    const ChangeBatch batch(*this);
+    SummaryPage& page = m_quotation.page;
+    clearLines();
 
     for (int i = 0; i < SummaryPage::LineCount; ++i)
         setQuantityText(i, QStringLiteral("  1"));
@@ -76,7 +111,7 @@ SummaryOutcome Summary::SHOW_SUMMARY(int code, const History& history)
 
     const SummaryOutcome outcome = dispatchLayout(code, history);
 
-    if (m_quotation.secondOptionState > 2)
+    if (m_quotation.hasSecondOption())
         SHOW_OPT2();
     else
         HIDE_OPT2();
@@ -86,23 +121,27 @@ SummaryOutcome Summary::SHOW_SUMMARY(int code, const History& history)
 
 void Summary::SHOW_OPT2()
 {
+    const ChangeBatch batch(*this);
     m_quotation.page.secondOptionVisible = true;
 }
 
 void Summary::HIDE_OPT2()
 {
+    const ChangeBatch batch(*this);
     m_quotation.page.secondOptionVisible = false;
     m_quotation.page.secondDescriptionsVisible = false;
 }
 
 void Summary::back()
 {
+    const ChangeBatch batch(*this);
     m_quotation.page.first.extendedPrices.clear();
     m_quotation.page.visible = false;
 }
 
 void Summary::hide()
 {
+    const ChangeBatch batch(*this);
     m_quotation.page.visible = false;
 }
 
@@ -110,6 +149,7 @@ bool Summary::setReference(const QString& text)
 {
     if (!acceptableReference(text))
         return false;
+    const ChangeBatch batch(*this);
     m_quotation.page.reference = text;
     return true;
 }

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "catalogue/Captions.h"
+#include "catalogue/Numbers.h"
 #include "printing/PagePrinter.h"
 #include "printing/SummaryPrintout.h"
 #include "summary/SummaryPage.h"
 
+#include <QList>
+#include <QObject>
 #include <QString>
-#include <QStringView>
 
 #include <array>
 #include <span>
@@ -18,8 +20,26 @@ class History;
 class SystemFormat;
 struct LayoutRow;
 
+// One priced line of a purchase option: the amounts its line of the page
+// shows. Every amount is what its money text shows (shownAmount), so the page,
+// its print and its totals all add up the same figures.
+struct PricedLine
+{
+    Currency each = 0;     // the each price, as the money text of width 8 shows it
+    int quantity = 0;      // the quantity, as the quantity text shows it
+    Currency extended = 0; // each price times quantity, as the money text of width 9 shows it
+
+    bool operator==(const PricedLine&) const = default;
+};
+
+// A priced line of that each price and quantity.
+PricedLine pricedLine(Currency each, int quantity);
+
 // The quotation: the summary page as its window shows it, the second purchase
-// option's state and the totals of both options.
+// option's state and the amounts behind the page's money texts. It is the one
+// home of the totals: a total is the sum of the extended amounts its option's
+// lines show, and the page, its print and the quote file take the finished
+// amounts from here.
 struct Quotation
 {
     SummaryPage page;
@@ -27,8 +47,18 @@ struct Quotation
     // line qualifies too, 3 or 4 by the kit's variant; the page has a second
     // purchase option at 3 and 4.
     int secondOptionState = 0; // OP2
-    double firstTotal = 0.0;   // SUBTOT1
-    double secondTotal = 0.0;  // SUBTOT2
+    // The priced lines of the first option, line k at entry k - 1 (List2 to List4).
+    QList<PricedLine> firstLines;
+    // The priced lines of the second option (List7 to List9); none without one.
+    QList<PricedLine> secondLines;
+
+    bool hasSecondOption() const { return secondOptionState > 2; }
+    // The number of priced lines of the first option, at most 8.
+    int pricedLineCount() const { return int(firstLines.size()); }
+    // The total of the first option: the sum of its extended amounts.
+    Currency firstTotal() const; // SUBTOT1
+    // The total of the second option: the sum of its extended amounts.
+    Currency secondTotal() const; // SUBTOT2, PAGETOT2
 };
 
 // What the program does after the summary page was asked for.
@@ -42,9 +72,11 @@ std::span<const CaptionRow> summaryCaptionRows();
 
 // The summary page: the quotation that the layouts make of the selection
 // history, the quantity edits that recompute it, and its print. It reads the
-// catalogue and the history and writes neither.
-class Summary
+// catalogue and the history and writes neither. Every change of the quotation
+// is announced once, when the step that made it is done.
+class Summary : public QObject
 {
+    Q_OBJECT
 public:
     Summary(Catalogue& catalogue, const SystemFormat& format);
 
@@ -54,27 +86,29 @@ public:
     const SummaryPage& page() const { return m_quotation.page; }
     Captions& captions() { return m_captions; }
     const Captions& captions() const { return m_captions; }
+    const SystemFormat& format() const { return m_format; }
 
     // SHOW_SUMMARY: starts a fresh page for the terminal code and shows it:
     // empties the lists, puts "  1" into every quantity box (each box whose text
-    // changes raises its Change event on the emptied page, with OP2 still
-    // holding the previous page's value), empties the lists that this may fill,
-    // shows the code in Label29 and the boxes of lines 2 to 8, resets OP2, runs
-    // the code's layout over the history (19995 asks for the current selection's
-    // product document instead), shows or hides the second option, and shows
-    // the window.
+    // changes raises its Change event on the emptied page, with the second
+    // option's state still that of the previous page), empties the lists that
+    // this may fill, shows the code and the boxes of lines 2 to 8, resets the
+    // second option's state, runs the code's layout over the history (19995
+    // asks for the current selection's product document instead), shows or
+    // hides the second option, and shows the window.
     SummaryOutcome SHOW_SUMMARY(int code, const History& history);
     // Runs the layout of a terminal code; a code without one lays out nothing.
     SummaryOutcome dispatchLayout(int code, const History& history);
     // LAYOUT1: the first purchase option of the code's row: the lines from the
-    // history, their captions, SUBTOT1 and Label26, the header lines, the
-    // last-line rule and Label50. Expects the page as SHOW_SUMMARY leaves it:
-    // lists empty, every box "  1", OP2 0.
+    // history, their captions and amounts, the header lines, the last-line rule
+    // and the description labels. Expects the page as SHOW_SUMMARY leaves it:
+    // lists empty, every box "  1", the second option's state 0.
     void LAYOUT1(int code, const History& history);
-    // LAYOUT2: LAYOUT1's first option, then OP2 worked out from the model codes
-    // of lines; for OP2 3 or 4 the second purchase option: the kit line, the
-    // part line priced from the choice file, the copied lines, their
-    // quantities, SUBTOT2, Label27, the kit note and Label51.
+    // LAYOUT2: LAYOUT1's first option, then the second option's state worked
+    // out from the model codes of lines; for state 3 or 4 the second purchase
+    // option: the kit line, the part line priced from the choice file, the
+    // copied lines, their quantities and amounts, the kit note and the
+    // description labels.
     void LAYOUT2(int code, const History& history);
 
     // SHOW_OPT2 / HIDE_OPT2: show or hide the controls of the second purchase option.
@@ -92,16 +126,18 @@ public:
     // pasted change.
     void setQuantityText(int line0, const QString& text);
     // The Change event of quantity box line0: moves its caret to the end;
-    // unless CALCSW is 1, normalises the boxes (QTY_NORM) and recomputes the
-    // page (RECALC).
+    // unless the boxes are being rewritten (CALCSW), normalises the boxes
+    // (QTY_NORM) and recomputes the page (RECALC).
     void quantityChanged(int line0);
-    // QTY_NORM: rewrites the box of every priced line (the entries of List2) in
-    // the quantity form of its number, under CALCSW, and rebuilds List3 from them.
+    // QTY_NORM: rewrites the box of every priced line in the quantity form of
+    // its number, with the boxes' Change events held off, and rebuilds the
+    // first option's quantities from them.
     void QTY_NORM();
-    // RECALC: recomputes List4, SUBTOT1 and Label26 from the each prices and
-    // the boxes; with a second option also List8, List9, PAGETOT2 and Label27,
-    // where the kit and part lines take the quantity of line 1 and each copied
-    // line the quantity of the first-option line it was copied from.
+    // RECALC: recomputes the quantities and extended amounts of the first
+    // option from the boxes and its total; with a second option also its
+    // quantities, where the kit and part lines take the quantity of line 1 and
+    // each copied line the quantity of the first-option line it was copied
+    // from, its extended amounts and its total.
     void RECALC();
 
     // The customer reference typed into txtReference. A text of more than 60
@@ -109,32 +145,47 @@ public:
     // and the reference stays as it was.
     bool setReference(const QString& text);
 
-    // What the printed page reads: the page, the titles, OP2, SUBTOT1, the
-    // dealer lines, the prompt texts of the working language, today's date and
-    // the system's decimal separator.
-    SummaryPrintInput printInput(const std::array<QString, 6>& dealerLines);
-    // "Print" (Command2): the summary page on the printer. When it was printed,
-    // SUBTOT2 holds the sum of the printed second-option amounts (when the page
-    // has a second option); when it was not, nothing changes.
-    PrintResult print(const std::array<QString, 6>& dealerLines, PagePrinter& printer);
+    // What the printed page reads: the page's texts, the titles, the dealer
+    // lines, the prompt texts of the working language and today's date.
+    SummaryPrintInput printInput(const std::array<QString, 6>& dealerLines) const;
+    // "Print" (Command2): the summary page on the printer.
+    PrintResult print(const std::array<QString, 6>& dealerLines, PagePrinter& printer) const;
 
-    // An amount of the page turned into text as the system writes a Double (its
-    // general number form with its decimal separator), ready for MONYFMT.
-    QString amountText(double amount) const;
-    // MONYFMT of an amount text with the working language's separator mode.
-    QString pageMoney(QStringView amount, int width) const;
+    // The money text of an amount of the page (MONYFMT with the working
+    // language's separator mode and the system's separator).
+    QString moneyText(Currency amount, int width) const;
+
+signals:
+    // The quotation changed: the page, its amounts or whether it is shown.
+    void changed();
 
 private:
+    // Holds the announcement of changes back until the outermost step is done.
+    class ChangeBatch
+    {
+    public:
+        explicit ChangeBatch(Summary& summary);
+        ~ChangeBatch();
+        ChangeBatch(const ChangeBatch&) = delete;
+        ChangeBatch& operator=(const ChangeBatch&) = delete;
+
+    private:
+        Summary& m_summary;
+    };
+
+    void clearLines();
+    void showAmounts();
     void layOutLines(const LayoutRow& row, const History& history);
     bool applyLastLineRule(const LayoutRow& row);
     void layOutSecondOption(const LayoutRow& row, bool dropped);
-    QString itemPrice(int record);
-    double partPrice(const QString& partCode);
+    Currency itemPrice(int record);
+    Currency partPrice(const QString& partCode);
 
     Catalogue& m_catalogue;
     const SystemFormat& m_format;
     Quotation m_quotation;
     Captions m_captions;
+    int m_batchDepth = 0;
 };
 
 // The quantity form of a number: rounded to a whole number, halves away from
@@ -142,10 +193,7 @@ private:
 // in 3 characters, of which only the rightmost 3 are kept. 1 gives "  1",
 // 0 three blanks, 1234 "234", -5 " -5".
 QString quantityForm(double x);
-
-// An amount read back from a money text of the page. Money texts carry the
-// system's separator when the working language is not English, so a "," counts
-// as the decimal point here, as MONYFMT reads it; texts hold no other commas.
-double moneyValue(QStringView moneyText);
+// The quantity the quantity form of a number shows: 1234 gives 234, 1000 0.
+int quantityValue(double x);
 
 } // namespace vantora

@@ -35,8 +35,8 @@ struct OptionLines
 
 // The page of the summary window frmSGDE1: everything its controls hold. The
 // summary procedures write it, the window shows it, and the print reads it.
-// Together with the second option's state and the totals of the Quotation it
-// is the whole quotation.
+// Together with the second option's state and the amounts behind its money
+// texts (the Quotation) it is the whole quotation.
 //
 // First purchase option: line k (1 to 8) is entry k - 1 of the lists of first,
 // the quantity box quantityBoxes[k - 1] and the caption lineCaptions[k - 1].
@@ -79,8 +79,6 @@ struct SummaryPage
     bool secondOptionVisible = false;
     bool secondDescriptionsVisible = false; // List6
 
-    // The second-option total as the quantity handling last recomputed it.
-    double secondPageTotal = 0.0; // PAGETOT2
     // True while the quantity handling rewrites the boxes itself: their Change
     // events then only move the caret.
     bool rewritingBoxes = false; // CALCSW = 1

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/PriceCoding.h"
 #include "catalogue/Records.h"
 #include "testing/QtPrinters.h"
 
@@ -68,7 +69,7 @@ public:
     void setUpdateMarker(QChar marker) { m_marker = marker; }
     void setListPrices(bool shown)
     {
-        m_listSwitch = shown ? QStringLiteral("LISTPRIC") : QStringLiteral("LOC1LOC2");
+        m_listSwitch = QString::fromLatin1(shown ? ListPricesShownSwitch : ListPricesHiddenSwitch);
     }
     void setListSwitch(const QString& text) { m_listSwitch = text; }
     // Numeric fields padded with zeros ("00012") rather than blanks ("   12").
@@ -108,7 +109,7 @@ private:
     QChar m_workingLanguage = QLatin1Char('A');
     QString m_version = QStringLiteral("0204");
     QChar m_marker = QLatin1Char(' ');
-    QString m_listSwitch = QStringLiteral("LISTPRIC");
+    QString m_listSwitch = QString::fromLatin1(ListPricesShownSwitch);
     bool m_zeroPadding = false;
 };
 

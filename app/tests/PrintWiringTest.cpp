@@ -79,7 +79,7 @@ TEST(PrintWiring, PrintButtonSendsTheSummaryPageAndReportsAFailure)
     RecordingPagePrinter printer;
     SummaryProgram program(printer);
     ASSERT_TRUE(program.reachSummary());
-    program.app.program().summary().quotation().secondTotal = 42;
+    const SummaryPage shown = program.app.program().summary().page();
 
     QTest::mouseClick(program.printButton(), Qt::LeftButton);
     ASSERT_EQ(printer.pages.size(), 1);
@@ -93,8 +93,7 @@ TEST(PrintWiring, PrintButtonSendsTheSummaryPageAndReportsAFailure)
     EXPECT_EQ(page.textAt(heads + 3, 58, 22), QStringLiteral("  125.50   1    125.50"));
     EXPECT_TRUE(lines.contains(QString(24, QLatin1Char(' ')) + QStringLiteral("Dealer One Ltd.")));
     EXPECT_TRUE(program.dialogs.messages.isEmpty());
-    EXPECT_EQ(program.app.program().summary().quotation().secondTotal, 42)
-        << "no second option: SUBTOT2 stays";
+    EXPECT_EQ(program.app.program().summary().page(), shown) << "printing changes nothing";
     EXPECT_FALSE(program.app.summaryWindow().findChild<QLineEdit*>(QStringLiteral("Text8"))->isVisible());
 
     printer.answer = PrintResult::failure(QStringLiteral("No printer is installed."));

@@ -15,12 +15,14 @@
 #include "testing/SampleWalk.h"
 #include "testing/WriteFailures.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <QTimeZone>
 
 #include <gtest/gtest.h>
 
@@ -46,7 +48,7 @@ struct Shown
     bool summaryButton = false;
     SummaryPage page;
     int secondOptionState = 0;
-    double firstTotal = 0, secondTotal = 0;
+    Currency firstTotal = 0, secondTotal = 0;
 
     bool operator==(const Shown&) const = default;
 };
@@ -63,8 +65,8 @@ Shown shown(Program& program)
             program.guide().view().Command3Visible,
             q.page,
             q.secondOptionState,
-            q.firstTotal,
-            q.secondTotal};
+            q.firstTotal(),
+            q.secondTotal()};
 }
 
 void PrintTo(const Shown& s, std::ostream* os)
@@ -153,9 +155,13 @@ TEST(QuoteFiles, SavedAndOpenedAgainShowTheSamePage)
 
         QTemporaryDir quotes;
         const QString path = quotes.filePath(QStringLiteral("quote.vqt"));
+        app.format.setNow(QDateTime(QDate(2027, 1, 1), QTime(0, 0, 5, 750), QTimeZone(3600)));
         ASSERT_TRUE(app.program().quote().save(path));
         EXPECT_EQ(app.program().quote().path(), path);
         EXPECT_FALSE(app.program().quote().modified());
+        EXPECT_EQ(readQuoteFile(path).quote.value_or(QuoteFile{}).saved,
+                  QDateTime(QDate(2026, 12, 31), QTime(23, 0, 5), QTimeZone::utc()))
+            << "saved at the system's time, in UTC, to the second";
 
         ASSERT_FALSE(app.restart());
         ASSERT_TRUE(app.program().quote().open(path));

@@ -47,6 +47,37 @@ INSTANTIATE_TEST_SUITE_P(CommaSystem, Monyfmt,
                                            MoneyCase{"59,97", 10, 0, ',', "     59,97"},
                                            MoneyCase{"0", 8, 0, ',', "     ,00"}));
 
+// The amount a money text shows: what is cut from the text is cut from the
+// amount, so that the shown amount writes as the same text, and an amount
+// that fits shows itself.
+TEST(ShownAmount, IsWhatTheMoneyTextShows)
+{
+    const struct
+    {
+        double amount;
+        int width;
+        double shown;
+    } cases[] = {
+        {125.5, 8, 125.5},       {1.005, 8, 1.0},         {1.239, 8, 1.23},
+        {-1.239, 8, -1.23},      {12345678, 8, 45678},    {12345678, 9, 345678},
+        {12345678, 10, 2345678}, {99999.99, 8, 99999.99}, {-99999.99, 9, -99999.99},
+        {-228390, 9, 228390},    {-22839, 8, 22839},      {-2283.9, 8, -2283.9},
+        {0.5, 8, 0.5},           {-0.5, 8, -0.5},         {0, 8, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.amount) + " in " + std::to_string(c.width));
+        const Currency shown = shownAmount(toCurrency(c.amount), c.width);
+        EXPECT_EQ(shown, toCurrency(c.shown));
+        EXPECT_EQ(shownAmount(shown, c.width), shown);
+        for (const char separator : {'.', ','})
+            EXPECT_EQ(moneyText(shown, c.width, 0, QLatin1Char(separator)),
+                      MONYFMT(QString::number(c.amount, 'f', 4), c.width, 0, QLatin1Char(separator)));
+    }
+    // Zeros the cut leaves in front ("00000.00") show nothing.
+    EXPECT_EQ(shownAmount(toCurrency(100000), 8), 0);
+    EXPECT_EQ(shownAmount(toCurrency(10001234), 8), toCurrency(1234));
+}
+
 TEST(PriceText, FivePositionsBeforeThePointCutNotRounded)
 {
     EXPECT_EQ(priceText(123.5), QStringLiteral("  123.50"));

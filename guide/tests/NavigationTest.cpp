@@ -2,6 +2,7 @@
 #include "testing/AppFixture.h"
 
 #include <QDir>
+#include <QHash>
 
 #include <gtest/gtest.h>
 
@@ -263,13 +264,20 @@ TEST_F(GuideTest, ListsThatLeadBackIntoThemselvesRepeatUpToTheLimit)
         guide.currentQuestion = 5;
         guide.LOAD_NEW_TABLE();
 
-        QStringList expected;
-        for (int k = 0; k < MaxChoices; ++k)
-            expected << QString::number(records[k < 3 ? k : back + (k - 3) % (3 - back)]);
-        EXPECT_EQ(guide.choiceRecords(), expected);
+        // The list starts with the three choices, and every later entry is the
+        // choice the entry before it leads to.
+        const QHash<QString, QString> next{{QString::number(records[0]), QString::number(records[1])},
+                                           {QString::number(records[1]), QString::number(records[2])},
+                                           {QString::number(records[2]), QString::number(records[back])}};
+        const QStringList listed = guide.choiceRecords();
+        ASSERT_EQ(listed.size(), MaxChoices);
+        EXPECT_EQ(listed.mid(0, 3), (QStringList{QString::number(records[0]), QString::number(records[1]),
+                                                 QString::number(records[2])}));
+        for (qsizetype k = 1; k < MaxChoices; ++k)
+            ASSERT_EQ(listed[k], next.value(listed[k - 1])) << "entry " << k;
         for (qsizetype k = 0; k < MaxChoices; ++k) {
             const Choice& c = guide.choices()[k];
-            const Choice& first = guide.choices()[expected.indexOf(expected[k])];
+            const Choice& first = guide.choices()[listed.indexOf(listed[k])];
             ASSERT_EQ(std::tie(c.text, c.next, c.picture, c.price, c.priceFlag, c.autoAdd, c.description),
                       std::tie(first.text, first.next, first.picture, first.price, first.priceFlag,
                                first.autoAdd, first.description))

@@ -5,6 +5,7 @@
 #include "help/HelpMenu.h"
 #include "help/ProductDocuments.h"
 #include "platform/SettingsStore.h"
+#include "platform/SystemFormat.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DesignArea.h"
 #include "platform/ui/Logo.h"
@@ -83,7 +84,18 @@ void MainWindow::build()
     // margin of 120 twips beyond them, as on their left and top.
     m_area = DesignArea::fill(*this, QSizeF(9495, 6015));
     QWidget* central = m_area->canvas();
+    buildGuideControls(central);
+    buildDealerPanel(central);
+    buildNoticePanel(central);
+    buildMenus();
+    buildStatusBar();
+    connectControls();
+    retranslate();
+}
 
+// The question, its choices, the history, the picture, the price and the buttons.
+void MainWindow::buildGuideControls(QWidget* central)
+{
     m_Label1 = named(new QLabel(QStringLiteral("Please select Language"), central), "Label1");
     placeTwips(m_Label1, 120, 120, 6495, 255);
     setDesignFont(m_Label1, designFont(QStringLiteral("MS Sans Serif"), 8.25, true, true));
@@ -158,8 +170,11 @@ void MainWindow::build()
     m_List6 = hiddenList(central, "List6");
     m_List7 = hiddenList(central, "List7");
     m_List8 = hiddenList(central, "List8");
+}
 
-    // The dealer information panel.
+// The dealer information panel.
+void MainWindow::buildDealerPanel(QWidget* central)
+{
     m_Frame1 = named(new QGroupBox(central), "Frame1");
     placeTwips(m_Frame1, 1800, 1200, 5295, 3975);
     m_Frame1->setAutoFillBackground(true);
@@ -179,8 +194,11 @@ void MainWindow::build()
     m_Command6 = named(new QPushButton(m_Frame1), "Command6");
     placeTwips(m_Command6, 3600, 3360, 1215, 375);
     m_Frame1->hide();
+}
 
-    // The notice panel shown while the document reader is looked for and started.
+// The notice panel shown while the document reader is looked for and started.
+void MainWindow::buildNoticePanel(QWidget* central)
+{
     m_Frame2 = named(new QFrame(central), "Frame2");
     placeTwips(m_Frame2, 720, 2880, 3735, 975);
     m_Frame2->setFrameShape(QFrame::NoFrame);
@@ -190,7 +208,11 @@ void MainWindow::build()
     m_Text9->setReadOnly(true);
     m_List10 = hiddenList(m_Frame2, "List10");
     m_Frame2->hide();
+}
 
+// The File menu of quote files and the Help menu.
+void MainWindow::buildMenus()
+{
     // The File menu: quote files. Its texts are the program's own, not taken
     // from the prompt file.
     m_mnuFile = named(menuBar()->addMenu(QString()), "mnuFile");
@@ -219,8 +241,11 @@ void MainWindow::build()
     m_mnuHelpLang = named(m_mnuHelp->addAction(QString()), "mnuHelpLang");
     m_mnuHelpprc = named(m_mnuHelp->addAction(QString()), "mnuHelpprc");
     m_mnuHelpDeal = named(m_mnuHelp->addAction(QString()), "mnuHelpDeal");
+}
 
-    // The status bar keeps the date and the time current by itself.
+// The status bar keeps the date and the time current by itself.
+void MainWindow::buildStatusBar()
+{
     QStatusBar* bar = named(statusBar(), "sbStatusBar");
     bar->addWidget(named(new QLabel(QStringLiteral("Status"), bar), "sbStatusBar_1"), 1);
     m_statusDate = named(new QLabel(bar), "sbStatusBar_2");
@@ -230,9 +255,11 @@ void MainWindow::build()
     m_clock = new QTimer(this);
     connect(m_clock, &QTimer::timeout, this, &MainWindow::updateClock);
     m_clock->start(1000);
-    retranslate();
+}
 
-    // Clicks and keys become calls of the guide.
+// Clicks and keys become calls of the guide.
+void MainWindow::connectControls()
+{
     connect(m_List3, &QListWidget::currentRowChanged, this, [this](int row) {
         if (!m_rendering && row >= 0)
             m_guide.clickChoice(row);
@@ -293,7 +320,7 @@ void MainWindow::setRecentQuotes(const QStringList& paths)
 
 void MainWindow::updateClock()
 {
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = m_guide.format().now();
     // In the program's language: the default locale follows it.
     m_statusDate->setText(QLocale().toString(now.date(), QLocale::ShortFormat));
     m_statusTime->setText(QLocale().toString(now.time(), QLocale::ShortFormat));

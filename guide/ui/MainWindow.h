@@ -73,6 +73,12 @@ protected:
 
 private:
     void build();
+    void buildGuideControls(QWidget* central);
+    void buildDealerPanel(QWidget* central);
+    void buildNoticePanel(QWidget* central);
+    void buildMenus();
+    void buildStatusBar();
+    void connectControls();
     // The window's own texts in the program's language (the captions come from
     // the catalogue).
     void retranslate();

@@ -194,6 +194,19 @@ template <class Call> void MaintenanceWindow::act(Call call)
 void MaintenanceWindow::build()
 {
     QWidget* canvas = m_area->canvas();
+    buildTopRow(canvas);
+    buildTextEditor(canvas);
+    buildDescriptionEditor(canvas);
+    buildPriceConversion(canvas);
+    // Enter in a text box presses no button.
+    for (QPushButton* button : findChildren<QPushButton*>())
+        button->setAutoDefault(false);
+    connectControls();
+}
+
+// The four buttons of the top row, the list of languages and the kinds of text.
+void MaintenanceWindow::buildTopRow(QWidget* canvas)
+{
     const char* topNames[] = {"Command1", "Command2", "Command3", "Command4"};
     const double topLeft[] = {240, 2640, 5040, 7440};
     const double topWidth[] = {2055, 2055, 2055, 1455};
@@ -212,8 +225,11 @@ void MaintenanceWindow::build()
         m_options[std::size_t(i)] = named(new OptionButton(m_Frame4), name);
         placeTwips(m_options[std::size_t(i)], 360, 360 + 360 * i, 2775, 255);
     }
+}
 
-    // The text editor.
+// The text editor.
+void MaintenanceWindow::buildTextEditor(QWidget* canvas)
+{
     m_Frame3 = frame(canvas, "Frame3", QString(), 0, 840, 8895, 4695);
     m_Label1 = label(m_Frame3, "Label1", QString(), 3360, 720, 1815, 375);
     setDesignFont(m_Label1, uiFont(12));
@@ -239,8 +255,11 @@ void MaintenanceWindow::build()
     placeTwips(m_List2, 7440, 240, 1335, 840);
     setDesignFont(m_List2, courierFont());
     m_List2->hide();
+}
 
-    // The description editor.
+// The description editor.
+void MaintenanceWindow::buildDescriptionEditor(QWidget* canvas)
+{
     m_Frame2 = frame(canvas, "Frame2", QString(), 0, 720, 9015, 4695);
     m_Label7 = label(m_Frame2, "Label7", QStringLiteral("English"), 3960, 480, 1455, 375);
     setDesignFont(m_Label7, uiFont(12));
@@ -257,8 +276,11 @@ void MaintenanceWindow::build()
     m_Text17 = box(m_Frame2, QStringLiteral("Text17"), 1680, 4320, 615, 285, true);
     m_Text17->setAlignment(Qt::AlignRight);
     m_HScroll2 = scrollBar(m_Frame2, "HScroll2", Qt::Horizontal, 2520, 4320, 4455, 255);
+}
 
-    // The price conversion.
+// The price conversion.
+void MaintenanceWindow::buildPriceConversion(QWidget* canvas)
+{
     m_Frame1 = frame(canvas, "Frame1", QStringLiteral("Items, Prices"), 720, 840, 8175, 4935);
     m_Label5 = label(m_Frame1, "Label5", QStringLiteral("USA Dollars $"), 840, 360, 1095, 255);
     m_Label6 = label(m_Frame1, "Label6", QString(), 2160, 360, 1095, 255);
@@ -317,12 +339,11 @@ void MaintenanceWindow::build()
         setDesignFont(l, designFont(QStringLiteral("MS Sans Serif"), 8.25, true));
         setColours(l, Qt::yellow);
     }
+}
 
-    // Enter in a text box presses no button.
-    for (QPushButton* button : findChildren<QPushButton*>())
-        button->setAutoDefault(false);
-
-    // Every click, keystroke and scroll is one call of the core.
+// Every click, keystroke and scroll is one call of the core.
+void MaintenanceWindow::connectControls()
+{
     connect(m_top[0], &QPushButton::clicked, this, [this] { act([this] { m_core.selectLanguage(); }); });
     connect(m_top[1], &QPushButton::clicked, this, [this] { act([this] { m_core.editLanguage(); }); });
     connect(m_top[2], &QPushButton::clicked, this, [this] { act([this] { m_core.createNewLanguage(); }); });

@@ -51,6 +51,11 @@ protected:
 
 private:
     void build();
+    void buildTopRow(QWidget* canvas);
+    void buildTextEditor(QWidget* canvas);
+    void buildDescriptionEditor(QWidget* canvas);
+    void buildPriceConversion(QWidget* canvas);
+    void connectControls();
     // The window's own texts in the program's language.
     void retranslate();
     // Runs one call of the core, then shows the result.

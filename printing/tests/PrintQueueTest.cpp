@@ -58,7 +58,7 @@ SummaryPrintInput quotation()
     in.eachPrices = in.eachPrices.mid(0, 5);
     in.quantities = in.quantities.mid(0, 5);
     in.extendedPrices = in.extendedPrices.mid(0, 5);
-    in.firstTotal = 2609.45;
+    in.firstTotal = "   2609.45";
     return in;
 }
 

@@ -17,11 +17,8 @@ inline SummaryPrintInput threeLines()
     in.eachPrices = {"  845.00", " 1234.50", "   99.95"};
     in.quantities = {"  1", "  2", "  1"};
     in.extendedPrices = {"   845.00", "  2469.00", "    99.95"};
-    in.quantityBoxes = {"  1", "  2", "  1", "  1", "  1", "  1", "  1", "  1"};
     in.lineCaptions = {"INDICATOR", "PLATFORM", "ACCESSORIES", "", "", "", "", ""};
-    in.firstTotal = 845 + 2469 + 99.95;
-    in.secondOptionState = 0;
-    in.language = "A";
+    in.firstTotal = "   3413.95";
     in.dealerLines = {"Scales & More Ltd.", "12 Harbour Road", "Springfield", "Tel. 555-0100", "", ""};
     in.prompt25 = QString("NOTE: The DUO-KIT contains 1 each of").leftJustified(45);
     in.prompt38 = QString("Total").leftJustified(45);
@@ -42,15 +39,15 @@ inline SummaryPrintInput secondOption(const QString& fifthLine)
     in.eachPrices = {"  845.00", " 1234.50", "   99.95", "  310.00", "  120.00", "   15.00"};
     in.quantities = {"  1", "  1", "  1", "  1", "  1", "  1"};
     in.extendedPrices = {"   845.00", "  1234.50", "    99.95", "   310.00", "   120.00", "    15.00"};
-    in.quantityBoxes = {"  1", "  1", "  1", "  1", "  1", "  1", "  1", "  1"};
     in.lineCaptions = {"INDICATOR", "PLATFORM", "ACCESSORIES", "PRINTER", "OPTIONS", "CABLES", "", ""};
-    in.firstTotal = 2624.45;
-    in.secondOptionState = 3;
+    in.firstTotal = "   2624.45";
+    in.secondOption = true;
     in.secondDescriptions = {"KSM-7000  DUO-KIT", "KSM-2000  Platform", "KSM-5805  Load cell kit",
                              "KSM-0300  Cable"};
     in.secondEachPrices = {" 1500.00", "  999.00", "  120.00", "   15.00"};
     in.secondQuantities = {"  1", "  1", "  1", "  2"};
     in.secondExtendedPrices = {"  1500.00", "   999.00", "   120.00", "    30.00"};
+    in.secondTotal = "   2649.00";
     in.kitLabels = {"KSM-5101", "Indicator", "KSM-0101", "Printer", "KSM-0099", "Ramp", "KSM-0300", "Cable"};
     return in;
 }
@@ -69,7 +66,7 @@ inline SummaryPrintInput fullestPage()
                       << "    70.00";
     in.lineCaptions = {"INDICATOR", "PLATFORM", "ACCESSORIES", "PRINTER",
                        "OPTIONS",   "CABLES",   "BOXES",       "KITS"};
-    in.firstTotal = 2749.45;
+    in.firstTotal = "   2749.45";
     in.dealerLines = {"Scales & More Ltd.", "12 Harbour Road", "Springfield",
                       "Tel. 555-0100",      "Fax 555-0101",    "sales@scales.example"};
     return in;
@@ -90,7 +87,7 @@ inline SummaryPrintInput eightLines()
         in.extendedPrices << QString("  %1.00").arg(1000 + 111 * i, 4);
     }
     in.lineCaptions = {"ONE", "TWO", "THREE", "FOUR", "", "SIX", "SEVEN", "EIGHT"};
-    in.firstTotal = 8 * 1000 + 111 * 28;
+    in.firstTotal = "  11108.00";
     return in;
 }
 
@@ -105,7 +102,7 @@ inline SummaryPrintInput fullest19955()
     in.quantities << "  1";
     in.extendedPrices << "    55.00";
     in.lineCaptions = {"INDICATOR", "", "ACCESSORIES", "PRINTER", "OPTIONS", "CABLES", "KITS", ""};
-    in.firstTotal = 2679.45;
+    in.firstTotal = "   2679.45";
     in.dealerLines = {"Scales & More Ltd.", "12 Harbour Road", "Springfield",
                       "Tel. 555-0100",      "Fax 555-0101",    "sales@scales.example"};
     return in;

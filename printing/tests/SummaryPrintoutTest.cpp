@@ -77,7 +77,6 @@ TEST(SummaryPrintout, ThreeLinesWithoutSecondOption)
     EXPECT_EQ(page.linesInFont(Courier14), (QList<int>{11, 14, 17}));
     EXPECT_EQ(page.linesInFont(Courier10).size(), page.lines.size() - 3);
     EXPECT_EQ(out.printer.operations().first().font, Courier10);
-    EXPECT_FALSE(out.secondTotal.has_value());
     // The column heads stand over the amounts: each price 58-65, quantity 67-69, extended 71-79.
     EXPECT_EQ(page.columnOf(10, "Each"), 61);
     EXPECT_EQ(page.columnOf(10, "Qty"), 68);
@@ -102,7 +101,7 @@ TEST(SummaryPrintout, EightLinesWithAnEmptyCaption)
         in.extendedPrices << "    10.00";
     }
     in.lineCaptions = {"ONE", "TWO", "THREE", "FOUR", "", "SIX", "SEVEN", "EIGHT"};
-    in.firstTotal = 80;
+    in.firstTotal = "     80.00";
     const PrintedPage page = summaryPrintout(in).printer.page();
 
     ASSERT_EQ(page.lines.size(), 11 + 8 * 3 + 2 + 9);
@@ -124,39 +123,6 @@ TEST(SummaryPrintout, AtMostEightLinesArePrinted)
     // Lines without a list entry print empty texts.
     EXPECT_EQ(page.texts().at(12 + 3 * 3).toStdString(), std::string(14, ' '));
 }
-
-struct QuantityCase
-{
-    const char* box;
-    const char* printed;
-};
-
-void PrintTo(const QuantityCase& c, std::ostream* os)
-{
-    *os << "box \"" << c.box << '"';
-}
-
-class SummaryQuantity : public ::testing::TestWithParam<QuantityCase>
-{
-};
-
-TEST_P(SummaryQuantity, PrintsTheBoxAsAWholeNumberInThreeColumns)
-{
-    SummaryPrintInput in = secondOption("KSM-5805  Load cell kit");
-    in.quantityBoxes[1] = GetParam().box;
-    in.secondQuantities[3] = GetParam().box;
-    const PrintedPage page = summaryPrintout(in).printer.page();
-    EXPECT_EQ(page.textAt(16, 67, 3).toStdString(), GetParam().printed);
-    const int fourthEntry = page.texts().indexOf(blanks(24) + "KSM-0300  Cable") + 1;
-    ASSERT_GT(fourthEntry, 0);
-    EXPECT_EQ(page.textAt(fourthEntry, 67, 3).toStdString(), GetParam().printed);
-}
-
-INSTANTIATE_TEST_SUITE_P(Boxes, SummaryQuantity,
-                         ::testing::Values(QuantityCase{"  0", "   "}, QuantityCase{"", "   "},
-                                           QuantityCase{"1000", "000"}, QuantityCase{"1234", "234"},
-                                           QuantityCase{" 12", " 12"}, QuantityCase{"1.5", "  2"},
-                                           QuantityCase{" -5", " -5"}));
 
 TEST(SummaryPrintout, SecondOptionWithFourEntries)
 {
@@ -190,8 +156,6 @@ TEST(SummaryPrintout, SecondOptionWithFourEntries)
         blanks(9) + "KSM-0300" + blanks(7) + "Cable",
     };
     EXPECT_EQ(joined(texts.mid(total1 + 1)), joined(expected + foot()));
-    ASSERT_TRUE(out.secondTotal.has_value());
-    EXPECT_DOUBLE_EQ(*out.secondTotal, 2649.0);
 }
 
 TEST(SummaryPrintout, SecondOptionPrintsTheEntriesThePageShowsWithPrices)
@@ -203,24 +167,22 @@ TEST(SummaryPrintout, SecondOptionPrintsTheEntriesThePageShowsWithPrices)
     {
         const char* fifthLine;
         int pricedEntries;
-        double total;
+        const char* total;
     };
-    for (const Case& c : {Case{"KSM-5805  Load cell kit", 4, 2649.0}, Case{"KSM-4400  Load cells", 4, 2649.0},
-                          Case{"KSM-5805  Load cell kit", 3, 2619.0}, Case{"KSM-4400  Load cells", 3, 2619.0},
-                          Case{"", 2, 2499.0}}) {
+    for (const Case& c :
+         {Case{"KSM-5805  Load cell kit", 4, "   2649.00"}, Case{"KSM-4400  Load cells", 4, "   2649.00"},
+          Case{"KSM-5805  Load cell kit", 3, "   2619.00"}, Case{"KSM-4400  Load cells", 3, "   2619.00"},
+          Case{"", 2, "   2499.00"}}) {
         SCOPED_TRACE(std::string(c.fifthLine) + ", " + std::to_string(c.pricedEntries) + " priced entries");
         SummaryPrintInput in = secondOption(c.fifthLine);
         in.secondEachPrices = in.secondEachPrices.mid(0, c.pricedEntries);
         in.secondQuantities = in.secondQuantities.mid(0, c.pricedEntries);
         in.secondExtendedPrices = in.secondExtendedPrices.mid(0, c.pricedEntries);
-        const SummaryPrintout out = summaryPrintout(in);
-        const QStringList texts = out.printer.page().texts();
+        in.secondTotal = QString::fromLatin1(c.total);
+        const QStringList texts = summaryPrintout(in).printer.page().texts();
         for (int k = 0; k < 4; ++k)
             EXPECT_EQ(texts.contains(blanks(24) + in.secondDescriptions.at(k)), k < c.pricedEntries) << k;
-        EXPECT_TRUE(texts.contains(totalLine(QStringLiteral("%1").arg(c.total, 10, 'f', 2))))
-            << joined(texts);
-        ASSERT_TRUE(out.secondTotal.has_value());
-        EXPECT_DOUBLE_EQ(*out.secondTotal, c.total);
+        EXPECT_TRUE(texts.contains(totalLine(in.secondTotal))) << joined(texts);
     }
 }
 
@@ -249,23 +211,6 @@ TEST(SummaryPrintout, BlocksThatStayTogetherOnPaper)
     // Without a second option: the lines and the dealer's block only.
     const PrintedPage three = summaryPrintout(threeLines()).printer.page();
     EXPECT_EQ(three.blocks, (QList<PrintedBlock>{{11, 13}, {14, 16}, {17, 19}, {25, 30}}));
-}
-
-TEST(SummaryPrintout, SecondOptionTotalKeepsItsCentsWhereTheDecimalSeparatorIsAComma)
-{
-    SummaryPrintInput in = secondOption("KSM-5805  Load cell kit");
-    in.language = "B";
-    in.decimalSeparator = QLatin1Char(',');
-    in.firstTotal = 10.5;
-    in.secondEachPrices = {" 1500,25", "  999,50", "  120,00", "   15,10"};
-    in.secondExtendedPrices = {"  1500,25", "   999,50", "   120,00", "    30,20"};
-    const SummaryPrintout out = summaryPrintout(in);
-    const QStringList texts = out.printer.page().texts();
-    EXPECT_TRUE(texts.contains(totalLine("     10,50"))) << joined(texts);
-    EXPECT_TRUE(texts.contains(priceLine("   15,10", "  2", "    30,20"))) << joined(texts);
-    EXPECT_TRUE(texts.contains(totalLine("   2649,95"))) << joined(texts);
-    ASSERT_TRUE(out.secondTotal.has_value());
-    EXPECT_NEAR(*out.secondTotal, 2649.95, 1e-9);
 }
 
 struct TotalCaptionCase
@@ -315,14 +260,13 @@ INSTANTIATE_TEST_SUITE_P(Lengths, SummaryTotalCaption,
 TEST(SummaryPrintout, ColumnHeadsAreTheSameInEveryLanguageAndTitlesFollowThePrompts)
 {
     SummaryPrintInput in = threeLines();
-    in.language = "B";
-    in.decimalSeparator = QLatin1Char(',');
     in.title = "COMPOSANTS DU SYSTEME";
     in.subtitle = "pour";
     in.prompt38 = "Total";
     in.prompt46 = "  :  ";
     in.eachPrices = {"  845,00", " 1234,50", "   99,95"};
     in.extendedPrices = {"   845,00", "  2469,00", "    99,95"};
+    in.firstTotal = "   3413,95";
     const QStringList texts = summaryPrintout(in).printer.page().texts();
     EXPECT_EQ(texts.at(3).toStdString(), (blanks(15 + 10) + "COMPOSANTS DU SYSTEME").toStdString());
     EXPECT_EQ(texts.at(4).toStdString(), (blanks(15 + 18) + "pour").toStdString());

@@ -3,10 +3,10 @@
 #include "platform/Dialogs.h"
 #include "platform/ProgramLanguage.h"
 #include "platform/SettingsStore.h"
+#include "platform/SystemFormat.h"
 #include "printing/qt/QtPagePrinters.h"
 
 #include <QAction>
-#include <QDate>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
@@ -38,8 +38,9 @@ QAction* action(QMenu* menu, const char* name, const QKeySequence& keys = {})
 } // namespace
 
 PrintMenu::PrintMenu(QWidget& window, PrintoutSource& source, Dialogs& dialogs, SettingsStore& settings,
-                     QObject* parent)
-    : QObject(parent), m_window(window), m_source(source), m_dialogs(dialogs), m_settings(settings)
+                     const SystemFormat& format, QObject* parent)
+    : QObject(parent), m_window(window), m_source(source), m_dialogs(dialogs), m_settings(settings),
+      m_format(format)
 {
     m_bar = new QMenuBar(&window);
     m_file = m_bar->addMenu(QString());
@@ -84,8 +85,7 @@ void PrintMenu::preview()
     dialog.setObjectName(QStringLiteral("PrintPreview"));
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this, &PrintMenu::drawOn);
     // The preview's own Print button prints the page and closes the preview.
-    if (dialog.exec() == QDialog::Accepted)
-        m_source.printed();
+    dialog.exec();
 }
 
 void PrintMenu::printWithDialog()
@@ -104,9 +104,7 @@ void PrintMenu::printWithDialog()
                                     ? texts.notSentToPrinter.arg(printer.printerName())
                                     : texts.notSentToFile.arg(printer.outputFileName());
         m_dialogs.message(message, tr("Print"), MessageIcon::Warning);
-        return;
     }
-    m_source.printed();
 }
 
 QPageSize::PageSizeId PrintMenu::pdfPaper(const QLocale& locale)
@@ -122,7 +120,7 @@ QString PrintMenu::proposedPdfPath() const
     // The date in the program's language (the default locale follows it).
     const QString name =
         tr("%1 %2.pdf", "document name, date")
-            .arg(m_source.texts().documentName, fileNameDate(QDate::currentDate(), QLocale()));
+            .arg(m_source.texts().documentName, fileNameDate(m_format.now().date(), QLocale()));
     return QDir(folder).filePath(name);
 }
 
@@ -143,7 +141,6 @@ void PrintMenu::saveAsPdf()
         return;
     }
     m_settings.setValue(SettingsTitle, SettingsSection, FolderKey, QFileInfo(*path).absolutePath());
-    m_source.printed();
 }
 
 } // namespace vantora

@@ -18,6 +18,7 @@ namespace vantora {
 
 class Dialogs;
 class SettingsStore;
+class SystemFormat;
 
 // What a print menu says about its printout, in the program's language.
 struct PrintoutTexts
@@ -29,16 +30,13 @@ struct PrintoutTexts
 };
 
 // What a print menu prints: the page as the line printer lays it out at the
-// moment the dealer asks, and what follows once that page went to paper or
-// into a file.
+// moment the dealer asks.
 class PrintoutSource
 {
 public:
     virtual ~PrintoutSource() = default;
 
     virtual PrintedPage printout() = 0;
-    // The page the last printout() gave was printed or saved.
-    virtual void printed() = 0;
     // The names and messages of the printout, asked for when they are needed.
     virtual PrintoutTexts texts() const = 0;
 };
@@ -48,8 +46,9 @@ public:
 // PDF…". All three draw the page with drawPage(), as the default printer does,
 // so the preview shows what the paper and the file get.
 //
-// Save as PDF proposes "<document> <date>.pdf" (yyyy-MM-dd in English, the
-// short date of the program's language otherwise) in the folder last used
+// Save as PDF proposes "<document> <date>.pdf", dated by the system's clock
+// (yyyy-MM-dd in English, the short date of the program's language otherwise),
+// in the folder last used
 // (remembered in the settings store per user, under Quote\PdfFolder), else in
 // the user's documents folder; the paper is US Letter where the locale
 // measures in inches and feet and A4 elsewhere. The file is written under a
@@ -63,7 +62,7 @@ class PrintMenu : public QObject
     Q_OBJECT
 public:
     PrintMenu(QWidget& window, PrintoutSource& source, Dialogs& dialogs, SettingsStore& settings,
-              QObject* parent = nullptr);
+              const SystemFormat& format, QObject* parent = nullptr);
     ~PrintMenu() override;
 
     QMenuBar* menuBar() const { return m_bar; }
@@ -92,6 +91,7 @@ private:
     PrintoutSource& m_source;
     Dialogs& m_dialogs;
     SettingsStore& m_settings;
+    const SystemFormat& m_format;
     DesignFonts m_fonts;
     QLocale m_paperLocale = QLocale::system();
     PrintedPage m_page; // the page of the preview on show

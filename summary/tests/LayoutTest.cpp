@@ -1,6 +1,9 @@
+#include "catalogue/Catalogue.h"
 #include "catalogue/Numbers.h"
+#include "summary/Layouts.h"
 #include "summary/tests/PageFixture.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <functional>
 
@@ -9,58 +12,73 @@ using namespace vantora::testing;
 
 namespace {
 
-// The single-option codes as the quotation must read them: line count, history
-// position of line 1, shifted start, captions of lines 1..n (the category texts
-// of the test catalogue), positions shown by Label2, Label3, Label4 (-1 = none).
-struct SingleOptionCase
-{
-    int code;
-    int n;
-    int start;
-    bool shifted;
-    QStringList captions;
-    std::array<int, 3> headers;
-};
-
-const QString C = QStringLiteral("Controller"), V = QStringLiteral("Valve"), S = QStringLiteral("Sensor"),
-              A = QStringLiteral("Actuator"), Cb = QStringLiteral("Cable"), Ac = QStringLiteral("Accessory"),
-              P = QStringLiteral("Panel"), none;
-
-const SingleOptionCase SingleOptionCases[] = {
-    {19952, 3, 8, false, {C, Cb, Ac}, {4, 7, 5}},
-    {19953, 4, 4, false, {C, none, Cb, Ac}, {2, 3, -1}},
-    {19954, 5, 4, false, {C, V, S, Cb, Ac}, {2, 3, -1}},
-    {19956, 4, 5, false, {C, none, Cb, Ac}, {2, 3, -1}},
-    {19958, 3, 5, true, {C, Cb, Ac}, {2, 3, 4}},
-    {19959, 6, 6, false, {C, V, S, A, Cb, Ac}, {2, 3, 4}},
-    {19960, 6, 5, false, {C, V, S, A, Cb, Ac}, {2, 3, 4}},
-    {19961, 3, 6, false, {P, Cb, Ac}, {2, 4, 5}},
-    {19962, 3, 5, false, {P, Cb, Ac}, {2, 3, 4}},
-    {19963, 6, 4, false, {C, V, S, A, Cb, Ac}, {-1, 3, -1}},
-    {19964, 3, 4, false, {P, Cb, Ac}, {2, 3, -1}},
-    {19965, 8, 4, false, {C, none, P, V, S, A, Cb, Ac}, {-1, 3, -1}},
-};
-
 // Every history position p has its own price, 10p + 1.25.
 QString priceAt(int p, int width)
 {
     return QStringLiteral("%1.25").arg(10 * p + 1).rightJustified(width);
 }
 
-QString moneyOf(double amount, int width)
-{
-    return QString::number(amount, 'f', 2).rightJustified(width);
-}
-
 } // namespace
 
-// Every single-option code over a history of sixteen positions: with and without
-// the optional-line model on the test line, and with the auto-add flag of
-// position 3 set or not (only the shifted code moves).
-TEST_F(PageTest, SingleOptionCodesTakeTheirPositionsCaptionsAndHeaders)
+// The table of layouts itself: a row for every terminal code from 19951 to
+// 19965, lines and history positions within the page and the history, captions
+// among the category prompts, and a second option whose copied lines are the
+// last lines of the row, in order, so that the line the last-line rule drops is
+// the last one copied and a copied line follows the quantity of its own line.
+TEST(LayoutRows, EveryTerminalCodeHasAWellFormedRow)
+{
+    QList<int> codes;
+    for (const LayoutRow& row : layoutRows())
+        codes << row.code;
+    std::sort(codes.begin(), codes.end());
+    QList<int> terminal;
+    for (int code = FirstTerminalCode; code <= 19965; ++code)
+        terminal << code;
+    EXPECT_EQ(codes, terminal);
+    EXPECT_EQ(layoutRow(DocumentCode), nullptr);
+
+    for (const LayoutRow& row : layoutRows()) {
+        SCOPED_TRACE(row.code);
+        EXPECT_EQ(layoutRow(row.code), &row);
+        EXPECT_GE(row.lines, 3);
+        EXPECT_LE(row.lines, SummaryPage::LineCount);
+        EXPECT_GE(row.start, 1) << "position 0 is the start entry";
+        for (std::size_t k = 0; k < row.captions.size(); ++k) {
+            const int prompt = row.captions[k];
+            EXPECT_TRUE(prompt == 0 || (int(k) < row.lines && prompt >= 12 && prompt <= 18)) << k;
+        }
+        for (int header : row.headers)
+            EXPECT_TRUE(header == -1 || (header >= 1 && header < row.start + int(row.shifted))) << header;
+        if (!row.offersSecondOption()) {
+            EXPECT_EQ(row.kitLine, 0);
+            EXPECT_EQ(row.copiedLines, (std::array<int, 2>{}));
+            continue;
+        }
+        EXPECT_GT(row.kitLine, 1);
+        EXPECT_GT(row.modelLine, 1);
+        EXPECT_NE(row.kitLine, row.modelLine);
+        QList<int> copied;
+        for (int line : row.copiedLines)
+            if (line != 0)
+                copied << line;
+        ASSERT_FALSE(copied.isEmpty());
+        EXPECT_EQ(copied.last(), row.lines) << "the last copied line is the one the rule may drop";
+        for (qsizetype i = 1; i < copied.size(); ++i)
+            EXPECT_EQ(copied[i], copied[i - 1] + 1);
+        EXPECT_LE(2 + copied.size(), SummaryPage::SecondLineCount);
+    }
+}
+
+// Every code over a history of sixteen positions, with and without the
+// optional-line model on the test line and with the auto-add flag of position
+// 3 set or not: line k takes history position start + k - 1 (one further for a
+// shifted row when the flag is set), the captions of its row's prompts, and
+// the header lines its row names; the last line stays only after the optional
+// model; the total is the sum of the lines the page shows.
+TEST_F(PageTest, EveryCodeTakesItsRowsPositionsCaptionsAndHeaders)
 {
     start();
-    for (const SingleOptionCase& row : SingleOptionCases) {
+    for (const LayoutRow& row : layoutRows()) {
         for (const bool keepLast : {true, false}) {
             for (const bool flag3 : {false, true}) {
                 SCOPED_TRACE(QStringLiteral("code %1, keep last %2, flag %3")
@@ -69,7 +87,7 @@ TEST_F(PageTest, SingleOptionCodesTakeTheirPositionsCaptionsAndHeaders)
                                  .arg(flag3)
                                  .toStdString());
                 const int first = row.start + (row.shifted && flag3 ? 1 : 0);
-                const int testPosition = first + row.n - 2;
+                const int testPosition = first + row.lines - 2;
                 auto textAt = [&](int p) {
                     if (p == testPosition)
                         return (keepLast ? QStringLiteral("KSM-5805 item %1")
@@ -84,39 +102,38 @@ TEST_F(PageTest, SingleOptionCodesTakeTheirPositionsCaptionsAndHeaders)
                 setHistory(history);
                 show(row.code);
 
-                const int kept = keepLast ? row.n : row.n - 1;
-                QStringList list1, list2, list4, captions, label50;
-                double total = 0;
-                for (int k = 0; k < row.n; ++k)
-                    list1 << textAt(first + k);
+                const int kept = keepLast ? row.lines : row.lines - 1;
+                QStringList descriptions, eachPrices, extendedPrices, captions, labels;
+                Currency total = 0;
+                for (int k = 0; k < row.lines; ++k)
+                    descriptions << textAt(first + k);
                 for (int k = 0; k < kept; ++k) {
-                    list2 << priceAt(first + k, 8);
-                    list4 << priceAt(first + k, 9);
-                    total += 10 * (first + k) + 1.25;
+                    eachPrices << priceAt(first + k, 8);
+                    extendedPrices << priceAt(first + k, 9);
+                    total += toCurrency(10 * (first + k) + 1.25);
                 }
-                for (int k = 0; k < 8; ++k) {
-                    captions << (k < kept ? row.captions[k] : QString());
-                    label50 << list1.value(k);
+                for (int k = 0; k < SummaryPage::LineCount; ++k) {
+                    const int prompt = k < kept ? row.captions[std::size_t(k)] : 0;
+                    captions << (prompt == 0 ? QString() : trimBlanks(catalogue().prompt(prompt)));
+                    labels << descriptions.value(k);
                 }
-                EXPECT_EQ(page().first.descriptions, list1);
-                EXPECT_EQ(page().first.eachPrices, list2);
+                EXPECT_EQ(page().first.descriptions, descriptions);
+                EXPECT_EQ(page().first.eachPrices, eachPrices);
                 EXPECT_EQ(page().first.quantities, repeated(QStringLiteral("  1"), kept));
-                EXPECT_EQ(page().first.extendedPrices, list4);
+                EXPECT_EQ(page().first.extendedPrices, extendedPrices);
                 EXPECT_EQ(QStringList(page().lineCaptions.begin(), page().lineCaptions.end()), captions);
                 EXPECT_EQ(QStringList(page().descriptionLabels.begin(), page().descriptionLabels.end()),
-                          label50);
+                          labels);
                 QList<bool> shown;
-                for (int k = 0; k < 8; ++k)
+                for (int k = 0; k < SummaryPage::LineCount; ++k)
                     shown << (k < kept);
                 EXPECT_EQ(boxesShown(), shown);
-                EXPECT_EQ(page().headers[0], row.headers[0] < 0 ? QString() : textAt(row.headers[0]));
-                EXPECT_EQ(page().headers[1], row.headers[1] < 0 ? QString() : textAt(row.headers[1]));
-                EXPECT_EQ(page().headers[2], row.headers[2] < 0 ? QString() : textAt(row.headers[2]));
-                EXPECT_EQ(page().firstTotal, moneyOf(total, 10))
-                    << "the total counts the lines on the page()";
-                EXPECT_DOUBLE_EQ(q().firstTotal, total);
-                EXPECT_EQ(q().secondTotal, 0.0);
-                EXPECT_EQ(q().secondOptionState, 0);
+                for (std::size_t h = 0; h < 3; ++h)
+                    EXPECT_EQ(page().headers[h], row.headers[h] < 0 ? QString() : textAt(row.headers[h]));
+                EXPECT_EQ(q().firstTotal(), total) << "the total counts the lines on the page";
+                EXPECT_EQ(page().firstTotal, sum().moneyText(total, 10));
+                EXPECT_EQ(q().secondOptionState, 0) << "no line is of a family with a kit";
+                EXPECT_EQ(q().secondTotal(), 0);
                 EXPECT_FALSE(page().secondOptionVisible);
                 EXPECT_EQ(page().terminalCode, QString::number(row.code));
                 EXPECT_TRUE(page().terminalCodeVisible);
@@ -247,7 +264,7 @@ TEST_F(PageTest, KitVariantsMakeTheWholeSecondOption)
         EXPECT_EQ(page().second.quantities, repeated(QStringLiteral("  1"), 4));
         EXPECT_EQ(page().second.extendedPrices, c.extendedPrices);
         EXPECT_EQ(page().secondTotal, c.total);
-        EXPECT_DOUBLE_EQ(q().secondTotal, textValue(c.total));
+        EXPECT_EQ(q().secondTotal(), toCurrency(textValue(c.total)));
         EXPECT_EQ(QStringList(page().secondDescriptionLabels.begin(), page().secondDescriptionLabels.end()),
                   c.descriptions);
         EXPECT_EQ(QStringList(page().kitLabels.begin(), page().kitLabels.end()), c.kitLabels);
@@ -403,7 +420,7 @@ TEST_F(PageTest, DroppedLineLeavesBothOptionsAndTheirTotals)
                                                      QStringLiteral("    5.00")}));
     EXPECT_EQ(page().second.quantities, repeated(QStringLiteral("  1"), 3));
     EXPECT_EQ(page().secondTotal, QStringLiteral("   1550.50"));
-    EXPECT_DOUBLE_EQ(q().secondTotal, 1550.50);
+    EXPECT_EQ(q().secondTotal(), toCurrency(1550.50));
 
     // A new quantity on line 6 reaches the copied line 6, and nothing else.
     sum().setQuantityText(5, QStringLiteral("  2"));

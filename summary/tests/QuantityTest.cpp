@@ -21,17 +21,22 @@ protected:
 
 } // namespace
 
+// The form, and the quantity it shows, which is what a line's amounts count.
 TEST(QuantityForm, WholeNumbersRightAlignedInThree)
 {
     const struct
     {
         double x;
         const char* form;
-    } cases[] = {{1, "  1"},   {12, " 12"},   {0, "   "},    {1234, "234"}, {-5, " -5"},
-                 {1.5, "  2"}, {2.5, "  3"},  {-2.5, " -3"}, {0.4, "   "},  {-0.4, "   "},
-                 {999, "999"}, {-123, "123"}, {1e20, "000"}};
-    for (const auto& c : cases)
+        int value;
+    } cases[] = {{1, "  1", 1},    {12, " 12", 12},   {0, "   ", 0},     {1234, "234", 234},
+                 {-5, " -5", -5},  {1.5, "  2", 2},   {2.5, "  3", 3},   {-2.5, " -3", -3},
+                 {0.4, "   ", 0},  {-0.4, "   ", 0},  {999, "999", 999}, {-123, "123", 123},
+                 {1000, "000", 0}, {-99, "-99", -99}, {1e20, "000", 0}};
+    for (const auto& c : cases) {
         EXPECT_EQ(quantityForm(c.x), QString::fromLatin1(c.form)) << c.x;
+        EXPECT_EQ(quantityValue(c.x), c.value) << c.x;
+    }
 }
 
 TEST_F(Quantities, TypedTextBecomesTheQuantityOfItsLine)
@@ -96,7 +101,7 @@ TEST_F(Quantities, PriceTimesQuantityOnBothSeparators)
         sum().setQuantityText(0, QStringLiteral("  3"));
         EXPECT_EQ(page().first.extendedPrices.value(0), QString::fromLatin1(c.extended));
         EXPECT_EQ(page().firstTotal, QString::fromLatin1(c.total));
-        EXPECT_DOUBLE_EQ(q().firstTotal, 70.47);
+        EXPECT_EQ(q().firstTotal(), toCurrency(70.47));
     }
 }
 
@@ -121,8 +126,7 @@ TEST_F(Quantities, SecondOptionFollowsTheFirst)
     EXPECT_EQ(page().second.extendedPrices,
               (QStringList{"  3000.00", "    91.00", "     5.00", "     2.50"}));
     EXPECT_EQ(page().secondTotal, QStringLiteral("   3098.50"));
-    EXPECT_DOUBLE_EQ(page().secondPageTotal, 3098.50);
-    EXPECT_DOUBLE_EQ(q().secondTotal, 1553.00) << "the layout's total stays for the print to recompute";
+    EXPECT_EQ(q().secondTotal(), toCurrency(3098.50)) << "the quotation's total is the one the page shows";
 
     sum().setQuantityText(4, QString());
     sum().setQuantityText(5, QStringLiteral("  4"));

@@ -53,8 +53,8 @@ class SecondOptionPrint : public PageTest, public ::testing::WithParamInterface<
 } // namespace
 
 // The paper says what the screen says: the printed second option holds the
-// lines the page() shows with prices, their amounts, and the page()'s total, also
-// after a quantity was typed; SUBTOT2 becomes that total.
+// lines the page shows with prices, their amounts, and the page's total, also
+// after a quantity was typed; the quotation's second total is that total.
 TEST_P(SecondOptionPrint, PrintsTheLinesAndTheTotalThePageShows)
 {
     const SecondOptionCase& c = GetParam();
@@ -88,8 +88,8 @@ TEST_P(SecondOptionPrint, PrintsTheLinesAndTheTotalThePageShows)
         EXPECT_EQ(each, page().second.eachPrices);
         EXPECT_EQ(quantities, page().second.quantities);
         EXPECT_EQ(extended, page().second.extendedPrices);
-        EXPECT_EQ(paper.textAt(line + 1, 70, 10), page().secondTotal) << "the printed total is the page()'s";
-        EXPECT_EQ(moneyValue(page().secondTotal), q().secondTotal);
+        EXPECT_EQ(paper.textAt(line + 1, 70, 10), page().secondTotal) << "the printed total is the page's";
+        EXPECT_EQ(sum().moneyText(q().secondTotal(), 10), page().secondTotal);
     }
 }
 
@@ -97,3 +97,35 @@ INSTANTIATE_TEST_SUITE_P(Codes, SecondOptionPrint, ::testing::ValuesIn(Cases),
                          [](const ::testing::TestParamInfo<SecondOptionCase>& testCase) {
                              return testCase.param.name;
                          });
+
+// What is typed into a box prints as the quantity the box then shows, in
+// columns 67-69: on its own line, and on the second-option line copied from it,
+// which counts the quantity the box shows.
+TEST_F(PageTest, TypedQuantitiesPrintAsTheBoxesShowThem)
+{
+    const struct
+    {
+        const char* typed;
+        const char* line;   // printed on the first-option line
+        const char* copied; // printed on the copied second-option line
+    } cases[] = {{"  0", "   ", "   "}, {"", "   ", "   "},    {"1000", "000", "   "}, {"1234", "234", "234"},
+                 {" 12", " 12", " 12"}, {"1.5", "  2", "  2"}, {" -5", " -5", " -5"}};
+    start();
+    setLines(8, Cases[0].lines); // 19951: lines 5 and 6 copied into the second option
+    show(19951);
+    ASSERT_EQ(q().secondOptionState, 3);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        sum().setQuantityText(5, QString::fromLatin1(c.typed));
+        RecordingPagePrinter printer;
+        ASSERT_TRUE(sum().print(app.program().dealerPanel().lines(), printer).printed);
+        const PrintedPage& paper = printer.pages.first();
+        const QStringList texts = paper.texts();
+        const qsizetype sixth = texts.indexOf(QString(14, QLatin1Char(' ')) + Accessory.text);
+        ASSERT_GE(sixth, 0);
+        EXPECT_EQ(paper.textAt(int(sixth) + 1, 67, 3), QString::fromLatin1(c.line));
+        const qsizetype copied = texts.indexOf(QString(24, QLatin1Char(' ')) + Accessory.text);
+        ASSERT_GT(copied, sixth);
+        EXPECT_EQ(paper.textAt(int(copied) + 1, 67, 3), QString::fromLatin1(c.copied));
+    }
+}

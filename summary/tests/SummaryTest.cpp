@@ -34,7 +34,7 @@ TEST_F(PageTest, ShowingAgainStartsAFreshPage)
         for (QuantityBox& box : p->quantityBoxes)
             box.caret = 0;
     EXPECT_EQ(page(), first);
-    EXPECT_DOUBLE_EQ(q().firstTotal, 30.49);
+    EXPECT_EQ(q().firstTotal(), toCurrency(30.49));
 }
 
 // Putting "  1" into a box that held another quantity raises its Change event on

@@ -54,7 +54,7 @@ QListWidget* pageList(QWidget* parent, const char* name, double x, double y, dou
 } // namespace
 
 SummaryWindow::SummaryWindow(Summary& summary, const DealerPanel& dealerPanel, Dialogs& dialogs,
-                             SettingsStore* settings, QWidget* parent)
+                             SettingsStore& settings, QWidget* parent)
     : QWidget(parent, Qt::Window), m_summary(summary), m_dealerPanel(dealerPanel), m_dialogs(dialogs)
 {
     setObjectName(QStringLiteral("frmSGDE1"));
@@ -68,6 +68,7 @@ SummaryWindow::SummaryWindow(Summary& summary, const DealerPanel& dealerPanel, D
     resize(sizeHint());
     setWindowState(Qt::WindowMaximized);
     connect(&m_summary.captions(), &Captions::changed, this, &SummaryWindow::renderCaptions);
+    connect(&m_summary, &Summary::changed, this, &SummaryWindow::render);
     renderCaptions();
     render();
 }
@@ -87,7 +88,14 @@ void SummaryWindow::changeEvent(QEvent* event)
 void SummaryWindow::build()
 {
     QWidget* page = m_area->canvas();
-    // Header.
+    buildHeader(page);
+    buildFirstOption(page);
+    buildLowerBlock(page);
+    buildButtons(page);
+}
+
+void SummaryWindow::buildHeader(QWidget* page)
+{
     m_Label29 = label(page, QStringLiteral("Label29"), 120, 120, 1035, 255);
     m_Label1 = label(page, QStringLiteral("Label1"), 1200, 120, 4455, 255, Qt::AlignCenter);
     m_Label40 = label(page, QStringLiteral("Label40"), 1200, 420, 4455, 255, Qt::AlignCenter);
@@ -110,8 +118,10 @@ void SummaryWindow::build()
     label(page, QStringLiteral("Label5"), 6720, 1200, 840, 240)->setText(QStringLiteral("Each"));
     m_Label6 = label(page, QStringLiteral("Label6"), 7560, 1200, 735, 240);
     m_Label7 = label(page, QStringLiteral("Label7"), 8400, 1200, 975, 240);
+}
 
-    // First purchase option.
+void SummaryWindow::buildFirstOption(QWidget* page)
+{
     for (int k = 0; k < 8; ++k) {
         const double y = 1560 + RowPitch * k;
         label(page, QStringLiteral("LineNumber_%1").arg(k + 1), 0, y, 360, RowPitch)
@@ -123,10 +133,8 @@ void SummaryWindow::build()
         setDesignFont(box, courierFont());
         box->setTextMargins(0, 0, 0, 0);
         m_quantity[std::size_t(k)] = box;
-        connect(box, &QLineEdit::textEdited, this, [this, k](const QString& text) {
-            m_summary.setQuantityText(k, text);
-            render();
-        });
+        connect(box, &QLineEdit::textEdited, this,
+                [this, k](const QString& text) { m_summary.setQuantityText(k, text); });
     }
     m_List1 = hiddenList(page, "List1");
     m_List2 = pageList(page, "List2", 6660, 1560, 1095, 8 * RowPitch);
@@ -137,7 +145,10 @@ void SummaryWindow::build()
     m_Label26 =
         label(page, QStringLiteral("Label26"), 8070, 3240, 1290, 240, Qt::AlignRight | Qt::AlignVCenter);
     setDesignFont(m_Label26, courierFont());
+}
 
+void SummaryWindow::buildLowerBlock(QWidget* page)
+{
     // Lower block: the captions of the lines and the second purchase option.
     for (int k = 0; k < 8; ++k) {
         const double y = 3360 + RowPitch * k;
@@ -168,7 +179,12 @@ void SummaryWindow::build()
         m_kit[std::size_t(2 * row + 1)] =
             label(page, QStringLiteral("Label%1").arg(11 + 2 * row), 3120, y, 3375, 240);
     }
+}
 
+// The buttons, the banner shown while the page prints, the order Tab walks
+// and what clicks do.
+void SummaryWindow::buildButtons(QWidget* page)
+{
     m_Command2 = named(new QPushButton(page), QStringLiteral("Command2"));
     placeTwips(m_Command2, 7800, 5160, 1215, 375);
     m_Command3 = named(new QPushButton(page), QStringLiteral("Command3"));
@@ -193,10 +209,7 @@ void SummaryWindow::build()
         emit printRequested();
         print();
     });
-    connect(m_Command3, &QPushButton::clicked, this, [this] {
-        m_summary.back();
-        render();
-    });
+    connect(m_Command3, &QPushButton::clicked, this, [this] { m_summary.back(); });
 }
 
 void SummaryWindow::renderCaptions()
@@ -288,7 +301,6 @@ void SummaryWindow::closeEvent(QCloseEvent* event)
     // The close box does what "Back" does: the window is hidden, not destroyed,
     // and keeps its captions for the next page.
     m_summary.back();
-    render();
     event->accept();
 }
 

@@ -18,17 +18,18 @@ class PagePrinter;
 class SettingsStore;
 class Summary;
 
-// The summary window frmSGDE1: shows the summary page and turns typed
-// quantities and button clicks into calls of the summary procedures.
+// The summary window frmSGDE1: shows the summary page, follows every change
+// the summary announces, and turns typed quantities and button clicks into
+// calls of the summary procedures.
 class SummaryWindow : public QWidget
 {
     Q_OBJECT
 public:
     // The dealer lines print at the foot of the page; a page that was not
     // printed is reported through the dialogs. The settings keep the folder of
-    // the last PDF file (the user's own store when none is given).
-    SummaryWindow(Summary& summary, const DealerPanel& dealerPanel, Dialogs& dialogs,
-                  SettingsStore* settings = nullptr, QWidget* parent = nullptr);
+    // the last PDF file.
+    SummaryWindow(Summary& summary, const DealerPanel& dealerPanel, Dialogs& dialogs, SettingsStore& settings,
+                  QWidget* parent = nullptr);
 
     // Shows what the page holds, and shows or hides the window with it.
     void render();
@@ -52,6 +53,10 @@ protected:
 
 private:
     void build();
+    void buildHeader(QWidget* page);
+    void buildFirstOption(QWidget* page);
+    void buildLowerBlock(QWidget* page);
+    void buildButtons(QWidget* page);
     // The window's own texts in the program's language (the captions come from
     // the catalogue).
     void retranslate();

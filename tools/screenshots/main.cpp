@@ -125,9 +125,8 @@ int main(int argc, char** argv)
     ok &= walk(guide,
                {QStringLiteral("KSM-318-12ST-IN"), QStringLiteral("KSM-300QS"), QStringLiteral("KSM-382"),
                 QStringLiteral("RCD352"), QStringLiteral("KSM-5805-250"), QStringLiteral("KSM-5810")});
-    app.program().showSummaryPage();
     vantora::SummaryWindow& summary = app.summaryWindow();
-    summary.render();
+    app.program().showSummaryPage();
     summary.setWindowState(Qt::WindowNoState);
     summary.resize(summary.sizeHint());
     ok &= keepBoth(summary, out, QStringLiteral("summary-page"));

@@ -279,18 +279,27 @@ std::optional<QString> priceFromSource(const QString& text, QString* error)
     const QString usage =
         QStringLiteral("a price is an amount with at most two decimals (125.50) or NO STOCK");
     if (text.size() == 8) {
-        // As it stands: blanks, digits and one decimal point, as the item file keeps it.
+        // As it stands: blanks, digits and one decimal point, as the item file
+        // keeps it, with at most two digits after the point.
         int points = 0;
+        int decimals = 0;
         for (QChar c : text) {
             if (c == QLatin1Char('.') || c == QLatin1Char(','))
                 ++points;
             else if (c != QLatin1Char(' ') && !c.isDigit())
                 points = 99;
+            else if (c.isDigit() && points == 1)
+                ++decimals;
         }
-        if (points <= 1)
-            return text;
-        *error = QStringLiteral("\"%1\" is not a price: %2").arg(text, usage);
-        return std::nullopt;
+        if (points > 1) {
+            *error = QStringLiteral("\"%1\" is not a price: %2").arg(text, usage);
+            return std::nullopt;
+        }
+        if (decimals > 2) {
+            *error = QStringLiteral("the price \"%1\" has more than two decimals").arg(text);
+            return std::nullopt;
+        }
+        return text;
     }
     QString number = t;
     number.replace(QLatin1Char(','), QLatin1Char('.'));

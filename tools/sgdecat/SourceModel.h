@@ -1,5 +1,7 @@
 #pragma once
 
+#include "catalogue/PriceCoding.h"
+
 #include <QChar>
 #include <QList>
 #include <QMap>
@@ -110,7 +112,7 @@ struct CatalogueSource
     QChar workingLanguage = QLatin1Char('A');
     QString version = QStringLiteral("0204");
     QString updateMarker = QStringLiteral(" ");
-    QString listSwitch = QStringLiteral("LISTPRIC");
+    QString listSwitch = QString::fromLatin1(ListPricesShownSwitch);
     Padding padding = Padding::Blanks;
     std::optional<Numbering> numbering; // none = as padding
 

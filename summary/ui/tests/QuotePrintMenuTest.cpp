@@ -1,3 +1,4 @@
+#include "platform/SettingsStore.h"
 #include "printing/SummaryPrintout.h"
 #include "printing/qt/QtPagePrinters.h"
 #include "printing/tests/PaperReading.h"
@@ -67,7 +68,8 @@ QStringList entriesOf(const QString& folder)
 }
 
 // The summary window over a 19951 quote with a second option, in a home folder
-// and a settings file of its own.
+// and with the program's settings store in a file of its own; the user's own
+// store would be another file, which nothing may open.
 class QuoteMenuTest : public ::testing::Test
 {
 protected:
@@ -79,13 +81,14 @@ protected:
         setSecondOptionQuote(app.guide());
         ASSERT_TRUE(work.isValid());
         home.emplace("HOME", QFile::encodeName(work.filePath(QStringLiteral("home"))));
-        settingsFile.emplace("VANTORA_SETTINGS",
-                             QFile::encodeName(work.filePath(QStringLiteral("settings.ini"))));
+        userSettings.emplace("VANTORA_SETTINGS",
+                             QFile::encodeName(work.filePath(QStringLiteral("user-settings.ini"))));
+        settings = std::make_unique<SettingsStore>(work.filePath(QStringLiteral("settings.ini")));
         ASSERT_TRUE(QDir().mkpath(work.filePath(QStringLiteral("home"))));
         ASSERT_TRUE(QDir().mkpath(work.filePath(QStringLiteral("out"))));
-        window = std::make_unique<SummaryWindow>(app.summary(), app.program().dealerPanel(), app.dialogs);
+        window = std::make_unique<SummaryWindow>(app.summary(), app.program().dealerPanel(), app.dialogs,
+                                                 *settings);
         app.program().showSummaryPage();
-        window->render();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
 
@@ -105,7 +108,8 @@ protected:
     {
         return work.filePath(QStringLiteral("out") + (name.isEmpty() ? QString() : QLatin1Char('/') + name));
     }
-    static QString today() { return QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")); }
+    // Today by the program's clock.
+    QString today() const { return app.format.now().date().toString(QStringLiteral("yyyy-MM-dd")); }
 
     // Triggers an action whose dialog is modal; `withDialog` runs on that dialog.
     void triggerWithDialog(QAction* a, const std::function<void(QWidget*)>& withDialog)
@@ -127,7 +131,8 @@ protected:
     AppFixture app;
     QTemporaryDir work;
     std::optional<EnvironmentVariable> home;
-    std::optional<EnvironmentVariable> settingsFile;
+    std::optional<EnvironmentVariable> userSettings;
+    std::unique_ptr<SettingsStore> settings;
     std::unique_ptr<SummaryWindow> window;
 };
 
@@ -172,7 +177,6 @@ TEST_F(QuoteMenuTest, FileMenuAboveTheControlsAtTheirDesignPlaces)
 
 TEST_F(QuoteMenuTest, SaveAsPdfWritesTheQuoteAndRemembersTheFolder)
 {
-    app.summary().quotation().secondTotal = 0;
     const QString file = out(QStringLiteral("Quote for Smith.pdf"));
     app.dialogs.fileNames = {file, QString()};
     action("actSavePdf")->trigger();
@@ -195,8 +199,6 @@ TEST_F(QuoteMenuTest, SaveAsPdfWritesTheQuoteAndRemembersTheFolder)
         printtest::paperLines(paper, printout, reference.lastDrawn(), sheetMargins({}).left());
     EXPECT_EQ(printtest::textsOf(lines).join('\n').toStdString(),
               printtest::textLinesOf(printout).join('\n').toStdString());
-    EXPECT_EQ(QString::number(app.summary().quotation().secondTotal, 'f', 2), page().secondTotal.trimmed())
-        << "a saved quote sets SUBTOT2 as a printed one";
 
     // The next quote is proposed in the folder used last, under today's name.
     action("actSavePdf")->trigger();
@@ -205,6 +207,9 @@ TEST_F(QuoteMenuTest, SaveAsPdfWritesTheQuoteAndRemembersTheFolder)
     EXPECT_TRUE(QFileInfo(out("Quote " + today() + ".pdf")).isFile());
     EXPECT_EQ(entriesOf(out()),
               (QStringList{"Quote " + today() + ".pdf", "Quote for Smith.pdf", "reference.pdf"}));
+    EXPECT_TRUE(QFileInfo(work.filePath(QStringLiteral("settings.ini"))).isFile());
+    EXPECT_FALSE(QFileInfo::exists(work.filePath(QStringLiteral("user-settings.ini"))))
+        << "the folder is kept in the program's store, and no other store is opened";
 }
 
 TEST_F(QuoteMenuTest, AFolderThatCannotBeWrittenIsToldAndLeavesNoFile)
@@ -219,7 +224,6 @@ TEST_F(QuoteMenuTest, AFolderThatCannotBeWrittenIsToldAndLeavesNoFile)
          {unwritable + QStringLiteral("/Quote.pdf"), out(QStringLiteral("no such folder/Quote.pdf"))}) {
         SCOPED_TRACE(file.toStdString());
         app.dialogs.messages.clear();
-        app.summary().quotation().secondTotal = 7;
         app.dialogs.fileNames = {file};
         action("actSavePdf")->trigger();
         ASSERT_EQ(app.dialogs.messages.size(), 1);
@@ -232,7 +236,6 @@ TEST_F(QuoteMenuTest, AFolderThatCannotBeWrittenIsToldAndLeavesNoFile)
             << "the reason is told";
         EXPECT_EQ(app.dialogs.messages[0].title, QStringLiteral("Save as PDF"));
         EXPECT_FALSE(QFileInfo::exists(file));
-        EXPECT_EQ(app.summary().quotation().secondTotal, 7) << "nothing was saved";
     }
     EXPECT_EQ(entriesOf(readOnly), QStringList());
     EXPECT_EQ(entriesOf(out()), QStringList{"read-only"});
@@ -241,12 +244,10 @@ TEST_F(QuoteMenuTest, AFolderThatCannotBeWrittenIsToldAndLeavesNoFile)
 
 TEST_F(QuoteMenuTest, CancellingTheSaveWritesNothing)
 {
-    app.summary().quotation().secondTotal = 7;
     app.dialogs.fileNames = {std::nullopt};
     action("actSavePdf")->trigger();
     ASSERT_EQ(app.dialogs.fileQuestions.size(), 1);
     EXPECT_TRUE(app.dialogs.messages.isEmpty());
-    EXPECT_EQ(app.summary().quotation().secondTotal, 7);
     EXPECT_EQ(entriesOf(work.filePath(QStringLiteral("home"))), QStringList());
     EXPECT_EQ(entriesOf(out()), QStringList());
     EXPECT_FALSE(QFileInfo::exists(work.filePath(QStringLiteral("settings.ini"))));
@@ -302,7 +303,6 @@ TEST_F(QuoteMenuTest, ThePreviewShowsTheSheetsThePaperGets)
 
 TEST_F(QuoteMenuTest, PrintAsksForPrinterCopiesAndPaperAndCancelPrintsNothing)
 {
-    app.summary().quotation().secondTotal = 7;
     triggerWithDialog(action("actPrint"), [&](QWidget* dialog) {
         auto* print = qobject_cast<QPrintDialog*>(dialog);
         ASSERT_NE(print, nullptr);
@@ -313,5 +313,4 @@ TEST_F(QuoteMenuTest, PrintAsksForPrinterCopiesAndPaperAndCancelPrintsNothing)
         EXPECT_TRUE(copies->isEnabled());
     });
     EXPECT_TRUE(app.dialogs.messages.isEmpty());
-    EXPECT_EQ(app.summary().quotation().secondTotal, 7);
 }

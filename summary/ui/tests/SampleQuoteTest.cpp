@@ -35,9 +35,8 @@ TEST(SampleQuote, TheSecondOptionQuoteIsOneSheetOnA4AndLetter)
 
     QTemporaryDir settingsDir;
     SettingsStore settings(settingsDir.filePath(QStringLiteral("settings.ini")));
-    SummaryWindow window(app.summary(), app.program().dealerPanel(), app.dialogs, &settings);
+    SummaryWindow window(app.summary(), app.program().dealerPanel(), app.dialogs, settings);
     app.program().showSummaryPage();
-    window.render();
     ASSERT_EQ(app.summary().quotation().secondOptionState, 3);
     const SummaryPage& page = app.summary().page();
     ASSERT_EQ(page.second.eachPrices.size(), 4)

@@ -1,6 +1,7 @@
 #include "summary/ui/SummaryWindow.h"
 #include "catalogue/CodePage.h"
 #include "help/HelpMenu.h"
+#include "platform/SettingsStore.h"
 #include "summary/SummaryPage.h"
 #include "testing/AppFixture.h"
 
@@ -12,6 +13,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -30,15 +32,12 @@ protected:
         b.setItem(725, QStringLiteral("Duo-Kit 3000"), QStringLiteral("1500.00"));
         ASSERT_FALSE(app.start(b));
         setSecondOptionQuote(app.guide());
-        window = std::make_unique<SummaryWindow>(app.summary(), app.program().dealerPanel(), app.dialogs);
+        window = std::make_unique<SummaryWindow>(app.summary(), app.program().dealerPanel(), app.dialogs,
+                                                 settings);
     }
 
-    // "Summary Page" of the guide: a fresh page, shown.
-    void showSummary()
-    {
-        app.program().showSummaryPage();
-        window->render();
-    }
+    // "Summary Page" of the guide: a fresh page, which the window shows.
+    void showSummary() { app.program().showSummaryPage(); }
 
     template <class W> W* find(const QString& name)
     {
@@ -58,6 +57,8 @@ protected:
     QLineEdit* box(const char* name) { return find<QLineEdit>(QString::fromLatin1(name)); }
 
     AppFixture app;
+    QTemporaryDir settingsFolder;
+    SettingsStore settings{settingsFolder.filePath(QStringLiteral("settings.ini"))};
     std::unique_ptr<SummaryWindow> window;
 };
 

@@ -280,6 +280,8 @@ TEST(Sgdecat, BadSourcesAreReportedWithTheirLines)
          {"8: \"12x\" is not a price: a price is an amount with at most two decimals (125.50) or NO STOCK"}},
         {"  - question: 2\n    text: Start\n    choices:\n      - text: Go\n        price: 12.345\n",
          {"8: the price \"12.345\" has more than two decimals"}},
+        {"  - question: 2\n    text: Start\n    choices:\n      - text: Go\n        price: \"   1.005\"\n",
+         {"8: the price \"   1.005\" has more than two decimals"}},
         {"  - question: 2\n    text: Start\n    choices:\n      - text: "
          "Fifty-four characters are one more than the item holds\n",
          {"7: the item text is 54 characters long; its field holds 53: \"Fifty-four characters are one more "
