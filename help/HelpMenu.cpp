@@ -88,17 +88,17 @@ QString aboutText(const Catalogue& catalogue, const QString& choiceRecord)
 {
     const ProgramVersion v = programVersion();
     const QStringList lines{
-        QStringLiteral("Version %1.%2.%3").arg(v.major).arg(v.minor).arg(v.revision),
+        QCoreApplication::translate("HelpMenu", "Version %1.%2.%3").arg(v.major).arg(v.minor).arg(v.revision),
         QString(),
         QCoreApplication::translate("HelpMenu", "E-mail: %1").arg(MakerEmail),
         QString(),
         QCoreApplication::translate("HelpMenu", "Phone: %1 (toll free)").arg(MakerPhone1),
         QCoreApplication::translate("HelpMenu", "Phone: %1").arg(MakerPhone2),
         QCoreApplication::translate("HelpMenu", "Fax: %1").arg(MakerFax),
-        QStringLiteral("Data file Version: ") + catalogue.dataVersion(),
+        QCoreApplication::translate("HelpMenu", "Data file Version: %1").arg(catalogue.dataVersion()),
         QCoreApplication::translate("HelpMenu", "Data folder: %1")
             .arg(QDir::toNativeSeparators(catalogue.folder().path())),
-        QStringLiteral("Record: ") + choiceRecord,
+        QCoreApplication::translate("HelpMenu", "Record: %1").arg(choiceRecord),
     };
     return lines.join(QStringLiteral("\r\n"));
 }

@@ -129,7 +129,7 @@ void ProductDocuments::OPNDOC(const QString& pictureNumber)
     if (command.toUpper().contains(QLatin1String("ACRORD"))) {
         const QString number = pictureNumber.isEmpty() ? QStringLiteral("00") : pictureNumber;
         if (number != QLatin1String("00")) {
-            showNotice(QStringLiteral("Loading Acrobat Reader\r\n"));
+            showNotice(tr("Loading Acrobat Reader") + QStringLiteral("\r\n"));
             const QString document = QStringLiteral(".\\SGDEBMP\\SGDE") + number + QStringLiteral(".PDF");
             const QString documentFile = s.folder().find(document);
             const QString reader = m_drive.toReal(s.readerPath());
@@ -161,7 +161,7 @@ void ProductDocuments::OPNDOC(const QString& pictureNumber)
             }
         }
     } else {
-        m_dialogs.message(QStringLiteral("Can NOT find Acrobat Reader"), Title, MessageIcon::Question);
+        m_dialogs.message(tr("Can NOT find Acrobat Reader"), Title, MessageIcon::Question);
     }
     hideNotice();
     m_busy = false;
@@ -169,7 +169,7 @@ void ProductDocuments::OPNDOC(const QString& pictureNumber)
 
 void ProductDocuments::FNDACRO()
 {
-    showNotice(QStringLiteral("Finding Acrobat Reader\r\n"));
+    showNotice(tr("Finding Acrobat Reader") + QStringLiteral("\r\n"));
 
     GOTIT.clear();
     List10.clear();

@@ -84,7 +84,8 @@ void LanguageList::chooseLanguage(int row)
 void LanguageList::createNewLanguage()
 {
     const std::optional<QString> name = m_files.dialogs().input(
-        QStringLiteral("Enter new language name."), QStringLiteral("Create New Language"), QString());
+        QCoreApplication::translate("LanguageList", "Enter new language name."),
+        QCoreApplication::translate("LanguageList", "Create New Language"), QString());
     if (!name || name->isEmpty())
         return;
 

@@ -421,22 +421,24 @@ QuoteReading readQuoteFile(const QString& path)
     QuoteReading out;
     const QFileInfo info(path);
     if (info.isDir()) {
-        out.problem = QStringLiteral("it is a folder");
+        out.problem = translated(QT_TRANSLATE_NOOP("QuoteFile", "it is a folder"));
         return out;
     }
     if (!info.exists()) {
-        out.problem = QStringLiteral("the file does not exist");
+        out.problem = translated(QT_TRANSLATE_NOOP("QuoteFile", "the file does not exist"));
         return out;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        out.problem = QStringLiteral("the file cannot be read (%1)").arg(file.errorString());
+        out.problem = translated(QT_TRANSLATE_NOOP("QuoteFile", "the file cannot be read (%1)"))
+                          .arg(file.errorString());
         return out;
     }
     // One byte beyond the limit tells a file that is too large.
     const QByteArray bytes = file.read(QuoteFile::MaxFileSize + 1);
     if (file.error() != QFileDevice::NoError) {
-        out.problem = QStringLiteral("the file cannot be read (%1)").arg(file.errorString());
+        out.problem = translated(QT_TRANSLATE_NOOP("QuoteFile", "the file cannot be read (%1)"))
+                          .arg(file.errorString());
         return out;
     }
     return readQuote(bytes);

@@ -179,6 +179,18 @@ Einige der zuvor geschriebenen Datensätze konnten nicht wiederhergestellt werde
 
 %1</translation>
     </message>
+    <message>
+        <source>Version %1.%2.%3</source>
+        <translation>Version %1.%2.%3</translation>
+    </message>
+    <message>
+        <source>Data file Version: %1</source>
+        <translation>Version der Datendateien: %1</translation>
+    </message>
+    <message>
+        <source>Record: %1</source>
+        <translation>Datensatz: %1</translation>
+    </message>
 </context>
 <context>
     <name>LanguageFiles</name>
@@ -208,6 +220,14 @@ No language was created.</source>
         <translation>%1
 
 Es wurde keine Sprache angelegt.</translation>
+    </message>
+    <message>
+        <source>Enter new language name.</source>
+        <translation>Geben Sie den Namen der neuen Sprache ein.</translation>
+    </message>
+    <message>
+        <source>Create New Language</source>
+        <translation>Neue Sprache anlegen</translation>
     </message>
 </context>
 <context>
@@ -868,6 +888,18 @@ Das angezeigte Angebot bleibt unverändert.</translation>
         <source>selection %1: its item text</source>
         <translation>Auswahl %1: ihr Artikeltext</translation>
     </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>die Datei existiert nicht</translation>
+    </message>
+    <message>
+        <source>the file cannot be read (%1)</source>
+        <translation>die Datei kann nicht gelesen werden (%1)</translation>
+    </message>
 </context>
 <context>
     <name>QuoteMenu</name>
@@ -1012,6 +1044,21 @@ Ohne diese Datei kann VANTORA nicht starten.</translation>
     <message>
         <source>Recent Quotes</source>
         <translation>Zuletzt verwendete Angebote</translation>
+    </message>
+    <message>
+        <source>VANTORA INC.   /   Selection Guide</source>
+        <translation>VANTORA INC.   /   Auswahlhilfe</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+</context>
+<context>
+    <name>vantora::Maintenance</name>
+    <message>
+        <source>Can not edit ENGLISH</source>
+        <translation>ENGLISCH kann nicht bearbeitet werden</translation>
     </message>
 </context>
 <context>
@@ -1350,6 +1397,18 @@ sein Ort kann aber nicht gespeichert werden:
 
 %2</translation>
     </message>
+    <message>
+        <source>Loading Acrobat Reader</source>
+        <translation>Acrobat Reader wird geladen</translation>
+    </message>
+    <message>
+        <source>Can NOT find Acrobat Reader</source>
+        <translation>Acrobat Reader wurde NICHT gefunden</translation>
+    </message>
+    <message>
+        <source>Finding Acrobat Reader</source>
+        <translation>Acrobat Reader wird gesucht</translation>
+    </message>
 </context>
 <context>
     <name>vantora::QuotePrintMenu</name>
@@ -1400,6 +1459,10 @@ Es konnte nicht nach %1 ausgegeben werden.</translation>
     <message>
         <source>Print</source>
         <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>VANTORA INC.   /    Summary Page</source>
+        <translation>VANTORA INC.   /    Übersichtsseite</translation>
     </message>
 </context>
 <context>

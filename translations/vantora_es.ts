@@ -179,6 +179,18 @@ Algunos de los registros escritos antes no se han podido restaurar.</translation
 
 %1</translation>
     </message>
+    <message>
+        <source>Version %1.%2.%3</source>
+        <translation>Versión %1.%2.%3</translation>
+    </message>
+    <message>
+        <source>Data file Version: %1</source>
+        <translation>Versión de los archivos de datos: %1</translation>
+    </message>
+    <message>
+        <source>Record: %1</source>
+        <translation>Registro: %1</translation>
+    </message>
 </context>
 <context>
     <name>LanguageFiles</name>
@@ -208,6 +220,14 @@ No language was created.</source>
         <translation>%1
 
 No se ha creado ningún idioma.</translation>
+    </message>
+    <message>
+        <source>Enter new language name.</source>
+        <translation>Introduzca el nombre del nuevo idioma.</translation>
+    </message>
+    <message>
+        <source>Create New Language</source>
+        <translation>Crear un idioma nuevo</translation>
     </message>
 </context>
 <context>
@@ -868,6 +888,18 @@ El presupuesto en pantalla queda como estaba.</translation>
         <source>selection %1: its item text</source>
         <translation>selección %1: su texto de artículo</translation>
     </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>el archivo no existe</translation>
+    </message>
+    <message>
+        <source>the file cannot be read (%1)</source>
+        <translation>no se puede leer el archivo (%1)</translation>
+    </message>
 </context>
 <context>
     <name>QuoteMenu</name>
@@ -1012,6 +1044,21 @@ VANTORA no puede iniciarse sin este archivo.</translation>
     <message>
         <source>Recent Quotes</source>
         <translation>Presupuestos recientes</translation>
+    </message>
+    <message>
+        <source>VANTORA INC.   /   Selection Guide</source>
+        <translation>VANTORA INC.   /   Guía de selección</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+</context>
+<context>
+    <name>vantora::Maintenance</name>
+    <message>
+        <source>Can not edit ENGLISH</source>
+        <translation>No se puede editar el INGLÉS</translation>
     </message>
 </context>
 <context>
@@ -1350,6 +1397,18 @@ pero no se puede guardar su ubicación:
 
 %2</translation>
     </message>
+    <message>
+        <source>Loading Acrobat Reader</source>
+        <translation>Cargando Acrobat Reader</translation>
+    </message>
+    <message>
+        <source>Can NOT find Acrobat Reader</source>
+        <translation>NO se encuentra Acrobat Reader</translation>
+    </message>
+    <message>
+        <source>Finding Acrobat Reader</source>
+        <translation>Buscando Acrobat Reader</translation>
+    </message>
 </context>
 <context>
     <name>vantora::QuotePrintMenu</name>
@@ -1400,6 +1459,10 @@ No se ha podido enviar a %1.</translation>
     <message>
         <source>Print</source>
         <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>VANTORA INC.   /    Summary Page</source>
+        <translation>VANTORA INC.   /    Página de resumen</translation>
     </message>
 </context>
 <context>

@@ -179,6 +179,18 @@ Certains des enregistrements écrits auparavant n’ont pas pu être rétablis.<
 
 %1</translation>
     </message>
+    <message>
+        <source>Version %1.%2.%3</source>
+        <translation>Version %1.%2.%3</translation>
+    </message>
+    <message>
+        <source>Data file Version: %1</source>
+        <translation>Version des fichiers de données&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Record: %1</source>
+        <translation>Enregistrement&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>LanguageFiles</name>
@@ -208,6 +220,14 @@ No language was created.</source>
         <translation>%1
 
 Aucune langue n’a été créée.</translation>
+    </message>
+    <message>
+        <source>Enter new language name.</source>
+        <translation>Saisissez le nom de la nouvelle langue.</translation>
+    </message>
+    <message>
+        <source>Create New Language</source>
+        <translation>Créer une nouvelle langue</translation>
     </message>
 </context>
 <context>
@@ -868,6 +888,18 @@ Le devis affiché reste inchangé.</translation>
         <source>selection %1: its item text</source>
         <translation>sélection %1&#xa0;: son libellé d’article</translation>
     </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>c’est un dossier</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>le fichier n’existe pas</translation>
+    </message>
+    <message>
+        <source>the file cannot be read (%1)</source>
+        <translation>le fichier ne peut pas être lu (%1)</translation>
+    </message>
 </context>
 <context>
     <name>QuoteMenu</name>
@@ -1012,6 +1044,21 @@ VANTORA ne peut pas démarrer sans ce fichier.</translation>
     <message>
         <source>Recent Quotes</source>
         <translation>Devis récents</translation>
+    </message>
+    <message>
+        <source>VANTORA INC.   /   Selection Guide</source>
+        <translation>VANTORA INC.   /   Guide de sélection</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+</context>
+<context>
+    <name>vantora::Maintenance</name>
+    <message>
+        <source>Can not edit ENGLISH</source>
+        <translation>Impossible de modifier l’ANGLAIS</translation>
     </message>
 </context>
 <context>
@@ -1350,6 +1397,18 @@ mais son emplacement ne peut pas être mémorisé&#xa0;:
 
 %2</translation>
     </message>
+    <message>
+        <source>Loading Acrobat Reader</source>
+        <translation>Chargement d’Acrobat Reader</translation>
+    </message>
+    <message>
+        <source>Can NOT find Acrobat Reader</source>
+        <translation>Acrobat Reader est INTROUVABLE</translation>
+    </message>
+    <message>
+        <source>Finding Acrobat Reader</source>
+        <translation>Recherche d’Acrobat Reader</translation>
+    </message>
 </context>
 <context>
     <name>vantora::QuotePrintMenu</name>
@@ -1400,6 +1459,10 @@ Il n’a pas pu être envoyé vers %1.</translation>
     <message>
         <source>Print</source>
         <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>VANTORA INC.   /    Summary Page</source>
+        <translation>VANTORA INC.   /    Page récapitulative</translation>
     </message>
 </context>
 <context>

@@ -179,6 +179,18 @@ Alcuni dei record scritti in precedenza non sono stati ripristinati.</translatio
 
 %1</translation>
     </message>
+    <message>
+        <source>Version %1.%2.%3</source>
+        <translation>Versione %1.%2.%3</translation>
+    </message>
+    <message>
+        <source>Data file Version: %1</source>
+        <translation>Versione dei file di dati: %1</translation>
+    </message>
+    <message>
+        <source>Record: %1</source>
+        <translation>Record: %1</translation>
+    </message>
 </context>
 <context>
     <name>LanguageFiles</name>
@@ -208,6 +220,14 @@ No language was created.</source>
         <translation>%1
 
 Non è stata creata alcuna lingua.</translation>
+    </message>
+    <message>
+        <source>Enter new language name.</source>
+        <translation>Inserire il nome della nuova lingua.</translation>
+    </message>
+    <message>
+        <source>Create New Language</source>
+        <translation>Crea nuova lingua</translation>
     </message>
 </context>
 <context>
@@ -868,6 +888,18 @@ Il preventivo visualizzato resta invariato.</translation>
         <source>selection %1: its item text</source>
         <translation>selezione %1: la sua descrizione articolo</translation>
     </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>è una cartella</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>il file non esiste</translation>
+    </message>
+    <message>
+        <source>the file cannot be read (%1)</source>
+        <translation>il file non può essere letto (%1)</translation>
+    </message>
 </context>
 <context>
     <name>QuoteMenu</name>
@@ -1012,6 +1044,21 @@ VANTORA non può avviarsi senza questo file.</translation>
     <message>
         <source>Recent Quotes</source>
         <translation>Preventivi recenti</translation>
+    </message>
+    <message>
+        <source>VANTORA INC.   /   Selection Guide</source>
+        <translation>VANTORA INC.   /   Guida alla selezione</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+</context>
+<context>
+    <name>vantora::Maintenance</name>
+    <message>
+        <source>Can not edit ENGLISH</source>
+        <translation>Impossibile modificare l’INGLESE</translation>
     </message>
 </context>
 <context>
@@ -1350,6 +1397,18 @@ ma non è possibile memorizzarne la posizione:
 
 %2</translation>
     </message>
+    <message>
+        <source>Loading Acrobat Reader</source>
+        <translation>Caricamento di Acrobat Reader</translation>
+    </message>
+    <message>
+        <source>Can NOT find Acrobat Reader</source>
+        <translation>Acrobat Reader NON trovato</translation>
+    </message>
+    <message>
+        <source>Finding Acrobat Reader</source>
+        <translation>Ricerca di Acrobat Reader</translation>
+    </message>
 </context>
 <context>
     <name>vantora::QuotePrintMenu</name>
@@ -1400,6 +1459,10 @@ Non è stato possibile inviarlo a %1.</translation>
     <message>
         <source>Print</source>
         <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>VANTORA INC.   /    Summary Page</source>
+        <translation>VANTORA INC.   /    Pagina di riepilogo</translation>
     </message>
 </context>
 <context>

@@ -153,9 +153,11 @@ TEST_F(LanguageWindowTest, TheProgramSpeaksTheGermanDealersLanguage)
     ASSERT_EQ(app->program().catalogue().language(), QStringLiteral("B"));
     MainWindow& main = app->mainWindow();
     EXPECT_EQ(fileMenu(main, "mnuFile"), GermanMainFile);
+    EXPECT_EQ(main.windowTitle(), QStringLiteral("VANTORA INC.   /   Auswahlhilfe"));
 
     SummaryWindow& summary = app->summaryWindow();
     EXPECT_EQ(fileMenu(summary, "mnuSumFile"), GermanSummaryFile);
+    EXPECT_EQ(summary.windowTitle(), QStringLiteral("VANTORA INC.   /    \u00dcbersichtsseite"));
     EXPECT_EQ(summary.findChild<QLineEdit*>(QStringLiteral("txtReference"))->placeholderText(),
               QStringLiteral("Kundenreferenz"));
     withModalDialog([&] { summary.findChild<QAction*>(QStringLiteral("actPrintPreview"))->trigger(); },

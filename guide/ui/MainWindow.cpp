@@ -61,7 +61,6 @@ MainWindow::MainWindow(Guide& guide, DealerPanel& dealerPanel, ProductDocuments&
       m_settings(settings)
 {
     setObjectName(QStringLiteral("frmSGDEM"));
-    setWindowTitle(QStringLiteral("VANTORA INC.   /   Selection Guide"));
     setWindowIcon(programIcon());
     build();
     connect(&m_guide, &Guide::changed, this, &MainWindow::render);
@@ -247,7 +246,8 @@ void MainWindow::buildMenus()
 void MainWindow::buildStatusBar()
 {
     QStatusBar* bar = named(statusBar(), "sbStatusBar");
-    bar->addWidget(named(new QLabel(QStringLiteral("Status"), bar), "sbStatusBar_1"), 1);
+    m_statusText = named(new QLabel(bar), "sbStatusBar_1");
+    bar->addWidget(m_statusText, 1);
     m_statusDate = named(new QLabel(bar), "sbStatusBar_2");
     m_statusTime = named(new QLabel(bar), "sbStatusBar_3");
     bar->addPermanentWidget(m_statusDate);
@@ -288,6 +288,8 @@ void MainWindow::connectControls()
 
 void MainWindow::retranslate()
 {
+    setWindowTitle(tr("VANTORA INC.   /   Selection Guide"));
+    m_statusText->setText(tr("Status"));
     m_mnuFile->setTitle(tr("&File"));
     m_actNewQuote->setText(tr("&New Quote"));
     m_actOpenQuote->setText(tr("&Open Quote\u2026"));

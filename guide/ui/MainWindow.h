@@ -135,6 +135,7 @@ private:
     QAction* m_mnuHelpLang = nullptr;
     QAction* m_mnuHelpprc = nullptr;
     QAction* m_mnuHelpDeal = nullptr;
+    QLabel* m_statusText = nullptr;
     QLabel* m_statusDate = nullptr;
     QLabel* m_statusTime = nullptr;
     QTimer* m_clock = nullptr;

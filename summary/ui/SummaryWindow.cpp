@@ -58,7 +58,6 @@ SummaryWindow::SummaryWindow(Summary& summary, const DealerPanel& dealerPanel, D
     : QWidget(parent, Qt::Window), m_summary(summary), m_dealerPanel(dealerPanel), m_dialogs(dialogs)
 {
     setObjectName(QStringLiteral("frmSGDE1"));
-    setWindowTitle(QStringLiteral("VANTORA INC.   /    Summary Page"));
     setWindowIcon(programIcon());
     m_area = DesignArea::fill(*this, QSizeF(9720, 6600));
     build();
@@ -75,6 +74,7 @@ SummaryWindow::SummaryWindow(Summary& summary, const DealerPanel& dealerPanel, D
 
 void SummaryWindow::retranslate()
 {
+    setWindowTitle(tr("VANTORA INC.   /    Summary Page"));
     m_txtReference->setPlaceholderText(tr("Customer reference"));
 }
 
