@@ -6,6 +6,7 @@
 #include "platform/SystemFormat.h"
 #include "summary/Summary.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -57,7 +58,7 @@ Replay replay(Guide& guide, const Catalogue& catalogue, const QuoteFile& quote, 
         const QuoteSelection& start = quote.selections[0];
         const EntrySource now = guide.history().source(0);
         if (guide.history().isEmpty() || now.how != EntrySource::How::Started || now.record != start.record ||
-            !matches(now.part, now.item, start, compareTexts)) {
+            now.part != start.part) {
             r.startMatched = false;
             r.differences << QuoteDocument::tr("The guide now starts with choice record %1, %2; the quote "
                                                "starts with choice record %3, %4.")
@@ -65,6 +66,11 @@ Replay replay(Guide& guide, const Catalogue& catalogue, const QuoteFile& quote, 
                                       QString::number(start.record), shown(start));
             return r;
         }
+        // The start entry is the guide's own; a new wording of it (a maker's
+        // update) changes none of the dealer's selections.
+        if (!matches(now.part, now.item, start, compareTexts))
+            r.differences << QuoteDocument::tr("The guide's start entry now reads %1; the quote saw %2.")
+                                 .arg(shown(now.part, now.item), shown(start));
         i = 1;
     }
     // The dealer's selections are counted from 1, after the start entry.
@@ -201,6 +207,7 @@ bool QuoteDocument::save(const QString& path)
     }
     m_path = absolute;
     m_saved = quote;
+    m_replayedWhole = true;
     return true;
 }
 
@@ -240,9 +247,13 @@ bool QuoteDocument::open(const QString& path)
             trial.backOneSelection();
         const Replay r = replay(trial, catalogue, quote, sameLanguage);
         if (!r.startMatched || (r.chosen > 0 && r.matched == 0)) {
-            dialogs.message(tr("%1\n\nwas not made for this catalogue: none of its selections is "
-                               "offered as the quote saw it.\n\n%2\n\nThe quote on show stays as it was.")
-                                .arg(native, (differences + r.differences).join(QLatin1Char('\n'))),
+            const QString why =
+                !r.startMatched
+                    ? tr("was not made for this catalogue: the guide does not start where the quote started.")
+                    : tr("was not made for this catalogue: none of its selections is offered as the quote "
+                         "saw it.");
+            dialogs.message(tr("%1\n\n%2\n\n%3\n\nThe quote on show stays as it was.")
+                                .arg(native, why, (differences + r.differences).join(QLatin1Char('\n'))),
                             tr("Open Quote"), MessageIcon::Warning);
             return false;
         }
@@ -261,10 +272,11 @@ bool QuoteDocument::open(const QString& path)
     }
     program.summary().setReference(quote.reference);
     m_path = absolute;
-    m_saved = quote;
-    // A page laid out for a quote saved without one is not a change of the dealer's.
-    if (r.complete && !quote.quantities)
-        m_saved->quantities = current().quantities;
+    // Changes are counted from the quote as it now stands: neither what the
+    // catalogue no longer offers, nor texts of another working language, nor a
+    // page laid out for a quote saved without one is a change of the dealer's.
+    m_saved = current();
+    m_replayedWhole = r.complete;
 
     if (!differences.isEmpty()) {
         QString outcome;
@@ -310,15 +322,41 @@ void QuoteDocument::startNew()
     m_program.summary().setReference(QString());
     m_path.clear();
     m_saved.reset();
+    m_replayedWhole = true;
+}
+
+QString QuoteDocument::proposedPath() const
+{
+    if (m_path.isEmpty() || m_replayedWhole)
+        return m_path;
+    // Beside the file, under a name of its own, so that the file keeps the
+    // selections that could not be made again.
+    const QFileInfo file(m_path);
+    return file.dir().filePath(tr("%1 (revised).%2", "the name of a quote saved beside the one opened")
+                                   .arg(file.completeBaseName(), QLatin1String(QuoteFile::Suffix)));
 }
 
 bool QuoteDocument::mayLeave()
 {
     if (!modified())
         return true;
-    switch (m_program.dialogs().askSaveChanges(tr("Save changes to %1?").arg(name()),
-                                               QStringLiteral("VANTORA"))) {
+    Dialogs& dialogs = m_program.dialogs();
+    const QString question =
+        m_replayedWhole ? tr("Save changes to %1?").arg(name())
+                        : tr("Save changes to %1?\n\nSome of the quote's selections could not be made again "
+                             "with this catalogue, and saving over %1 would lose them. Save asks for a new "
+                             "file.")
+                              .arg(name());
+    switch (dialogs.askSaveChanges(question, QStringLiteral("VANTORA"))) {
     case SaveChanges::Save:
+        if (!m_replayedWhole) {
+            std::optional<QString> path =
+                dialogs.saveFileName(tr("Save Quote As"), proposedPath(),
+                                     tr("VANTORA quotes (*.%1)").arg(QLatin1String(QuoteFile::Suffix)));
+            if (!path)
+                return false;
+            return save(withSuffix(*path, QLatin1String(QuoteFile::Suffix)));
+        }
         return save(m_path);
     case SaveChanges::Discard:
         return true;

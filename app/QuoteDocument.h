@@ -32,15 +32,22 @@ public:
     const QString& path() const { return m_path; }
     // The file's name without its folder, for questions and messages.
     QString name() const;
+    // Whether the quote on show holds everything its file holds: false for a
+    // quote opened as far as the catalogue still matched it, until it is saved
+    // to a file of its own.
+    bool replayedWhole() const { return m_replayedWhole; }
+    // Where Save Quote As proposes to save: the file itself, or for a quote
+    // that was not made again whole, a new name beside it.
+    QString proposedPath() const;
 
     // The quote as it stands: the catalogue's data version and working
     // language, the history's started and chosen entries, the quantities of the
     // page's priced lines when the page was laid out for these selections, and
     // the reference. The time of saving is left empty.
     QuoteFile current() const;
-    // Whether the selections, the quantities or the reference differ from what
-    // the file held when the quote was opened from or saved to it. Always false
-    // for a quote without a file.
+    // Whether the dealer changed the selections, the quantities or the
+    // reference since the quote was opened from its file (as it then stood) or
+    // saved to it. Always false for a quote without a file.
     bool modified() const;
 
     // Saves the quote to path (made absolute); the quote then belongs to that
@@ -79,7 +86,8 @@ private:
 
     Program& m_program;
     QString m_path;
-    std::optional<QuoteFile> m_saved; // what the file held
+    std::optional<QuoteFile> m_saved; // the quote as the file gave it, or as last saved
+    bool m_replayedWhole = true;
     std::optional<Trail> m_pageTrail;
 };
 

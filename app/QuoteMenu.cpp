@@ -114,7 +114,9 @@ bool QuoteMenu::openRecent(const QString& path)
 
 bool QuoteMenu::saveQuote()
 {
-    if (m_quote.path().isEmpty())
+    // A quote that was not made again whole is never saved over its file
+    // unasked: Save Quote asks for a file, proposing a new name.
+    if (m_quote.path().isEmpty() || !m_quote.replayedWhole())
         return saveQuoteAs();
     if (!m_quote.save(m_quote.path()))
         return false;
@@ -128,12 +130,11 @@ bool QuoteMenu::saveQuoteAs()
                                  ? QDir(lastFolder())
                                        .filePath(tr("quote", "the name Save Quote As proposes") +
                                                  QLatin1Char('.') + QLatin1String(QuoteFile::Suffix))
-                                 : m_quote.path();
+                                 : m_quote.proposedPath();
     std::optional<QString> path = m_dialogs.saveFileName(tr("Save Quote As"), proposed, filter());
     if (!path)
         return false;
-    if (QFileInfo(*path).suffix().isEmpty())
-        *path += QLatin1Char('.') + QLatin1String(QuoteFile::Suffix);
+    *path = withSuffix(*path, QLatin1String(QuoteFile::Suffix));
     if (!m_quote.save(*path))
         return false;
     remember(*path);

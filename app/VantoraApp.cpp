@@ -199,6 +199,7 @@ bool VantoraApp::start()
         m_dialogs->message(m_codePageProblem, QStringLiteral("VANTORA"), MessageIcon::Warning);
     const StartupResult result = m_program->open();
     if (result.error) {
+        m_startProblem = result.error->text();
         m_dialogs->message(tr("%1\n\nVANTORA cannot start without this file.").arg(result.error->text()),
                            QStringLiteral("VANTORA"), MessageIcon::Critical);
         return false;
@@ -216,21 +217,31 @@ int runVantora(const StartOptions& options)
     QApplication::setApplicationName(QStringLiteral("VANTORA"));
     useDesignFonts();
     SettingsStore settings;
-    // Until a catalogue is open, the program speaks the system's language.
-    ProgramLanguage language;
-    language.use(systemLanguageLocale(QLocale::system()));
-    const std::optional<DataFolderDecision> data = chooseDataFolderOnScreen(options, settings);
-    if (!data)
-        return 1;
     LocaleSystemFormat format;
-    VantoraApp app(data->folder, settings, format, nullptr, nullptr, &language);
-    if (!app.start())
-        return 1;
-    rememberDataFolder(settings, data->folder);
-    if (!options.quoteFile.isEmpty())
-        app.openQuote(options.quoteFile);
-    quitAfterFirstPaintWhenAsked(&app.mainWindow());
-    return QApplication::exec();
+    ProgramLanguage language;
+    std::optional<FailedStart> failed;
+    for (;;) {
+        // Until a catalogue is open, the program speaks the system's language.
+        language.use(systemLanguageLocale(QLocale::system()));
+        const std::optional<DataFolderDecision> data = chooseDataFolderOnScreen(options, settings, failed);
+        if (!data)
+            return 1;
+        VantoraApp app(data->folder, settings, format, nullptr, nullptr, &language);
+        if (app.start()) {
+            rememberDataFolder(settings, data->folder);
+            if (!options.quoteFile.isEmpty())
+                app.openQuote(options.quoteFile);
+            quitAfterFirstPaintWhenAsked(&app.mainWindow());
+            return QApplication::exec();
+        }
+        // A folder named on the command line or started in ends the start, as
+        // it always did; one remembered, chosen or copied comes back to the
+        // first-start window with the reason, so that a dealer starting from
+        // the menu can choose another.
+        if (data->source == DataFolderSource::Argument || data->source == DataFolderSource::CurrentFolder)
+            return 1;
+        failed = FailedStart{data->folder, app.startProblem()};
+    }
 }
 
 } // namespace vantora

@@ -45,8 +45,10 @@ public:
     // Start-up: opens the catalogue, loads the captions, shows the update log
     // when there is something to report, places the guide at its first
     // question and shows the main window. False when the catalogue cannot be
-    // opened; the dealer has been told which file is missing.
+    // opened; the dealer has been told which file is missing, and
+    // startProblem() says why.
     bool start();
+    const QString& startProblem() const { return m_startProblem; }
 
     // Opens a quote file after start-up (the command line), as Open Quote does.
     bool openQuote(const QString& path);
@@ -69,6 +71,7 @@ private:
 
     SettingsStore& m_settings;
     std::unique_ptr<ProgramLanguage> m_ownLanguage; // taken out after every window has gone
+    QString m_startProblem;
     std::unique_ptr<WidgetDialogs> m_ownDialogs;
     Dialogs* m_dialogs = nullptr;
     std::unique_ptr<PagePrinter> m_ownPrinter;

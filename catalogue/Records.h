@@ -151,6 +151,17 @@ inline QString descriptionFile(QChar letter)
 {
     return languageFile(u'3', letter);
 }
+// The picture and the product document of a choice, named by its picture
+// number ("00" = none), relative to the data folder: ".\SGDEBMP\SGDE07.BMP"
+// and ".\SGDEBMP\SGDE07.PDF".
+inline QString picture(const QString& number)
+{
+    return QStringLiteral(".\\SGDEBMP\\SGDE") + number + QStringLiteral(".BMP");
+}
+inline QString productDocument(const QString& number)
+{
+    return QStringLiteral(".\\SGDEBMP\\SGDE") + number + QStringLiteral(".PDF");
+}
 } // namespace files
 
 // Roles of prompt records.

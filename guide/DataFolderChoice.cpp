@@ -91,6 +91,18 @@ QString missingCatalogueFile(const QString& folder)
     return QString();
 }
 
+bool holdsAnyCatalogueFile(const QString& folder)
+{
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        return false;
+    const DataFolder data(folder);
+    for (const QString& name : requiredCatalogueFiles()) {
+        if (QFileInfo(data.find(name)).isFile())
+            return true;
+    }
+    return false;
+}
+
 QString missingCatalogueMessage(const QString& folder, const QString& file)
 {
     FileError error;
@@ -152,17 +164,24 @@ bool rememberDataFolder(SettingsStore& settings, const QString& folder)
 
 std::optional<DataFolderDecision> chooseDataFolder(const StartOptions& options, const StartPlaces& places,
                                                    const SettingsStore& settings, Dialogs& dialogs,
-                                                   FirstStartPrompt& prompt)
+                                                   FirstStartPrompt& prompt,
+                                                   const std::optional<FailedStart>& failed)
 {
     // Named on the command line: taken as it is; start-up names a missing file.
     if (!options.dataFolder.isEmpty())
         return DataFolderDecision{absolute(options.dataFolder), DataFolderSource::Argument};
-    if (holdsCatalogue(places.currentFolder))
+    // A current folder with any of the catalogue's files is the dealer's
+    // catalogue: start-up names a file that is missing, as for --data.
+    if (holdsAnyCatalogueFile(places.currentFolder))
         return DataFolderDecision{absolute(places.currentFolder), DataFolderSource::CurrentFolder};
 
     FirstStartOffer offer;
     const QString remembered = rememberedDataFolder(settings);
-    if (!remembered.isEmpty()) {
+    if (failed) {
+        offer.note =
+            QCoreApplication::translate("DataFolderChoice", "VANTORA could not start on the folder %1: %2")
+                .arg(QDir::toNativeSeparators(failed->folder), failed->reason);
+    } else if (!remembered.isEmpty()) {
         const QString missing = missingCatalogueFile(remembered);
         if (missing.isEmpty())
             return DataFolderDecision{absolute(remembered), DataFolderSource::Remembered};

@@ -30,6 +30,10 @@ inline bool holdsCatalogue(const QString& folder)
     return missingCatalogueFile(folder).isEmpty();
 }
 
+// Whether the folder holds any of those files: a folder that holds some is a
+// catalogue with a file missing rather than no catalogue at all.
+bool holdsAnyCatalogueFile(const QString& folder);
+
 // The missing-file message: which file is missing and in which folder.
 QString missingCatalogueMessage(const QString& folder, const QString& file);
 
@@ -82,6 +86,15 @@ struct DataFolderDecision
     DataFolderSource source;
 };
 
+// A folder whose catalogue files are all there but that start-up could not
+// open (a file that cannot be read): the choice is made again with the reason,
+// and that folder is not taken again unless the dealer chooses it.
+struct FailedStart
+{
+    QString folder;
+    QString reason;
+};
+
 // The places the choice looks at, given from outside so that tests set them.
 struct StartPlaces
 {
@@ -91,7 +104,7 @@ struct StartPlaces
 };
 
 // The data folder, in this order: the folder named on the command line; the
-// current folder when it holds the catalogue; the folder used last when it
+// current folder when it holds any of the catalogue's files; the folder used last when it
 // still holds it; otherwise the first-start window, until the user chooses a
 // folder that holds the catalogue, takes a copy of the sample, or cancels
 // (std::nullopt). A chosen folder without the catalogue gets the missing-file
@@ -99,6 +112,7 @@ struct StartPlaces
 // on, except the copy of the sample the user asked for.
 std::optional<DataFolderDecision> chooseDataFolder(const StartOptions& options, const StartPlaces& places,
                                                    const SettingsStore& settings, Dialogs& dialogs,
-                                                   FirstStartPrompt& prompt);
+                                                   FirstStartPrompt& prompt,
+                                                   const std::optional<FailedStart>& failed = std::nullopt);
 
 } // namespace vantora

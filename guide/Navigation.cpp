@@ -255,8 +255,7 @@ void Guide::clickChoice(int row)
 
     QString picture;
     if (currentQuestion != DocumentsQuestion && c.picture != QLatin1String("00"))
-        picture = m_catalogue.folder().find(QStringLiteral(".\\SGDEBMP\\SGDE") + c.picture +
-                                            QStringLiteral(".BMP"));
+        picture = m_catalogue.folder().find(files::picture(c.picture));
     if (!picture.isEmpty()) {
         v.Image1File = picture;
         v.Image1Visible = true;

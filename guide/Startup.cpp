@@ -8,6 +8,8 @@
 
 #include <QCoreApplication>
 
+#include <cmath>
+
 namespace vantora {
 
 namespace {
@@ -96,13 +98,24 @@ WindowPlacement loadPlacement(const SettingsStore& settings)
             settings.value(SettingsTitle, SettingsSection, QString::fromLatin1(key), missing);
         if (text == missing)
             return false;
-        value = double(float(textValue(text)));
+        // A value beyond any screen (about 66,000 pixels) is taken as none.
+        constexpr double Farthest = 1e6;
+        const double number = double(float(textValue(text)));
+        if (!std::isfinite(number) || number < -Farthest || number > Farthest)
+            return false;
+        value = number;
         return true;
     };
     const bool left = read("MainLeft", p.left);
     const bool top = read("MainTop", p.top);
-    const bool width = read("MainWidth", p.width);
-    const bool height = read("MainHeight", p.height);
+    bool width = read("MainWidth", p.width);
+    bool height = read("MainHeight", p.height);
+    // A size is whole or not taken: an impossible width or height drops both.
+    if ((width && p.width <= 0) || (height && p.height <= 0)) {
+        width = height = false;
+        p.width = WindowPlacement().width;
+        p.height = WindowPlacement().height;
+    }
     p.placeStored = left || top;
     p.sizeStored = width || height;
     return p;

@@ -55,7 +55,9 @@ struct WindowPlacement
     double width = 6500;
     double height = 6500;
     // Whether the settings hold the place (left and top) and the size (width
-    // and height); where they do not, the values are the defaults above.
+    // and height); where they do not, the values are the defaults above. A
+    // value beyond a million twips, and a size that is not positive, counts as
+    // not held.
     bool placeStored = false;
     bool sizeStored = false;
 };

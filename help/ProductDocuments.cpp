@@ -130,7 +130,7 @@ void ProductDocuments::OPNDOC(const QString& pictureNumber)
         const QString number = pictureNumber.isEmpty() ? QStringLiteral("00") : pictureNumber;
         if (number != QLatin1String("00")) {
             showNotice(tr("Loading Acrobat Reader") + QStringLiteral("\r\n"));
-            const QString document = QStringLiteral(".\\SGDEBMP\\SGDE") + number + QStringLiteral(".PDF");
+            const QString document = files::productDocument(number);
             const QString documentFile = s.folder().find(document);
             const QString reader = m_drive.toReal(s.readerPath());
             const StartOutcome outcome = m_starter.open(

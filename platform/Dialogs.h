@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -60,6 +62,26 @@ public:
     {
         return std::nullopt;
     }
+
+    // A list of entries under a text, each with a check box, all checked at
+    // first, with OK and Cancel: for each entry whether it was checked when OK
+    // was pressed; std::nullopt when it is cancelled. A stand-in that cannot
+    // ask cancels.
+    virtual std::optional<QList<bool>> checkEntries(const QString& /*title*/, const QString& /*text*/,
+                                                    const QStringList& /*entries*/)
+    {
+        return std::nullopt;
+    }
 };
+
+// A file name chosen in a save dialog with the suffix its type needs: "." and
+// the suffix are added unless the name ends in them already, in any letter
+// case. A dot elsewhere in the name does not count: "Miller Bros. Ltd" becomes
+// "Miller Bros. Ltd.vqt".
+inline QString withSuffix(const QString& path, QLatin1String suffix)
+{
+    const QString ending = QLatin1Char('.') + suffix;
+    return path.endsWith(ending, Qt::CaseInsensitive) ? path : path + ending;
+}
 
 } // namespace vantora

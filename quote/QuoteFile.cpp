@@ -8,10 +8,15 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QJsonValue>
-#include <QSaveFile>
+#include <QTemporaryFile>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace vantora {
 
@@ -428,8 +433,23 @@ QuoteReading readQuoteFile(const QString& path)
         out.problem = translated(QT_TRANSLATE_NOOP("QuoteFile", "the file does not exist"));
         return out;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Opened without waiting, so that a FIFO or a device never holds the
+    // program up; only a regular file is read.
+    const int handle = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (handle < 0) {
+        out.problem = translated(QT_TRANSLATE_NOOP("QuoteFile", "the file cannot be read (%1)"))
+                          .arg(qt_error_string(errno));
+        return out;
+    }
+    struct stat status;
+    if (::fstat(handle, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(handle);
+        out.problem = translated(QT_TRANSLATE_NOOP("QuoteFile", "it is not a regular file"));
+        return out;
+    }
+    QFile file;
+    if (!file.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(handle);
         out.problem = translated(QT_TRANSLATE_NOOP("QuoteFile", "the file cannot be read (%1)"))
                           .arg(file.errorString());
         return out;
@@ -446,20 +466,43 @@ QuoteReading readQuoteFile(const QString& path)
 
 std::optional<QString> writeQuoteFile(const QString& path, const QuoteFile& quote)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    const QFileInfo info(path);
+    const QByteArray folder = QFile::encodeName(info.absolutePath());
+    const QByteArray name = QFile::encodeName(info.fileName());
+    // A name longer than the file system allows is refused before anything is written.
+    const long longest = ::pathconf(folder.constData(), _PC_NAME_MAX);
+    if (longest > 0 && name.size() > longest)
+        return translated(QT_TRANSLATE_NOOP("QuoteFile", "the name is longer than the file system allows "
+                                                         "(%1 bytes; at most %2)"))
+            .arg(name.size())
+            .arg(longest);
+
+    // The quote is written to a temporary file with a short name in the same
+    // folder, whatever the length of the quote's own name, and renamed over it
+    // only once it is complete: a save that fails leaves the file as it was.
+    QTemporaryFile file(info.absolutePath() + QStringLiteral("/.vqt-XXXXXX"));
+    if (!file.open())
         return file.errorString();
-    const QByteArray bytes = quoteJson(quote);
-    // The bytes are flushed before the commit: a commit that has to flush them
-    // itself does not notice a write that stopped half-way (a full disk) and
-    // would put the half file in place.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return reason;
+    // The file gets the permissions of the one it replaces, or those of a new file.
+    struct stat existing;
+    mode_t mode = 0;
+    if (::stat(QFile::encodeName(path).constData(), &existing) == 0) {
+        mode = existing.st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
     }
-    if (!file.commit())
+    const QByteArray bytes = quoteJson(quote);
+    // The bytes are on the disk before the rename: a write that stopped
+    // half-way (a full disk) is noticed and never put in place.
+    if (file.write(bytes) != bytes.size() || !file.flush())
         return file.errorString();
+    if (::fchmod(file.handle(), mode) != 0 || ::fsync(file.handle()) != 0)
+        return qt_error_string(errno);
+    if (::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
+        return qt_error_string(errno);
+    file.setAutoRemove(false);
     return std::nullopt;
 }
 

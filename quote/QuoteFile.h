@@ -75,12 +75,14 @@ struct QuoteReading
 QuoteReading readQuote(QByteArrayView bytes);
 
 // Reads the quote file at path; a file that cannot be read is refused with the
-// system's reason.
+// system's reason, and anything but a regular file (a FIFO, a device) without
+// waiting for it.
 QuoteReading readQuoteFile(const QString& path);
 
-// Writes the quote to path through a temporary file in the same folder that
-// replaces the file only once it is complete. Returns the reason when the file
-// could not be written; a file that was there stays as it was then.
+// Writes the quote to path through a temporary file with a short name in the
+// same folder that replaces the file only once it is complete. Returns the
+// reason when the file could not be written, or when its name is longer than
+// the file system allows; a file that was there stays as it was then.
 std::optional<QString> writeQuoteFile(const QString& path, const QuoteFile& quote);
 
 } // namespace vantora

@@ -2,8 +2,8 @@
 # Builds the fuzz targets with clang and runs each over its seed corpus.
 #   fuzz.sh [seconds-per-target] [--keep] [target...]
 # The targets are the files fuzz/<target>_fuzzer.cpp (startup, guide, update,
-# source, quote, prices); without names, every one runs. The test command runs each for a
-# few seconds; run them longer by hand, e.g.
+# source, quote, prices, sheets); without names, every one runs. The test
+# command runs each for a few seconds; run them longer by hand, e.g.
 #   ./scripts/fuzz.sh 600 guide
 #   ./scripts/fuzz.sh 3600 --keep startup update
 # Inputs found to reach new code collect in <build>/corpus/<target>/. With

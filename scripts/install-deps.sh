@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages VANTORA needs, and only those that are missing.
 #   install-deps.sh run    what building and running the programs needs
-#   install-deps.sh test   that, plus what the test suite needs (print queue, PDF tools, fuzzing,
-#                          the package and its validation tools)
+#   install-deps.sh test   that, plus what the test suite needs (print queue, the PDF tools of
+#                          poppler-utils and qpdf, fuzzing, the package and its validation tools)
 #   install-deps.sh package  what building and validating the Debian package needs
 set -euo pipefail
 
@@ -10,7 +10,7 @@ profile=${1:-run}
 
 run_packages=(
     cmake make g++ pkg-config
-    qt6-base-dev libyaml-cpp-dev libcups2-dev libcsv-dev
+    qt6-base-dev libyaml-cpp-dev libcups2-dev libcsv-dev libqpdf-dev
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     fonts-liberation2 fonts-dejavu-core
 )
@@ -21,7 +21,7 @@ package_packages=(
 )
 test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
-    poppler-utils xvfb
+    poppler-utils qpdf xvfb
     cups-daemon cups-client cups-filters-core-drivers
     clang libclang-rt-14-dev clang-format
     locales libc-l10n

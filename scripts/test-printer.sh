@@ -19,7 +19,9 @@
 # and then runs until its standard input ends: the test closes it when it is
 # done, and so does the system when the test ends in any other way. Then the
 # scheduler is stopped and the folder removed; PDF files a failed test left to
-# be looked at are kept, and where they are is said on standard error.
+# be looked at are kept, and where they are is said on standard error. TERM,
+# INT and HUP end it the same way at once. A folder left by a run that was
+# killed outright (SIGKILL) is removed by the next run.
 #
 # When the print system cannot be had here (a program missing, no scheduler
 # that starts) it prints the reason and exits 77, so that a test can skip with
@@ -37,9 +39,11 @@ queue=VANTORA_PDF
 refusing=VANTORA_REFUSING
 dir=
 cupsd_pid=
+waiting_pid=
 
 cleanup() {
     trap - EXIT TERM INT HUP
+    [ -n "$waiting_pid" ] && kill "$waiting_pid" 2>/dev/null
     if [ -n "$cupsd_pid" ] && kill -0 "$cupsd_pid" 2>/dev/null; then
         kill -TERM "$cupsd_pid" 2>/dev/null
         for _ in $(seq 1 100); do
@@ -94,7 +98,20 @@ fi
 # A socket path must stay short.
 base=${TMPDIR:-/tmp}
 [ ${#base} -le 60 ] || base=/tmp
+
+# The folders of earlier runs that were killed outright: each names the
+# process that made it, and a folder whose process is gone is removed.
+for stale in "$base"/vantora-cups.*; do
+    [ -f "$stale/owner" ] || continue
+    owner=$(cat "$stale/owner" 2>/dev/null)
+    case "$owner" in '' | *[!0-9]*) continue ;; esac
+    if ! tr '\0' ' ' <"/proc/$owner/cmdline" 2>/dev/null | grep -q 'test-printer\.sh'; then
+        rm -rf "$stale"
+    fi
+done
+
 dir=$(mktemp -d "$base/vantora-cups.XXXXXX") || unavailable "cannot make a folder in $base"
+echo $$ >"$dir/owner"
 mkdir -p "$dir"/{conf,state,cache,spool/tmp,log,bin/backend,out,client,home,ssl} || fail "cannot fill $dir"
 
 cat >"$dir/cupsd.conf" <<EOF
@@ -205,8 +222,16 @@ fi
 # The system's filters and helpers, reached through the private ServerBin.
 ln -s "$serverbin/filter" "$dir/bin/filter" && ln -s "$serverbin/daemon" "$dir/bin/daemon" ||
     fail "cannot link the CUPS filters into $dir/bin"
-"${run_as[@]}" "$dir/bin/backend/vantora-pdf" >/dev/null 2>&1 ||
-    unavailable "the scheduler's user cannot run programs in $base (mounted noexec?); set TMPDIR to another folder"
+# The scheduler's user must reach the folder and run the backend in it.
+if ! "${run_as[@]}" test -r "$dir/bin/backend/vantora-pdf"; then
+    unavailable "the scheduler's user cannot reach $base ($(stat -c '%A, owner %U' "$base")); set TMPDIR to a folder everybody may enter"
+fi
+if ! backend_error=$("${run_as[@]}" "$dir/bin/backend/vantora-pdf" 2>&1 >/dev/null); then
+    if findmnt -n -o OPTIONS --target "$base" 2>/dev/null | tr ',' '\n' | grep -qx noexec; then
+        unavailable "$base is mounted noexec, so the scheduler cannot run its backend there; set TMPDIR to another folder"
+    fi
+    unavailable "the scheduler's user cannot run the backend in $base: $backend_error"
+fi
 
 # The client programs below, and the program under test, talk to this scheduler
 # only, with no defaults of the machine's or the user's client configuration.
@@ -247,6 +272,10 @@ echo "outdir=$dir/out"
 echo "refusing=$refusing"
 echo "ready"
 
-# Until the test is done.
-cat >/dev/null
+# Until the test is done. The wait ends at once for TERM, INT or HUP, whose
+# trap then ends the script; a command in the foreground would delay the trap.
+cat <&0 >/dev/null &
+waiting_pid=$!
+wait "$waiting_pid"
+waiting_pid=
 exit 0

@@ -124,6 +124,7 @@ void Summary::layOutLines(const LayoutRow& row, const History& history)
         ++start;
     for (int k = 0; k < n; ++k) {
         const int p = start + k;
+        m_quotation.lineRecords.append({history.source(p).record, 0});
         page.first.descriptions.append(history.text(p));
         const double quantity = textValue(page.quantityBoxes[std::size_t(k)].text);
         page.first.quantities.append(quantityForm(quantity));
@@ -150,6 +151,7 @@ bool Summary::applyLastLineRule(const LayoutRow& row)
     page.lineCaptions[std::size_t(n - 1)].clear();
     page.first.quantities.removeLast();
     m_quotation.firstLines.removeLast();
+    m_quotation.lineRecords.removeLast();
     page.quantityBoxes[std::size_t(n - 1)].visible = false;
     return true;
 }
@@ -162,15 +164,16 @@ Currency Summary::itemPrice(int record)
     return moneyAmount(FN_LIST_value(m_catalogue.decode(item.price.view()), m_catalogue.listPricesShown()));
 }
 
-// The price of the part line: the item price of the last choice record whose
-// part code is the part's. A choice whose item record number names no item
-// record (blank, 0, the header record or beyond the item file) does not count.
-Currency Summary::partPrice(const QString& partCode)
+// The choice that prices the part line: the last choice record whose part code
+// is the part's, with its item record. A choice whose item record number names
+// no item record (blank, 0, the header record or beyond the item file) does
+// not count. None ({0, 0}) when no choice counts.
+LineRecord Summary::partChoice(const QString& partCode)
 {
     const QString wanted = partCode.left(15);
     constexpr int width = 15;
     if (wanted.size() != width)
-        return 0; // a part code field always reads as 15 characters
+        return {}; // a part code field always reads as 15 characters
     // The part code as the choice file holds it, so that the scan compares
     // bytes. Where a character stands for more than one byte of the code page,
     // each record's part code is read as text instead.
@@ -183,7 +186,7 @@ Currency Summary::partPrice(const QString& partCode)
     for (int k = 0; k < width; ++k) {
         const qsizetype b = characters.indexOf(wanted[k]);
         if (b < 0)
-            return 0; // no byte reads as this character: no record matches
+            return {}; // no byte reads as this character: no record matches
         byBytes = byBytes && characters.indexOf(wanted[k], b + 1) < 0;
         wantedBytes[k] = char(b);
     }
@@ -196,7 +199,7 @@ Currency Summary::partPrice(const QString& partCode)
     const QByteArray choices = f.getRange(Catalogue::ChoiceSlot, 2, count);
     constexpr int length = recordLength<ChoiceRecord>;
     constexpr int partOffset = offsetof(ChoiceRecord, partCode);
-    int item = 0;
+    LineRecord found;
     for (int i = 0; i < count; ++i) {
         const char* record = choices.constData() + qsizetype(i) * length;
         const bool same = byBytes ? std::memcmp(record + partOffset, wantedBytes.constData(), width) == 0
@@ -206,9 +209,9 @@ Currency Summary::partPrice(const QString& partCode)
         const ChoiceRecord choice = recordFromBytes<ChoiceRecord>(QByteArrayView(record, length));
         const int number = fieldNumber(choice.itemRecord.view());
         if (number >= 2 && number <= items)
-            item = number;
+            found = {i + 2, number};
     }
-    return item == 0 ? 0 : itemPrice(item);
+    return found;
 }
 
 void Summary::layOutSecondOption(const LayoutRow& row, bool dropped)
@@ -233,23 +236,32 @@ void Summary::layOutSecondOption(const LayoutRow& row, bool dropped)
     const int lineOneQuantity = q.firstLines.value(0).quantity;
     page.second.descriptions.append(QString::fromLatin1(kit.description));
     q.secondLines.append(pricedLine(shownAmount(itemPrice(kit.itemRecord), EachWidth), lineOneQuantity));
+    q.lineRecords.append({0, kit.itemRecord});
     const QString partCode = QStringLiteral("KSM-000-") + positions(page.first.descriptions.value(0), 9, 15);
     page.second.descriptions.append(trimBlanks(partCode) + QLatin1Char(' ') + prompt(24));
-    q.secondLines.append(pricedLine(shownAmount(partPrice(partCode), EachWidth), lineOneQuantity));
+    const LineRecord part = partChoice(partCode);
+    q.secondLines.append(
+        pricedLine(shownAmount(part.item == 0 ? 0 : itemPrice(part.item), EachWidth), lineOneQuantity));
+    q.lineRecords.append({part.choice, 0});
 
     // Lines of the first option bought again with the kit, at their price and
-    // quantity; a line the last-line rule dropped counts as nothing.
+    // quantity; a line the last-line rule dropped counts as nothing. The copied
+    // lines are the first option's: their records are its records.
+    const QList<LineRecord> firstRecords = q.lineRecords.mid(0, q.firstLines.size());
     for (int line : row.copiedLines) {
         if (line == None)
             continue;
         page.second.descriptions.append(page.first.descriptions.value(line - 1));
         const PricedLine source = q.firstLines.value(line - 1);
         q.secondLines.append(pricedLine(source.each, source.quantity));
+        q.lineRecords.append(firstRecords.value(line - 1));
     }
     // The dropped line was the last one copied: it leaves the second option's
     // priced lines too; its description stays.
-    if (dropped)
+    if (dropped) {
         q.secondLines.removeLast();
+        q.lineRecords.removeLast();
+    }
 
     for (int i = 0; i < SummaryPage::SecondLineCount; ++i)
         page.secondDescriptionLabels[std::size_t(i)] = page.second.descriptions.value(i);

@@ -86,6 +86,7 @@ void Summary::clearLines()
     page.second = {};
     m_quotation.firstLines.clear();
     m_quotation.secondLines.clear();
+    m_quotation.lineRecords.clear();
 }
 
 SummaryOutcome Summary::SHOW_SUMMARY(int code, const History& history)

@@ -4,6 +4,7 @@
 #include "catalogue/Numbers.h"
 #include "printing/PagePrinter.h"
 #include "printing/SummaryPrintout.h"
+#include "summary/DataSheets.h"
 #include "summary/SummaryPage.h"
 
 #include <QList>
@@ -19,6 +20,17 @@ class Catalogue;
 class History;
 class SystemFormat;
 struct LayoutRow;
+
+// The catalogue's record behind a priced line of the page: the choice it was
+// selected or priced from, or for a line priced from an item record alone
+// (the Duo-Kit) that item record.
+struct LineRecord
+{
+    int choice = 0; // 0 = none
+    int item = 0;   // the item record when no choice is known
+
+    bool operator==(const LineRecord&) const = default;
+};
 
 // One priced line of a purchase option: the amounts its line of the page
 // shows. Every amount is what its money text shows (shownAmount), so the page,
@@ -51,6 +63,9 @@ struct Quotation
     QList<PricedLine> firstLines;
     // The priced lines of the second option (List7 to List9); none without one.
     QList<PricedLine> secondLines;
+    // The record behind each priced line: the first option's lines, then the
+    // second option's, in page order.
+    QList<LineRecord> lineRecords;
 
     bool hasSecondOption() const { return secondOptionState > 2; }
     // The number of priced lines of the first option, at most 8.
@@ -140,6 +155,13 @@ public:
     // from, its extended amounts and its total.
     void RECALC();
 
+    // The data sheets of the quote: the product document of each priced line's
+    // choice, the first option's lines first, then the second option's, each
+    // document once. A line whose choice has no picture number, or whose
+    // document the data folder does not hold, has none. The Duo-Kit's line
+    // takes the document of the last choice that lists its item record.
+    QList<DataSheet> dataSheets() const;
+
     // The customer reference typed into txtReference. A text of more than 60
     // characters, or with a control character or line break, is refused (false)
     // and the reference stays as it was.
@@ -179,7 +201,7 @@ private:
     bool applyLastLineRule(const LayoutRow& row);
     void layOutSecondOption(const LayoutRow& row, bool dropped);
     Currency itemPrice(int record);
-    Currency partPrice(const QString& partCode);
+    LineRecord partChoice(const QString& partCode);
 
     Catalogue& m_catalogue;
     const SystemFormat& m_format;

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <deque>
 #include <optional>
@@ -76,6 +77,31 @@ public:
         fileQuestions.append({caption, proposedPath, filter});
         return nextFileName(proposedPath);
     }
+
+    std::optional<QList<bool>> checkEntries(const QString& title, const QString& text,
+                                            const QStringList& entries) override
+    {
+        checkLists.append({title, text, entries});
+        if (checkAnswers.empty())
+            return std::nullopt;
+        std::optional<QList<bool>> answer = checkAnswers.front();
+        checkAnswers.pop_front();
+        if (answer && answer->isEmpty())
+            answer = QList<bool>(entries.size(), true); // OK with every entry as it came
+        return answer;
+    }
+
+    // A check list as it was shown: its title, its text and its entries.
+    struct CheckList
+    {
+        QString title;
+        QString text;
+        QStringList entries;
+    };
+    QList<CheckList> checkLists;
+    // The answers to check lists: an empty list is OK with every entry checked,
+    // std::nullopt cancels.
+    std::deque<std::optional<QList<bool>>> checkAnswers;
 
     // A file chooser as it was asked: its caption, the folder it opened at or
     // the path it proposed, and the kinds of file it offered.

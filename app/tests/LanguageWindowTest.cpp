@@ -69,10 +69,12 @@ const QStringList GermanMainFile = {QStringLiteral("&Datei"),
                                     QStringLiteral("Angebot speichern &unter\u2026"),
                                     QStringLiteral("Zuletzt verwendete Angebote")};
 const QStringList EnglishSummaryFile = {QStringLiteral("&File"), QStringLiteral("Print Pre&view\u2026"),
-                                        QStringLiteral("&Print\u2026"), QStringLiteral("Save as &PDF\u2026")};
+                                        QStringLiteral("&Print\u2026"), QStringLiteral("Save as &PDF\u2026"),
+                                        QStringLiteral("Save as PDF with &Data Sheets\u2026")};
 const QStringList GermanSummaryFile = {QStringLiteral("&Datei"), QStringLiteral("Druck&vorschau\u2026"),
                                        QStringLiteral("&Drucken\u2026"),
-                                       QStringLiteral("Als &PDF speichern\u2026")};
+                                       QStringLiteral("Als &PDF speichern\u2026"),
+                                       QStringLiteral("Als PDF mit Daten&bl\u00e4ttern speichern\u2026")};
 
 // Runs `step` on the modal dialog that `open` brings up, then closes it.
 void withModalDialog(const std::function<void()>& open, const std::function<void(QWidget*)>& step)

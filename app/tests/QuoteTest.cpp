@@ -230,7 +230,15 @@ TEST(QuoteFiles, DamagedForeignAndChangedFiles)
         {"another start entry", changed([&](QJsonObject&, QJsonArray& s) {
              setSelection(s, 0, QStringLiteral("part"), QStringLiteral("X"));
          }),
-         QStringLiteral("was not made for this catalogue")},
+         QStringLiteral(
+             "was not made for this catalogue: the guide does not start where the quote started.")},
+        {"the start entry in other words", changed([&](QJsonObject&, QJsonArray& s) {
+             setSelection(s, 0, QStringLiteral("text"), QStringLiteral("Start a new quotation"));
+         }),
+         QStringLiteral(
+             "The guide's start entry now reads \"Start a new selection\"; the quote saw \"Start a "
+             "new quotation\".\n\nEvery selection was made again"),
+         10},
         {"a record beyond the file",
          changed([&](QJsonObject&, QJsonArray& s) { setSelection(s, 6, QStringLiteral("record"), 30000); }),
          QStringLiteral("(choice record 30000): the choice file now ends at record"), 5},
@@ -270,6 +278,8 @@ TEST(QuoteFiles, DamagedForeignAndChangedFiles)
             continue;
         }
         EXPECT_EQ(app.program().quote().path(), path);
+        EXPECT_FALSE(app.program().quote().modified()) << "opening is no change of the dealer's";
+        EXPECT_EQ(app.program().quote().replayedWhole(), c.opened == sampleSecondOptionQuote().size());
         const Shown opened = shown(app.program());
         // What the dealer sees who makes the same selections by hand instead.
         ASSERT_FALSE(app.restart());

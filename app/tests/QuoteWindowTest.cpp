@@ -23,6 +23,10 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -35,6 +39,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace vantora;
 using namespace vantora::testing;
@@ -273,6 +280,188 @@ TEST_F(QuoteWindowTest, SavedQuoteOpensFromRecentQuotesAndTheCommandLine)
         ASSERT_TRUE(app->summaryWindow().isVisible());
         EXPECT_EQ(summaryTexts(app->summaryWindow()), page);
         EXPECT_FALSE(app->program().quote().modified());
+    }
+}
+
+// Save Quote As adds ".vqt" unless the name ends in it, in any letter case: a
+// dot inside the name is no suffix.
+TEST_F(QuoteWindowTest, SaveQuoteAsAddsTheSuffixUnlessTheNameEndsInIt)
+{
+    const struct
+    {
+        const char* typed;
+        const char* written;
+    } cases[] = {
+        {"Miller Bros. Ltd", "Miller Bros. Ltd.vqt"},
+        {"miller", "miller.vqt"},
+        {"offer 3.5", "offer 3.5.vqt"},
+        {"Jones.VQT", "Jones.VQT"},
+        {"smith.vqt", "smith.vqt"},
+    };
+    auto app = startProgram();
+    walkWindow(app->mainWindow(), sampleSecondOptionQuote().mid(0, 4));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        QTemporaryDir folder;
+        dialogs.fileNames = {folder.filePath(QString::fromUtf8(c.typed))};
+        action(app->mainWindow(), "actSaveQuoteAs")->trigger();
+        EXPECT_TRUE(dialogs.messages.isEmpty());
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QString::fromUtf8(c.written)});
+        EXPECT_EQ(app->program().quote().path(), folder.filePath(QString::fromUtf8(c.written)));
+    }
+}
+
+// A name as long as the file system allows saves again and again; a longer one
+// is refused with a message before anything is written.
+TEST_F(QuoteWindowTest, LongNamesSaveAgainAndTooLongOnesAreRefused)
+{
+    const long longest = ::pathconf(QFile::encodeName(quotes.path()).constData(), _PC_NAME_MAX);
+    ASSERT_GT(longest, 10);
+    const QString fits = quoteFile(QString(int(longest) - 4, QLatin1Char('q')) + QStringLiteral(".vqt"));
+    const QString tooLong = quoteFile(QString(int(longest) - 3, QLatin1Char('q')) + QStringLiteral(".vqt"));
+    auto app = startProgram();
+    MainWindow& window = app->mainWindow();
+    walkWindow(window, sampleSecondOptionQuote().mid(0, 4));
+    dialogs.fileNames = {fits};
+    action(window, "actSaveQuoteAs")->trigger();
+    ASSERT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages[0].text.toStdString();
+    const QByteArray first = readFile(fits);
+    QTest::mouseClick(button(window, "Command1"), Qt::LeftButton); // back one selection
+    action(window, "actSaveQuote")->trigger();
+    ASSERT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages[0].text.toStdString();
+    EXPECT_NE(readFile(fits), first) << "saved a second time";
+
+    dialogs.fileNames = {tooLong};
+    action(window, "actSaveQuoteAs")->trigger();
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_EQ(dialogs.messages[0].text,
+              QStringLiteral("The quote could not be saved.\n\nFile: %1\nReason: the name is longer than the "
+                             "file system allows (%2 bytes; at most %3)\n\nNothing was written; a file that "
+                             "was there stays as it was.")
+                  .arg(tooLong)
+                  .arg(longest + 1)
+                  .arg(longest));
+    EXPECT_EQ(QDir(quotes.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QFileInfo(fits).fileName()});
+    EXPECT_EQ(app->program().quote().path(), fits);
+}
+
+// A quote path that is no regular file (a FIFO) is refused at once, from Open
+// Quote, Recent Quotes and the command line, and the quote on show stays.
+TEST_F(QuoteWindowTest, AQuotePathThatIsNoRegularFileIsRefused)
+{
+    const QString fifo = quoteFile(QStringLiteral("pipe.vqt"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    settings->setValue(QStringLiteral("VANTORA"), QStringLiteral("Quotes"), QStringLiteral("Recent1"), fifo);
+    auto app = startProgram();
+    walkWindow(app->mainWindow(), sampleSecondOptionQuote().mid(0, 4));
+    const QStringList history = app->program().guide().history().texts();
+    const std::function<void()> ways[] = {
+        [&] {
+            dialogs.fileNames = {fifo};
+            action(app->mainWindow(), "actOpenQuote")->trigger();
+        },
+        [&] { action(app->mainWindow(), "actRecent1")->trigger(); },
+        [&] { app->openQuote(fifo); },
+    };
+    for (const auto& open : ways) {
+        dialogs.messages.clear();
+        open();
+        ASSERT_EQ(dialogs.messages.size(), 1);
+        EXPECT_EQ(
+            dialogs.messages[0].text,
+            QStringLiteral("%1\n\ncannot be opened as a quote: it is not a regular file.\n\nThe quote on "
+                           "show stays as it was.")
+                .arg(fifo));
+        EXPECT_EQ(app->program().guide().history().texts(), history);
+    }
+}
+
+// A quote opened after a catalogue change counts as changed only by the dealer's
+// own edits; one that could not be made again whole is never saved over its
+// file unasked: the question says what would be lost, and Save, like Save
+// Quote, asks for a new file.
+TEST_F(QuoteWindowTest, AQuoteOpenedInPartIsNeverSavedOverItsFileUnasked)
+{
+    const QString path = quoteFile(QStringLiteral("miller.vqt"));
+    {
+        auto app = startProgram();
+        makeQuote(*app);
+        if (HasFatalFailure())
+            return;
+        dialogs.fileNames = {path};
+        action(app->mainWindow(), "actSaveQuoteAs")->trigger();
+        ASSERT_TRUE(QFile::exists(path));
+    }
+    QJsonObject quote = QJsonDocument::fromJson(readFile(path)).object();
+    const QJsonObject asSaved = quote;
+    QJsonArray selections = quote.value(QStringLiteral("selections")).toArray();
+    QJsonObject renamed = selections[6].toObject();
+    renamed.insert(QStringLiteral("part"), QStringLiteral("KSM-300QX")); // as a maker's update would
+    selections[6] = renamed;
+    quote.insert(QStringLiteral("selections"), selections);
+    QJsonObject otherLanguage = asSaved;
+    otherLanguage.insert(QStringLiteral("language"), QStringLiteral("B"));
+
+    const struct
+    {
+        const char* name;
+        QJsonObject file;
+        bool whole;
+    } cases[] = {{"a part code renamed", quote, false},
+                 {"made in another working language", otherLanguage, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(path, QJsonDocument(c.file).toJson());
+        const QByteArray file = readFile(path);
+        dialogs = ScriptedDialogs();
+        {
+            auto app = startProgram();
+            ASSERT_TRUE(app->openQuote(path));
+            EXPECT_FALSE(app->program().quote().modified());
+            QTest::mouseClick(button(app->mainWindow(), "Command4"), Qt::LeftButton);
+            EXPECT_FALSE(app->mainWindow().isVisible());
+            EXPECT_TRUE(dialogs.changeQuestions.isEmpty()) << "no question straight after opening";
+            EXPECT_EQ(readFile(path), file);
+        }
+        if (c.whole)
+            continue;
+
+        const QString revised = quoteFile(QStringLiteral("miller (revised).vqt"));
+        // Quitting after an edit: Save asks for a new file beside it.
+        {
+            auto app = startProgram();
+            ASSERT_TRUE(app->openQuote(path));
+            QTest::mouseClick(button(app->mainWindow(), "Command1"), Qt::LeftButton); // back one selection
+            dialogs.changeAnswers = {SaveChanges::Save};
+            dialogs.fileNames = {QString()}; // the name proposed
+            QTest::mouseClick(button(app->mainWindow(), "Command4"), Qt::LeftButton);
+            ASSERT_EQ(dialogs.changeQuestions.size(), 1);
+            EXPECT_EQ(
+                dialogs.changeQuestions[0].text,
+                QStringLiteral("Save changes to miller.vqt?\n\nSome of the quote's selections could not be "
+                               "made again with this catalogue, and saving over miller.vqt would lose "
+                               "them. Save asks for a new file."));
+            ASSERT_EQ(dialogs.fileQuestions.size(), 1);
+            EXPECT_EQ(dialogs.fileQuestions[0].path, revised);
+            EXPECT_EQ(readFile(path), file);
+            EXPECT_TRUE(QFile::exists(revised));
+        }
+        // Save Quote: the same.
+        QFile::remove(revised);
+        dialogs = ScriptedDialogs();
+        {
+            auto app = startProgram();
+            ASSERT_TRUE(app->openQuote(path));
+            dialogs.fileNames = {QString()};
+            action(app->mainWindow(), "actSaveQuote")->trigger();
+            ASSERT_EQ(dialogs.fileQuestions.size(), 1);
+            EXPECT_EQ(dialogs.fileQuestions[0].path, revised);
+            EXPECT_EQ(readFile(path), file);
+            EXPECT_TRUE(QFile::exists(revised));
+            EXPECT_EQ(app->program().quote().path(), revised);
+        }
     }
 }
 

@@ -455,6 +455,46 @@ TEST_F(WindowsTest, StoredPlacesAreHonouredAndOneOffEveryScreenComesBack)
     }
 }
 
+// A stored size larger than the screen is cut to the screen's available area, as
+// a stored place is brought onto it; a size out of any sensible range is not
+// taken at all, and the window opens at the size that shows all its controls.
+TEST_F(WindowsTest, AStoredSizeBeyondTheScreenIsCutAndNonsenseIsIgnored)
+{
+    QSize designed;
+    {
+        auto app = startProgram();
+        designed = app->mainWindow().size();
+    }
+    store("MainLeft", QStringLiteral("0"));
+    store("MainTop", QStringLiteral("0"));
+    const struct
+    {
+        const char* width;
+        const char* height;
+        bool taken; // else the size that shows all controls
+    } cases[] = {
+        {"57600", "32400", true},  // 3840 x 2160 pixels
+        {"1e9", "1e9", false},     // would be a window of 32767 pixels that draws nothing
+        {"1e12", "1e12", false},   // beyond an int of pixels
+        {"-10500", "7500", false}, // no size at all
+        {"10500", "nan", false},   // no number
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.width) + " x " + c.height);
+        store("MainWidth", QString::fromLatin1(c.width));
+        store("MainHeight", QString::fromLatin1(c.height));
+        auto app = startProgram();
+        MainWindow& main = app->mainWindow();
+        const QRect screen = main.screen()->availableGeometry();
+        if (c.taken) {
+            EXPECT_EQ(main.size(), screen.size());
+        } else {
+            EXPECT_EQ(main.size(), designed);
+        }
+        EXPECT_TRUE(screen.contains(QRect(main.pos(), main.size())));
+    }
+}
+
 TEST_F(WindowsTest, EveryControlIsInItsDesignFontFoundByName)
 {
     ASSERT_EQ(plainFamily(QFontInfo(QFont(QStringLiteral("MS Sans Serif"))).family()),

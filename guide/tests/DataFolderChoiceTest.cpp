@@ -80,11 +80,12 @@ QString native(const QString& path)
 TEST(DataFolderChoice, OrderOfTheDataFolder)
 {
     enum class Last { None, Catalogue, Gone, WithoutCatalogue };
+    enum class Here { Empty, Catalogue, AllButOne }; // what the current folder holds
     struct Case
     {
         const char* name;
         QString argument; // a folder name of the case, or empty
-        bool currentHoldsCatalogue;
+        Here current;
         Last remembered; // the folder used last
         bool sampleComes;
         std::deque<FirstStartAnswer> answers;
@@ -101,26 +102,28 @@ TEST(DataFolderChoice, OrderOfTheDataFolder)
     const QString SampleCopy = QStringLiteral("home/VANTORA/sample");
     using R = Last;
     using S = DataFolderSource;
+    using H = Here;
     const QString Current = QStringLiteral("current");
     const QString UsedLast = QStringLiteral("remembered");
     // clang-format off
     const Case cases[] = {
         // name                                                   argument current  remembered           sample answers                          folder dialog    result              folder       offers note / messages
-        {"the argument comes first",                              Other,   true,  R::Catalogue,        true,  {},                              {},              S::Argument,        Other,       0, {}, {}},
-        {"an argument without catalogue is taken as it is",       Empty,   true,  R::Catalogue,        true,  {},                              {},              S::Argument,        Empty,       0, {}, {}},
-        {"the current folder with a catalogue",                   {},      true,  R::Catalogue,        true,  {},                              {},              S::CurrentFolder,   Current,     0, {}, {}},
-        {"the current folder without catalogue: the folder used last", {}, false, R::Catalogue,        true,  {},                              {},              S::Remembered,      UsedLast,    0, {}, {}},
-        {"the folder used last is gone",                          {},      false, R::Gone,             true,  {A::Cancel},                     {},              std::nullopt,       {},          1,
+        {"the argument comes first",                              Other,   H::Catalogue,  R::Catalogue,        true,  {},                              {},              S::Argument,        Other,       0, {}, {}},
+        {"an argument without catalogue is taken as it is",       Empty,   H::Catalogue,  R::Catalogue,        true,  {},                              {},              S::Argument,        Empty,       0, {}, {}},
+        {"the current folder with a catalogue",                   {},      H::Catalogue,  R::Catalogue,        true,  {},                              {},              S::CurrentFolder,   Current,     0, {}, {}},
+        {"the current folder with all but one file: it is the catalogue", {}, H::AllButOne, R::Catalogue, true, {},                          {},              S::CurrentFolder,   Current,     0, {}, {}},
+        {"the current folder without catalogue: the folder used last", {}, H::Empty, R::Catalogue,        true,  {},                              {},              S::Remembered,      UsedLast,    0, {}, {}},
+        {"the folder used last is gone",                          {},      H::Empty, R::Gone,             true,  {A::Cancel},                     {},              std::nullopt,       {},          1,
          QStringLiteral("is no longer there"), {}},
-        {"the folder used last lost its catalogue",               {},      false, R::WithoutCatalogue, true,  {A::CopySample},                 {},              S::SampleCopy,      SampleCopy,  1,
+        {"the folder used last lost its catalogue",               {},      H::Empty, R::WithoutCatalogue, true,  {A::CopySample},                 {},              S::SampleCopy,      SampleCopy,  1,
          QStringLiteral("no longer holds the catalogue: the file SGDEC2A.DAT is missing"), {}},
-        {"first start, the sample copied",                        {},      false, R::None,             true,  {A::CopySample},                 {},              S::SampleCopy,      SampleCopy,  1, {}, {}},
-        {"first start cancelled",                                 {},      false, R::None,             true,  {A::Cancel},                     {},              std::nullopt,       {},          1, {}, {}},
-        {"first start, a folder chosen",                          {},      false, R::None,             true,  {A::ChooseFolder},               {Other},         S::ChosenFolder,    Other,       1, {}, {}},
-        {"a chosen folder without catalogue: message, choice again", {},   false, R::None,             true,  {A::ChooseFolder, A::ChooseFolder}, {Empty, Other}, S::ChosenFolder, Other,       2, {},
+        {"first start, the sample copied",                        {},      H::Empty, R::None,             true,  {A::CopySample},                 {},              S::SampleCopy,      SampleCopy,  1, {}, {}},
+        {"first start cancelled",                                 {},      H::Empty, R::None,             true,  {A::Cancel},                     {},              std::nullopt,       {},          1, {}, {}},
+        {"first start, a folder chosen",                          {},      H::Empty, R::None,             true,  {A::ChooseFolder},               {Other},         S::ChosenFolder,    Other,       1, {}, {}},
+        {"a chosen folder without catalogue: message, choice again", {},   H::Empty, R::None,             true,  {A::ChooseFolder, A::ChooseFolder}, {Empty, Other}, S::ChosenFolder, Other,       2, {},
          {QStringLiteral("File: SGDEC1.DAT\nFolder: %empty%")}},
-        {"the folder dialog cancelled: the offer again",          {},      false, R::None,             true,  {A::ChooseFolder, A::Cancel},    {std::nullopt},  std::nullopt,       {},          2, {}, {}},
-        {"no sample came with the program",                       {},      false, R::None,             false, {A::CopySample, A::Cancel},      {},              std::nullopt,       {},          2, {},
+        {"the folder dialog cancelled: the offer again",          {},      H::Empty, R::None,             true,  {A::ChooseFolder, A::Cancel},    {std::nullopt},  std::nullopt,       {},          2, {}, {}},
+        {"no sample came with the program",                       {},      H::Empty, R::None,             false, {A::CopySample, A::Cancel},      {},              std::nullopt,       {},          2, {},
          {QStringLiteral("No sample catalogue came with this installation")}},
     };
     // clang-format on
@@ -134,8 +137,11 @@ TEST(DataFolderChoice, OrderOfTheDataFolder)
         QDir().mkpath(at(QStringLiteral("home")));
         QDir().mkpath(at(Empty));
         writeCatalogue(at(Other));
-        if (c.currentHoldsCatalogue)
+        if (c.current != Here::Empty)
             writeCatalogue(at(QStringLiteral("current")));
+        if (c.current == Here::AllButOne) {
+            ASSERT_TRUE(QFile::remove(at(QStringLiteral("current/SGDEC3A.DAT"))));
+        }
         if (c.sampleComes)
             writeSample(at(QStringLiteral("sample")));
 
@@ -199,6 +205,39 @@ TEST(DataFolderChoice, OrderOfTheDataFolder)
             }
         }
         EXPECT_EQ(after, before);
+    }
+}
+
+// A folder whose files are there but that start-up could not open brings the
+// first-start window back with the reason, instead of being taken again at
+// every start; the dealer may choose another folder, or the same one again.
+TEST(DataFolderChoice, AFolderThatCouldNotBeOpenedIsOfferedAgainWithTheReason)
+{
+    QTemporaryDir root;
+    auto at = [&](const QString& name) { return root.filePath(name); };
+    QDir().mkpath(at(QStringLiteral("current")));
+    writeCatalogue(at(QStringLiteral("remembered")));
+    writeCatalogue(at(QStringLiteral("other")));
+    SettingsStore settings(at(QStringLiteral("settings.ini")));
+    ASSERT_TRUE(rememberDataFolder(settings, at(QStringLiteral("remembered"))));
+    const StartPlaces places{at(QStringLiteral("current")), at(QStringLiteral("home")), QString()};
+    const FailedStart failed{
+        at(QStringLiteral("remembered")),
+        QStringLiteral("The catalogue file \"SGDEC2.DAT\" cannot be read: Permission denied")};
+    for (const QString& chosen : {QStringLiteral("other"), QStringLiteral("remembered")}) {
+        SCOPED_TRACE(chosen.toStdString());
+        ScriptedDialogs dialogs;
+        dialogs.folders.push_back(at(chosen));
+        ScriptedFirstStart prompt;
+        prompt.answers = {FirstStartAnswer::ChooseFolder};
+        const std::optional<DataFolderDecision> decision =
+            chooseDataFolder(StartOptions{}, places, settings, dialogs, prompt, failed);
+        ASSERT_EQ(prompt.offers.size(), 1);
+        EXPECT_EQ(prompt.offers[0].note, QStringLiteral("VANTORA could not start on the folder %1: %2")
+                                             .arg(native(at(QStringLiteral("remembered"))), failed.reason));
+        ASSERT_TRUE(decision);
+        EXPECT_EQ(decision->source, DataFolderSource::ChosenFolder);
+        EXPECT_EQ(decision->folder, at(chosen));
     }
 }
 

@@ -103,7 +103,8 @@ FirstStartAnswer FirstStartWindow::ask(const FirstStartOffer& offer)
 }
 
 std::optional<DataFolderDecision> chooseDataFolderOnScreen(const StartOptions& options,
-                                                           const SettingsStore& settings)
+                                                           const SettingsStore& settings,
+                                                           const std::optional<FailedStart>& failed)
 {
     StartPlaces places;
     places.currentFolder = QDir::currentPath();
@@ -111,7 +112,7 @@ std::optional<DataFolderDecision> chooseDataFolderOnScreen(const StartOptions& o
     places.sampleFolder = findSampleCatalogue(QCoreApplication::applicationDirPath());
     FirstStartWindow window;
     WidgetDialogs dialogs(&window);
-    return chooseDataFolder(options, places, settings, dialogs, window);
+    return chooseDataFolder(options, places, settings, dialogs, window, failed);
 }
 
 } // namespace vantora

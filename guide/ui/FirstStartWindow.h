@@ -46,7 +46,8 @@ private:
 // The data folder of this start, with the real folder dialog and the
 // first-start window: the current folder, the user's home folder and the sample
 // that came with the program file are the places looked at.
-std::optional<DataFolderDecision> chooseDataFolderOnScreen(const StartOptions& options,
-                                                           const SettingsStore& settings);
+std::optional<DataFolderDecision>
+chooseDataFolderOnScreen(const StartOptions& options, const SettingsStore& settings,
+                         const std::optional<FailedStart>& failed = std::nullopt);
 
 } // namespace vantora

@@ -80,7 +80,7 @@ depends=$(field Depends)
 # translations are named by hand.
 depends_names=$(tr ',' '\n' <<<"$depends" | awk '{ print $1 }')
 for wanted in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libyaml-cpp0.7 libcsv3 \
-    fonts-liberation2 qt6-translations-l10n; do
+    libqpdf29 fonts-liberation2 qt6-translations-l10n; do
     grep -qxF "$wanted" <<<"$depends_names" || fail "Depends lacks $wanted: $depends"
 done
 pass "metadata"

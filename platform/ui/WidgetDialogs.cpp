@@ -1,10 +1,15 @@
 #include "platform/ui/WidgetDialogs.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLabel>
+#include <QListWidget>
 #include <QMessageBox>
+#include <QVBoxLayout>
 
 namespace vantora {
 
@@ -97,6 +102,40 @@ std::optional<QString> WidgetDialogs::saveFileName(const QString& title, const Q
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().first();
+}
+
+std::optional<QList<bool>> WidgetDialogs::checkEntries(const QString& title, const QString& text,
+                                                       const QStringList& entries)
+{
+    QDialog dialog(m_parent);
+    dialog.setObjectName(QStringLiteral("CheckListDialog"));
+    dialog.setWindowTitle(title.isEmpty() ? QApplication::applicationName() : title);
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* label = new QLabel(text, &dialog);
+    label->setObjectName(QStringLiteral("lblText"));
+    label->setWordWrap(true);
+    layout->addWidget(label);
+    auto* list = new QListWidget(&dialog);
+    list->setObjectName(QStringLiteral("lstEntries"));
+    for (const QString& entry : entries) {
+        auto* item = new QListWidgetItem(entry, list);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Checked);
+        item->setToolTip(entry);
+    }
+    list->setVisible(!entries.isEmpty());
+    layout->addWidget(list);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    buttons->setObjectName(QStringLiteral("buttons"));
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    QList<bool> checked;
+    for (int i = 0; i < list->count(); ++i)
+        checked.append(list->item(i)->checkState() == Qt::Checked);
+    return checked;
 }
 
 } // namespace vantora

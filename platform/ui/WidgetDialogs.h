@@ -24,6 +24,10 @@ public:
                                         const QString& filter) override;
     std::optional<QString> saveFileName(const QString& title, const QString& proposedPath,
                                         const QString& filter) override;
+    // A dialog "CheckListDialog": the text, a list "lstEntries" of checkable
+    // entries, and the buttons OK and Cancel.
+    std::optional<QList<bool>> checkEntries(const QString& title, const QString& text,
+                                            const QStringList& entries) override;
 
 private:
     QPointer<QWidget> m_parent;

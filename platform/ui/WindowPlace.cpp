@@ -33,8 +33,14 @@ QRect reachablePlace(const QRect& frame, const QList<QRect>& screens)
 
 void placeWindow(QWidget& window, std::optional<QPoint> place, std::optional<QSize> size)
 {
-    const QSize wanted = size.value_or(window.sizeHint());
+    QSize wanted = size.value_or(window.sizeHint());
     const QPoint at = place.value_or(window.pos());
+    // No larger than the available area of the screen it opens on.
+    QScreen* opensOn = QGuiApplication::screenAt(at);
+    if (!opensOn)
+        opensOn = QGuiApplication::primaryScreen();
+    if (opensOn)
+        wanted = wanted.boundedTo(opensOn->availableGeometry().size());
     QList<QRect> screens;
     if (QScreen* primary = QGuiApplication::primaryScreen())
         screens.append(primary->availableGeometry());

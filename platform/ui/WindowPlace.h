@@ -18,7 +18,8 @@ QRect reachablePlace(const QRect& frame, const QList<QRect>& screens);
 
 // Places a top-level window before it is shown: at the place given, else where
 // it stands; at the size given, else at the size that shows all its content
-// (its size hint); then onto a screen when that place lies off every screen.
+// (its size hint), but no larger than the available area of the screen it
+// opens on; then onto a screen when that place lies off every screen.
 void placeWindow(QWidget& window, std::optional<QPoint> place, std::optional<QSize> size);
 
 } // namespace vantora

@@ -1,5 +1,6 @@
 #include "printing/qt/QtPagePrinters.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QFontMetricsF>
@@ -226,6 +227,19 @@ PdfPagePrinter::PdfPagePrinter(QString filePath, QPageLayout layout)
 {
 }
 
+DrawnPage PdfPagePrinter::drawInto(QIODevice& device, const PrintedPage& page)
+{
+    QPdfWriter writer(&device);
+    writer.setTitle(m_documentName);
+    writer.setCreator(QStringLiteral("VANTORA"));
+    writer.setResolution(1200);
+    QPageLayout layout = m_layout;
+    layout.setMinimumMargins(QMarginsF());
+    layout.setMargins(sheetMargins(m_layout.margins(QPageLayout::Point)));
+    writer.setPageLayout(layout);
+    return drawPage(writer, page, m_fonts);
+}
+
 PrintResult PdfPagePrinter::print(const PrintedPage& page)
 {
     m_drawn = DrawnPage();
@@ -237,18 +251,7 @@ PrintResult PdfPagePrinter::print(const PrintedPage& page)
     QSaveFile file(m_filePath);
     if (!file.open(QIODevice::WriteOnly))
         return failure(file.errorString());
-    DrawnPage drawn;
-    {
-        QPdfWriter writer(&file);
-        writer.setTitle(m_documentName);
-        writer.setCreator(QStringLiteral("VANTORA"));
-        writer.setResolution(1200);
-        QPageLayout layout = m_layout;
-        layout.setMinimumMargins(QMarginsF());
-        layout.setMargins(sheetMargins(m_layout.margins(QPageLayout::Point)));
-        writer.setPageLayout(layout);
-        drawn = drawPage(writer, page, m_fonts);
-    }
+    const DrawnPage drawn = drawInto(file, page);
     // The bytes are flushed before the commit: a commit that has to flush them
     // itself does not notice a write that stopped half-way (a full disk) and
     // would put the half file in place.
@@ -266,6 +269,18 @@ PrintResult PdfPagePrinter::print(const PrintedPage& page)
         return failure(file.errorString());
     m_drawn = drawn;
     return PrintResult::success();
+}
+
+std::optional<QByteArray> PdfPagePrinter::bytes(const PrintedPage& page)
+{
+    m_drawn = DrawnPage();
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    const DrawnPage drawn = drawInto(buffer, page);
+    if (!drawn.drawn)
+        return std::nullopt;
+    m_drawn = drawn;
+    return buffer.data();
 }
 
 } // namespace vantora

@@ -9,6 +9,9 @@
 #include <QPageSize>
 #include <QString>
 
+#include <optional>
+
+class QIODevice;
 class QPagedPaintDevice;
 
 namespace vantora {
@@ -93,11 +96,16 @@ public:
     void setFonts(const DesignFonts& fonts) { m_fonts = fonts; }
 
     PrintResult print(const PrintedPage& page) override;
+    // The PDF the file would get, in memory (the file path is not used);
+    // std::nullopt when the page could not be drawn.
+    std::optional<QByteArray> bytes(const PrintedPage& page);
 
     // How the last page was drawn (nothing drawn when it was not written).
     const DrawnPage& lastDrawn() const { return m_drawn; }
 
 private:
+    DrawnPage drawInto(QIODevice& device, const PrintedPage& page);
+
     QString m_filePath;
     QPageLayout m_layout;
     QString m_documentName = QStringLiteral("VANTORA");

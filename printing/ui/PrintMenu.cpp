@@ -124,15 +124,42 @@ QString PrintMenu::proposedPdfPath() const
     return QDir(folder).filePath(name);
 }
 
-void PrintMenu::saveAsPdf()
+std::optional<QString> PrintMenu::askPdfPath(const QString& title)
 {
     const std::optional<QString> path =
-        m_dialogs.saveFileName(tr("Save as PDF"), proposedPdfPath(), tr("PDF files (*.pdf)"));
+        m_dialogs.saveFileName(title, proposedPdfPath(), tr("PDF files (*.pdf)"));
     if (!path || path->isEmpty())
+        return std::nullopt;
+    return withSuffix(*path, QLatin1String("pdf"));
+}
+
+QPageLayout PrintMenu::pdfLayout() const
+{
+    return paperLayout(pdfPaper(m_paperLocale));
+}
+
+std::optional<QByteArray> PrintMenu::pdfOfPrintout()
+{
+    m_page = m_source.printout();
+    PdfPagePrinter pdf(QString(), pdfLayout());
+    pdf.setDocumentName(m_source.texts().documentName);
+    pdf.setFonts(m_fonts);
+    return pdf.bytes(m_page);
+}
+
+void PrintMenu::pdfSaved(const QString& path)
+{
+    m_settings.setValue(SettingsTitle, SettingsSection, FolderKey, QFileInfo(path).absolutePath());
+}
+
+void PrintMenu::saveAsPdf()
+{
+    const std::optional<QString> path = askPdfPath(tr("Save as PDF"));
+    if (!path)
         return;
     const PrintoutTexts texts = m_source.texts();
     m_page = m_source.printout();
-    PdfPagePrinter pdf(*path, paperLayout(pdfPaper(m_paperLocale)));
+    PdfPagePrinter pdf(*path, pdfLayout());
     pdf.setDocumentName(texts.documentName);
     pdf.setFonts(m_fonts);
     const PrintResult result = pdf.print(m_page);
@@ -140,7 +167,7 @@ void PrintMenu::saveAsPdf()
         m_dialogs.message(texts.notSaved.arg(result.error), tr("Save as PDF"), MessageIcon::Warning);
         return;
     }
-    m_settings.setValue(SettingsTitle, SettingsSection, FolderKey, QFileInfo(*path).absolutePath());
+    pdfSaved(*path);
 }
 
 } // namespace vantora

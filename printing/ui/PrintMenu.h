@@ -3,10 +3,14 @@
 #include "platform/fonts/DesignFonts.h"
 #include "printing/LinePrinter.h"
 
+#include <QByteArray>
 #include <QLocale>
 #include <QObject>
+#include <QPageLayout>
 #include <QPageSize>
 #include <QString>
+
+#include <optional>
 
 class QAction;
 class QMenu;
@@ -77,8 +81,20 @@ public:
     // The locale whose measurements choose the paper of PDF files: the
     // system's, whatever language the program's texts are in.
     void setPaperLocale(const QLocale& locale) { m_paperLocale = locale; }
+    // The sheet of PDF files: pdfPaper() of that locale.
+    QPageLayout pdfLayout() const;
     // The path Save as PDF proposes today.
     QString proposedPdfPath() const;
+
+    // The steps of saving the printout as a PDF, for commands that write it
+    // with more: the file chosen in a file dialog with this title, starting at
+    // proposedPdfPath(), with ".pdf" added unless its name ends in it
+    // (std::nullopt when cancelled); the printout as the PDF
+    // file gets it, in memory (std::nullopt when it cannot be drawn); and,
+    // once the file is written, its folder remembered.
+    std::optional<QString> askPdfPath(const QString& title);
+    std::optional<QByteArray> pdfOfPrintout();
+    void pdfSaved(const QString& path);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

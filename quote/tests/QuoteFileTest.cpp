@@ -188,6 +188,12 @@ TEST(QuoteFile, UnreadableFiles)
     EXPECT_EQ(readQuoteFile(dir.filePath(QStringLiteral("gone.vqt"))).problem,
               QStringLiteral("the file does not exist"));
     EXPECT_EQ(readQuoteFile(dir.path()).problem, QStringLiteral("it is a folder"));
+    // Neither a FIFO nor a device holds the reader up.
+    const QString fifo = dir.filePath(QStringLiteral("pipe.vqt"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString& path : {fifo, QStringLiteral("/dev/zero")})
+        EXPECT_EQ(readQuoteFile(path).problem, QStringLiteral("it is not a regular file"))
+            << path.toStdString();
     ASSERT_FALSE(runningAsRoot()) << "file permissions count only for a test that runs without root";
     const QString locked = dir.filePath(QStringLiteral("locked.vqt"));
     writeFile(locked, quoteJson(sampleQuote()));

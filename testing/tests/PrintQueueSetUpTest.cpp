@@ -1,5 +1,6 @@
 #include "testing/CatalogueBuilder.h"
 #include "testing/PrintQueue.h"
+#include "testing/Privileges.h"
 #include "testing/Unavailable.h"
 
 #include <QDir>
@@ -16,6 +17,8 @@
 #include <map>
 #include <optional>
 #include <string>
+
+#include <signal.h>
 
 using namespace vantora::testing;
 
@@ -186,4 +189,95 @@ TEST(PrintQueueSetUp, ThePrivateSchedulerLeavesTheMachineAsItWas)
     EXPECT_EQ(Environment::variable("CUPS_SERVER"), server);
     EXPECT_EQ(Environment::variable("HOME"), home);
     EXPECT_EQ(lpstat(look, machine), before) << "after the private scheduler has gone";
+}
+
+namespace {
+
+// The queue script started by hand in a temporary folder of its own (TMPDIR),
+// with its standard input open; what it printed up to "ready", or why it ended.
+struct StartedScript
+{
+    QProcess process;
+    QString output;
+    bool ready = false;
+
+    explicit StartedScript(const QString& tmp)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("TMPDIR"), tmp);
+        process.setProcessEnvironment(environment);
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(QStringLiteral(VANTORA_TEST_PRINTER_SCRIPT), {});
+        while (!ready && process.waitForReadyRead(60000)) {
+            output += QString::fromLocal8Bit(process.readAll());
+            ready = output.contains(QStringLiteral("\nready\n"));
+        }
+        if (!ready) {
+            process.waitForFinished(60000);
+            output += QString::fromLocal8Bit(process.readAll());
+        }
+    }
+    ~StartedScript()
+    {
+        process.closeWriteChannel();
+        process.waitForFinished(60000);
+    }
+    // The folder it made, from the output folder it named.
+    QString folder() const
+    {
+        const qsizetype at = output.indexOf(QStringLiteral("outdir="));
+        return QFileInfo(output.mid(at + 7, output.indexOf(QLatin1Char('\n'), at) - at - 7)).path();
+    }
+};
+
+} // namespace
+
+// Asked to end (TERM, INT or HUP) while it waits, the script ends at once and
+// removes its folder; the folder of a run killed outright is removed by the
+// next run, while that of a run still going stays.
+TEST(PrintQueueSetUp, TheScriptEndsWhenAskedAndTheNextRunClearsAKilledOne)
+{
+    QTemporaryDir tmp(QStringLiteral("/tmp/vantora-queue-test.XXXXXX"));
+    ASSERT_TRUE(QFile::setPermissions(tmp.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                      QFile::ReadOther | QFile::ExeOther));
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        StartedScript script(tmp.path());
+        if (!script.ready && script.process.exitCode() == 77)
+            return skipOrFail(script.output);
+        ASSERT_TRUE(script.ready) << script.output.toStdString();
+        const QString folder = script.folder();
+        ASSERT_TRUE(QFileInfo(folder).isDir()) << folder.toStdString();
+        ::kill(pid_t(script.process.processId()), signal);
+        EXPECT_TRUE(script.process.waitForFinished(20000)) << "it still waits for its standard input";
+        EXPECT_FALSE(QFileInfo::exists(folder));
+    }
+
+    StartedScript killed(tmp.path());
+    ASSERT_TRUE(killed.ready) << killed.output.toStdString();
+    const QString stale = killed.folder();
+    killed.process.kill();
+    ASSERT_TRUE(killed.process.waitForFinished(20000));
+    ASSERT_TRUE(QFileInfo(stale).isDir()) << "SIGKILL leaves the folder";
+    StartedScript running(tmp.path());
+    ASSERT_TRUE(running.ready) << running.output.toStdString();
+    StartedScript next(tmp.path());
+    ASSERT_TRUE(next.ready) << next.output.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(stale)) << "the killed run's folder is removed";
+    EXPECT_TRUE(QFileInfo(running.folder()).isDir()) << "the folder of a run still going stays";
+}
+
+// When the scheduler's user cannot reach the temporary folder, the reason says so.
+TEST(PrintQueueSetUp, AFolderTheSchedulersUserCannotReachIsNamedAsSuch)
+{
+    if (!runningAsRoot())
+        GTEST_SKIP() << "the scheduler runs as this user, who reaches its own folders";
+    QTemporaryDir tmp(QStringLiteral("/tmp/vantora-queue-test.XXXXXX")); // 0700, root's
+    StartedScript script(tmp.path());
+    EXPECT_FALSE(script.ready);
+    EXPECT_EQ(script.process.exitCode(), 77);
+    EXPECT_TRUE(
+        script.output.contains(QStringLiteral("the scheduler's user cannot reach %1").arg(tmp.path())))
+        << script.output.toStdString();
+    EXPECT_FALSE(script.output.contains(QStringLiteral("noexec"))) << script.output.toStdString();
 }

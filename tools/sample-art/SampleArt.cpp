@@ -5,8 +5,10 @@
 #include "catalogue/Numbers.h"
 #include "catalogue/PriceCoding.h"
 #include "catalogue/Records.h"
+#include "tools/sgdecat/SourceReader.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -14,6 +16,8 @@
 #include <QPdfWriter>
 #include <QRegularExpression>
 #include <QSet>
+
+#include <optional>
 
 namespace vantora::sampleart {
 
@@ -291,18 +295,9 @@ bool writePicture(const QString& path, const Artwork& art)
     return image.convertToFormat(QImage::Format_RGB888).save(path, "BMP");
 }
 
-bool writeSheet(const QString& path, const Artwork& art)
+// The band at the head of every page of a sheet.
+void drawSheetHead(QPainter& p, const QRectF& page, double margin)
 {
-    QPdfWriter pdf(path);
-    pdf.setPageSize(QPageSize(QPageSize::A4));
-    pdf.setResolution(150);
-    pdf.setTitle(modelCode(art) + QLatin1Char(' ') + art.text);
-    pdf.setCreator(QStringLiteral("VANTORA sample catalogue"));
-    QPainter p;
-    if (!p.begin(&pdf))
-        return false;
-    const QRectF page(0, 0, pdf.width(), pdf.height());
-    const double margin = page.width() * 0.08;
     p.fillRect(QRectF(0, 0, page.width(), page.height() * 0.09), QColor(20, 60, 120));
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setPixelSize(int(page.height() * 0.03));
@@ -316,7 +311,60 @@ bool writeSheet(const QString& path, const Artwork& art)
     p.setFont(f);
     p.drawText(QRectF(margin, 0, page.width() - 2 * margin, page.height() * 0.09),
                Qt::AlignVCenter | Qt::AlignRight, QStringLiteral("Product sheet"));
+}
 
+// The line at the foot of every page; with its number when the sheet has more than one.
+void drawSheetFoot(QPainter& p, const QRectF& page, double margin, int number, int count)
+{
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(int(page.height() * 0.012));
+    p.setFont(f);
+    p.setPen(QColor(90, 90, 90));
+    const QRectF foot(margin, page.height() * 0.94, page.width() - 2 * margin, page.height() * 0.026);
+    p.drawText(foot, Qt::AlignLeft,
+               QStringLiteral("VANTORA sample catalogue - technical data subject to change without notice."));
+    if (count > 1)
+        p.drawText(foot, Qt::AlignRight, QStringLiteral("Page %1 of %2").arg(number).arg(count));
+}
+
+// A further page: its heading and its lines.
+void drawFurtherPage(QPainter& p, const QRectF& page, double margin, const SheetPage& sheetPage)
+{
+    QFont f(QStringLiteral("DejaVu Sans"));
+    double y = page.height() * 0.13;
+    p.setPen(Qt::black);
+    f.setBold(true);
+    f.setPixelSize(int(page.height() * 0.02));
+    p.setFont(f);
+    p.drawText(QRectF(margin, y, page.width() - 2 * margin, page.height() * 0.04), Qt::AlignLeft,
+               sheetPage.heading);
+    y += page.height() * 0.06;
+    f.setBold(false);
+    f.setPixelSize(int(page.height() * 0.016));
+    p.setFont(f);
+    const double step = page.height() * 0.026;
+    for (const QString& line : sheetPage.lines) {
+        p.drawText(QRectF(margin, y, page.width() - 2 * margin, step), Qt::AlignLeft, line);
+        y += step;
+    }
+}
+
+bool writeSheet(const QString& path, const Artwork& art, const QList<SheetPage>& furtherPages)
+{
+    QPdfWriter pdf(path);
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setResolution(150);
+    pdf.setTitle(modelCode(art) + QLatin1Char(' ') + art.text);
+    pdf.setCreator(QStringLiteral("VANTORA sample catalogue"));
+    QPainter p;
+    if (!p.begin(&pdf))
+        return false;
+    const QRectF page(0, 0, pdf.width(), pdf.height());
+    const double margin = page.width() * 0.08;
+    const int count = 1 + int(furtherPages.size());
+    drawSheetHead(p, page, margin);
+
+    QFont f(QStringLiteral("DejaVu Sans"));
     double y = page.height() * 0.13;
     p.setPen(Qt::black);
     f.setBold(true);
@@ -351,13 +399,40 @@ bool writeSheet(const QString& path, const Artwork& art)
         p.drawText(QRectF(margin, y, page.width() - 2 * margin, step), Qt::AlignLeft,
                    QStringLiteral("List price: US$ %1").arg(art.price.trimmed()));
     }
-    f.setBold(false);
-    f.setPixelSize(int(page.height() * 0.012));
-    p.setFont(f);
-    p.setPen(QColor(90, 90, 90));
-    p.drawText(QRectF(margin, page.height() * 0.94, page.width() - 2 * margin, step), Qt::AlignLeft,
-               QStringLiteral("VANTORA sample catalogue - technical data subject to change without notice."));
+    drawSheetFoot(p, page, margin, 1, count);
+
+    for (int k = 0; k < furtherPages.size(); ++k) {
+        if (!pdf.newPage())
+            return false;
+        drawSheetHead(p, page, margin);
+        drawFurtherPage(p, page, margin, furtherPages[k]);
+        drawSheetFoot(p, page, margin, k + 2, count);
+    }
     return p.end();
+}
+
+// The further pages of each sheet as the catalogue source gives them.
+std::optional<QMap<QString, QList<SheetPage>>> sheetPagesOf(const QString& sourcePath, QTextStream& err)
+{
+    QMap<QString, QList<SheetPage>> sheets;
+    if (sourcePath.isEmpty())
+        return sheets;
+    QFile file(sourcePath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        err << "sample-art: cannot read " << sourcePath << ": " << file.errorString() << '\n';
+        return std::nullopt;
+    }
+    QList<sgdecat::Problem> problems;
+    const auto source = sgdecat::readSource(file.readAll(), problems);
+    if (!source) {
+        for (const sgdecat::Problem& problem : problems)
+            err << sourcePath << ':' << problem.line << ": " << problem.message << '\n';
+        return std::nullopt;
+    }
+    for (auto it = source->sheets.cbegin(); it != source->sheets.cend(); ++it)
+        for (const sgdecat::SheetPageSpec& page : *it)
+            sheets[it.key()].append(SheetPage{page.heading, page.lines});
+    return sheets;
 }
 
 } // namespace
@@ -403,8 +478,11 @@ QList<Artwork> artworksOf(const QString& dataFolder, QString* error)
     return artworks;
 }
 
-bool writeSampleArt(const QString& dataFolder, QTextStream& err)
+bool writeSampleArt(const QString& dataFolder, const QString& sourcePath, QTextStream& err)
 {
+    const auto sheetPages = sheetPagesOf(sourcePath, err);
+    if (!sheetPages)
+        return false;
     QString error;
     const QList<Artwork> artworks = artworksOf(dataFolder, &error);
     if (!error.isEmpty()) {
@@ -419,7 +497,7 @@ bool writeSampleArt(const QString& dataFolder, QTextStream& err)
     for (const Artwork& art : artworks) {
         const QString base = QDir(folder).filePath(QStringLiteral("SGDE") + art.picture);
         if (!writePicture(base + QStringLiteral(".BMP"), art) ||
-            !writeSheet(base + QStringLiteral(".PDF"), art)) {
+            !writeSheet(base + QStringLiteral(".PDF"), art, sheetPages->value(art.picture))) {
             err << "sample-art: cannot write the picture or sheet " << base << '\n';
             return false;
         }

@@ -20,8 +20,18 @@ struct Artwork
 // than "00", from the choice file and the master item and description files.
 QList<Artwork> artworksOf(const QString& dataFolder, QString* error);
 
-// Draws the product picture SGDEBMP/SGDE<nn>.BMP and the one-page product sheet
-// SGDEBMP/SGDE<nn>.PDF for every artwork. Needs a QGuiApplication.
-bool writeSampleArt(const QString& dataFolder, QTextStream& err);
+// A further page of a product sheet: a heading and its lines.
+struct SheetPage
+{
+    QString heading;
+    QStringList lines;
+};
+
+// Draws the product picture SGDEBMP/SGDE<nn>.BMP and the product sheet
+// SGDEBMP/SGDE<nn>.PDF for every artwork: a page of the item (its picture,
+// description and price), then the further pages the catalogue source gives
+// for its picture number (its "sheets" section), when a source is named.
+// Needs a QGuiApplication.
+bool writeSampleArt(const QString& dataFolder, const QString& sourcePath, QTextStream& err);
 
 } // namespace vantora::sampleart

@@ -132,6 +132,7 @@ public:
                    Entry{encodeTexts(it->text, 80), it->line, translationsOf({&it->text})},
                    QStringLiteral("description line"));
         checkLinks();
+        checkSheets();
         if (m_problems.size() != before)
             return std::nullopt;
         CatalogueImage image;
@@ -154,6 +155,22 @@ public:
 
 private:
     void fail(int line, const QString& message) { m_problems.append({line, message}); }
+
+    // A sheet's pages belong to a picture number that a choice has.
+    void checkSheets()
+    {
+        QSet<QString> pictures;
+        for (const QuestionSpec& q : m_source.questions) {
+            pictures.insert(q.heading.picture);
+            for (const ChoiceFields& c : q.choices)
+                pictures.insert(c.picture);
+        }
+        for (auto it = m_source.sheets.cbegin(); it != m_source.sheets.cend(); ++it)
+            if (!pictures.contains(it.key()))
+                fail(it->isEmpty() ? 0 : it->first().line,
+                     QStringLiteral("sheet %1 belongs to no choice: no choice has the picture number %1")
+                         .arg(it.key()));
+    }
 
     Padding paddingOf(const FileId& file) const
     {

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -105,6 +106,16 @@ struct FileSpec
     int line = 0;
 };
 
+// A further page of an item's product sheet, after the page drawn from the
+// item itself: a heading and its lines. The data files do not hold it: the
+// sample's art generator draws it into the sheet.
+struct SheetPageSpec
+{
+    QString heading;
+    QStringList lines;
+    int line = 0;
+};
+
 struct CatalogueSource
 {
     QString codePage = QStringLiteral("WINDOWS-1252");
@@ -121,6 +132,9 @@ struct CatalogueSource
     QList<QuestionSpec> questions;
     QMap<int, ItemSpec> items;
     QMap<int, TextRecordSpec> descriptions;
+    // The further pages of product sheets, by the picture number that names
+    // the sheet.
+    QMap<QString, QList<SheetPageSpec>> sheets;
 };
 
 // A fault in a source or a data folder, with the source line it concerns (0 = none).

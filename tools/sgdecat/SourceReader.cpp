@@ -405,7 +405,7 @@ private:
         if (!checkKeys(root,
                        {QStringLiteral("catalogue"), QStringLiteral("files"), QStringLiteral("prompts"),
                         QStringLiteral("questions"), QStringLiteral("items"), QStringLiteral("descriptions"),
-                        QStringLiteral("shared")},
+                        QStringLiteral("sheets"), QStringLiteral("shared")},
                        QStringLiteral("the source")))
             return;
         // The code page and the languages come first: every text depends on them.
@@ -421,6 +421,59 @@ private:
             readItems(i);
         if (const YAML::Node d = root["descriptions"])
             readTextRecords(d, m_source.descriptions, 80, QStringLiteral("description line"));
+        if (const YAML::Node s = root["sheets"])
+            readSheets(s);
+    }
+
+    // sheets: picture number -> a list of pages, each {heading: text, lines: [text, ...]}.
+    void readSheets(const YAML::Node& node)
+    {
+        if (!checkKeys(node, {}, QStringLiteral("sheets")))
+            return;
+        for (const auto& pair : node) {
+            const auto picture = scalar(pair.first, QStringLiteral("a sheet's picture number"));
+            if (!picture)
+                continue;
+            if (picture->size() != 2 || *picture == QLatin1String("00")) {
+                fail(pair.first, QStringLiteral("a sheet is named by a picture number of 2 characters other "
+                                                "than \"00\", e.g. \"07\"; \"%1\" is not")
+                                     .arg(*picture));
+                continue;
+            }
+            if (!pair.second.IsSequence() || pair.second.size() == 0) {
+                fail(pair.second, QStringLiteral("sheet %1 is a list of pages, each with a heading and lines")
+                                      .arg(*picture));
+                continue;
+            }
+            QList<SheetPageSpec> pages;
+            for (const auto& element : pair.second) {
+                const QString what = QStringLiteral("a page of sheet %1").arg(*picture);
+                if (!checkKeys(element, {QStringLiteral("heading"), QStringLiteral("lines")}, what))
+                    continue;
+                SheetPageSpec page;
+                page.line = lineOf(element);
+                const auto heading =
+                    scalar(element["heading"], QStringLiteral("the heading of %1").arg(what));
+                if (!heading)
+                    continue;
+                page.heading = *heading;
+                if (const YAML::Node lines = element["lines"]) {
+                    if (!lines.IsSequence()) {
+                        fail(lines, QStringLiteral("the lines of %1 are a list of texts").arg(what));
+                        continue;
+                    }
+                    for (const auto& line : lines)
+                        if (const auto text = scalar(line, QStringLiteral("a line of %1").arg(what)))
+                            page.lines.append(*text);
+                }
+                pages.append(page);
+            }
+            if (m_source.sheets.contains(*picture)) {
+                fail(pair.first, QStringLiteral("sheet %1 is given twice").arg(*picture));
+                continue;
+            }
+            m_source.sheets.insert(*picture, pages);
+        }
     }
 
     void readCatalogue(const YAML::Node& node)

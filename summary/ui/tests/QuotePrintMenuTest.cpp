@@ -151,9 +151,10 @@ TEST_F(QuoteMenuTest, FileMenuAboveTheControlsAtTheirDesignPlaces)
     } actions[] = {
         {"actPrintPreview", QStringLiteral("Print Pre&view\u2026"), {}},
         {"actPrint", QStringLiteral("&Print\u2026"), QKeySequence(QStringLiteral("Ctrl+P"))},
-        {"actSavePdf", QStringLiteral("Save as &PDF\u2026"), QKeySequence(QStringLiteral("Ctrl+Shift+P"))}};
-    ASSERT_EQ(file->actions().size(), 3);
-    for (int i = 0; i < 3; ++i) {
+        {"actSavePdf", QStringLiteral("Save as &PDF\u2026"), QKeySequence(QStringLiteral("Ctrl+Shift+P"))},
+        {"actSavePdfSheets", QStringLiteral("Save as PDF with &Data Sheets\u2026"), {}}};
+    ASSERT_EQ(file->actions().size(), 4);
+    for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(file->actions().at(i)->objectName().toStdString(), actions[i].name);
         EXPECT_EQ(file->actions().at(i)->text(), actions[i].text);
         EXPECT_EQ(file->actions().at(i)->shortcut(), actions[i].keys);
@@ -210,6 +211,30 @@ TEST_F(QuoteMenuTest, SaveAsPdfWritesTheQuoteAndRemembersTheFolder)
     EXPECT_TRUE(QFileInfo(work.filePath(QStringLiteral("settings.ini"))).isFile());
     EXPECT_FALSE(QFileInfo::exists(work.filePath(QStringLiteral("user-settings.ini"))))
         << "the folder is kept in the program's store, and no other store is opened";
+}
+
+// Save as PDF adds ".pdf" unless the name ends in it, in any letter case: a dot
+// inside the name is no suffix.
+TEST_F(QuoteMenuTest, SaveAsPdfAddsTheSuffixUnlessTheNameEndsInIt)
+{
+    const struct
+    {
+        const char* typed;
+        const char* written;
+    } cases[] = {
+        {"Miller Bros. Ltd", "Miller Bros. Ltd.pdf"},
+        {"offer", "offer.pdf"},
+        {"Jones.PDF", "Jones.PDF"},
+        {"smith.pdf", "smith.pdf"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        QTemporaryDir folder;
+        app.dialogs.fileNames = {folder.filePath(QString::fromUtf8(c.typed))};
+        action("actSavePdf")->trigger();
+        EXPECT_TRUE(app.dialogs.messages.isEmpty());
+        EXPECT_EQ(entriesOf(folder.path()), QStringList{QString::fromUtf8(c.written)});
+    }
 }
 
 TEST_F(QuoteMenuTest, AFolderThatCannotBeWrittenIsToldAndLeavesNoFile)

@@ -311,6 +311,19 @@ TEST(Sgdecat, BadSourcesAreReportedWithTheirLines)
          {"6: this is not valid YAML: end of sequence flow not found"}},
         {"  - question: 3\n    text: Start\nfiles:\n  SGDEC1.DAT: {records: 2}\n",
          {"4: SGDEC1.DAT holds 2 records (files: records), but record 3 is used"}},
+        // The further pages of product sheets.
+        {"  - question: 2\n    text: Start\nsheets:\n  \"7\": [{heading: Data}]\n",
+         {"7: a sheet is named by a picture number of 2 characters other than \"00\", e.g. \"07\"; \"7\" is "
+          "not"}},
+        {"  - question: 2\n    text: Start\nsheets:\n  \"07\": {heading: Data}\n",
+         {"7: sheet 07 is a list of pages, each with a heading and lines"}},
+        {"  - question: 2\n    text: Start\nsheets:\n  \"07\":\n    - {heading: Data, lines: Flow}\n",
+         {"8: the lines of a page of sheet 07 are a list of texts"}},
+        {"  - question: 2\n    text: Start\nsheets:\n  \"07\":\n    - {title: Data}\n",
+         {"8: unknown key \"title\" in a page of sheet 07 (known keys: heading, lines)"}},
+        {"  - question: 2\n    text: Start\n    choices:\n      - {text: Go, picture: \"07\"}\n"
+         "sheets:\n  \"08\":\n    - {heading: Data, lines: [Flow]}\n",
+         {"10: sheet 08 belongs to no choice: no choice has the picture number 08"}},
     };
     QTemporaryDir dir;
     const QString source = dir.filePath(QStringLiteral("bad.yaml"));
