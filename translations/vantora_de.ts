@@ -54,6 +54,61 @@ Bitte wählen Sie den Ordner, der die Katalogdateien enthält.</translation>
         <source>No sample catalogue came with this installation of VANTORA.</source>
         <translation>Diese VANTORA-Installation enthält keinen Beispielkatalog.</translation>
     </message>
+    <message>
+        <source>VANTORA could not start on the folder %1: %2</source>
+        <translation>VANTORA konnte mit dem Ordner %1 nicht starten: %2</translation>
+    </message>
+</context>
+<context>
+    <name>DataSheets</name>
+    <message>
+        <source>the file is missing</source>
+        <translation>die Datei fehlt</translation>
+    </message>
+    <message>
+        <source>the file cannot be read: %1</source>
+        <translation>die Datei kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>the file is damaged</source>
+        <translation>die Datei ist beschädigt</translation>
+    </message>
+    <message>
+        <source>the file is protected by a password</source>
+        <translation>die Datei ist durch ein Passwort geschützt</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>No item of this quote has a data sheet in the catalogue: the PDF holds the quote alone.</source>
+        <translation>Kein Artikel dieses Angebots hat ein Datenblatt im Katalog: Die PDF-Datei enthält nur das Angebot.</translation>
+    </message>
+    <message>
+        <source>The PDF holds the quote, then the data sheets checked here:</source>
+        <translation>Die PDF-Datei enthält das Angebot und danach die hier angehakten Datenblätter:</translation>
+    </message>
+    <message>
+        <source>The quote was not saved.
+
+%1</source>
+        <translation>Das Angebot wurde nicht gespeichert.
+
+%1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 was saved without these data sheets:</source>
+        <translation>%1 wurde ohne diese Datenblätter gespeichert:</translation>
+    </message>
+    <message>
+        <source>These data sheets are included although their maker&apos;s restrictions forbid putting them together with other documents; the file is for your own use:</source>
+        <translation>Diese Datenblätter sind enthalten, obwohl ihr Hersteller das Zusammenfügen mit anderen Dokumenten untersagt; die Datei ist nur für Ihren eigenen Gebrauch:</translation>
+    </message>
 </context>
 <context>
     <name>DescriptionEditor</name>
@@ -294,6 +349,29 @@ Es wurde keine Sprache angelegt.</translation>
     <message>
         <source>the page could not be drawn</source>
         <translation>die Seite konnte nicht gezeichnet werden</translation>
+    </message>
+</context>
+<context>
+    <name>PdfAssembly</name>
+    <message>
+        <source>it is not a file</source>
+        <translation>es ist keine Datei</translation>
+    </message>
+    <message>
+        <source>the document that comes first is not a whole PDF</source>
+        <translation>das erste Dokument ist keine vollständige PDF-Datei</translation>
+    </message>
+    <message>
+        <source>it cannot be written</source>
+        <translation>die Datei kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the PDF cannot be made: %1</source>
+        <translation>die PDF-Datei kann nicht erstellt werden: %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2.</source>
+        <translation>%1 konnte nicht geschrieben werden: %2.</translation>
     </message>
 </context>
 <context>
@@ -709,22 +787,6 @@ Das angezeigte Angebot bleibt unverändert.</translation>
         <translation>Das Angebot wurde in der Sprache %1 erstellt; die Arbeitssprache ist %2. Verglichen wurden die Artikelnummern, nicht die Artikeltexte.</translation>
     </message>
     <message>
-        <source>%1
-
-was not made for this catalogue: none of its selections is offered as the quote saw it.
-
-%2
-
-The quote on show stays as it was.</source>
-        <translation>%1
-
-wurde nicht für diesen Katalog erstellt: Keine seiner Auswahlen wird so angeboten, wie das Angebot sie gespeichert hat.
-
-%2
-
-Das angezeigte Angebot bleibt unverändert.</translation>
-    </message>
-    <message>
         <source>Every selection was made again; the page shows today&apos;s prices.</source>
         <translation>Alle Auswahlen wurden erneut getroffen; die Seite zeigt die heutigen Preise.</translation>
     </message>
@@ -764,6 +826,55 @@ Das angezeigte Angebot bleibt unverändert.</translation>
     <message>
         <source>Save changes to %1?</source>
         <translation>Änderungen an %1 speichern?</translation>
+    </message>
+    <message>
+        <source>The guide&apos;s start entry now reads %1; the quote saw %2.</source>
+        <translation>Der Starteintrag der Auswahlhilfe lautet jetzt %1; im Angebot stand %2.</translation>
+    </message>
+    <message>
+        <source>was not made for this catalogue: the guide does not start where the quote started.</source>
+        <translation>wurde nicht für diesen Katalog erstellt: Die Auswahlhilfe beginnt nicht dort, wo das Angebot begonnen hat.</translation>
+    </message>
+    <message>
+        <source>was not made for this catalogue: none of its selections is offered as the quote saw it.</source>
+        <translation>wurde nicht für diesen Katalog erstellt: Keine seiner Auswahlen wird so angeboten, wie das Angebot sie gespeichert hat.</translation>
+    </message>
+    <message>
+        <source>%1
+
+%2
+
+%3
+
+The quote on show stays as it was.</source>
+        <translation>%1
+
+%2
+
+%3
+
+Das angezeigte Angebot bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>%1 (revised).%2</source>
+        <comment>the name of a quote saved beside the one opened</comment>
+        <translation>%1 (überarbeitet).%2</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?
+
+Some of the quote&apos;s selections could not be made again with this catalogue, and saving over %1 would lose them. Save asks for a new file.</source>
+        <translation>Änderungen an %1 speichern?
+
+Einige Auswahlen des Angebots ließen sich mit diesem Katalog nicht erneut treffen; beim Überschreiben von %1 gingen sie verloren. Speichern fragt nach einer neuen Datei.</translation>
+    </message>
+    <message>
+        <source>Save Quote As</source>
+        <translation>Angebot speichern unter</translation>
+    </message>
+    <message>
+        <source>VANTORA quotes (*.%1)</source>
+        <translation>VANTORA-Angebote (*.%1)</translation>
     </message>
 </context>
 <context>
@@ -899,6 +1010,14 @@ Das angezeigte Angebot bleibt unverändert.</translation>
     <message>
         <source>the file cannot be read (%1)</source>
         <translation>die Datei kann nicht gelesen werden (%1)</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>es ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>the name is longer than the file system allows (%1 bytes; at most %2)</source>
+        <translation>der Name ist länger, als das Dateisystem erlaubt (%1 Bytes; höchstens %2)</translation>
     </message>
 </context>
 <context>
@@ -1440,6 +1559,22 @@ Es konnte nicht nach %1 ausgegeben werden.</translation>
         <translation>Das Angebot wurde nicht gespeichert.
 
 %1</translation>
+    </message>
+    <message>
+        <source>Save as PDF with &amp;Data Sheets…</source>
+        <translation>Als PDF mit Daten&amp;blättern speichern…</translation>
+    </message>
+    <message>
+        <source>Save as PDF with Data Sheets</source>
+        <translation>Als PDF mit Datenblättern speichern</translation>
+    </message>
+    <message>
+        <source>The quote was not saved.
+
+Its page could not be drawn.</source>
+        <translation>Das Angebot wurde nicht gespeichert.
+
+Seine Seite konnte nicht gezeichnet werden.</translation>
     </message>
 </context>
 <context>

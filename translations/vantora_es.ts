@@ -54,6 +54,61 @@ Seleccione la carpeta que contiene los archivos del catálogo.</translation>
         <source>No sample catalogue came with this installation of VANTORA.</source>
         <translation>Esta instalación de VANTORA no incluye ningún catálogo de ejemplo.</translation>
     </message>
+    <message>
+        <source>VANTORA could not start on the folder %1: %2</source>
+        <translation>VANTORA no pudo iniciarse con la carpeta %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>DataSheets</name>
+    <message>
+        <source>the file is missing</source>
+        <translation>falta el archivo</translation>
+    </message>
+    <message>
+        <source>the file cannot be read: %1</source>
+        <translation>no se puede leer el archivo: %1</translation>
+    </message>
+    <message>
+        <source>the file is damaged</source>
+        <translation>el archivo está dañado</translation>
+    </message>
+    <message>
+        <source>the file is protected by a password</source>
+        <translation>el archivo está protegido con contraseña</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>No item of this quote has a data sheet in the catalogue: the PDF holds the quote alone.</source>
+        <translation>Ningún artículo de este presupuesto tiene ficha técnica en el catálogo: el PDF contiene solo el presupuesto.</translation>
+    </message>
+    <message>
+        <source>The PDF holds the quote, then the data sheets checked here:</source>
+        <translation>El PDF contiene el presupuesto y, a continuación, las fichas técnicas marcadas aquí:</translation>
+    </message>
+    <message>
+        <source>The quote was not saved.
+
+%1</source>
+        <translation>No se ha guardado el presupuesto.
+
+%1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 was saved without these data sheets:</source>
+        <translation>%1 se ha guardado sin estas fichas técnicas:</translation>
+    </message>
+    <message>
+        <source>These data sheets are included although their maker&apos;s restrictions forbid putting them together with other documents; the file is for your own use:</source>
+        <translation>Estas fichas técnicas se incluyen aunque su fabricante prohíbe unirlas a otros documentos; el archivo es solo para su propio uso:</translation>
+    </message>
 </context>
 <context>
     <name>DescriptionEditor</name>
@@ -294,6 +349,29 @@ No se ha creado ningún idioma.</translation>
     <message>
         <source>the page could not be drawn</source>
         <translation>no se ha podido dibujar la página</translation>
+    </message>
+</context>
+<context>
+    <name>PdfAssembly</name>
+    <message>
+        <source>it is not a file</source>
+        <translation>no es un archivo</translation>
+    </message>
+    <message>
+        <source>the document that comes first is not a whole PDF</source>
+        <translation>el primer documento no es un PDF completo</translation>
+    </message>
+    <message>
+        <source>it cannot be written</source>
+        <translation>no se puede escribir el archivo</translation>
+    </message>
+    <message>
+        <source>the PDF cannot be made: %1</source>
+        <translation>no se puede crear el PDF: %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2.</source>
+        <translation>No se pudo escribir %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -709,22 +787,6 @@ El presupuesto en pantalla queda como estaba.</translation>
         <translation>El presupuesto se hizo en el idioma %1; el idioma de trabajo es %2. Se han comparado las referencias, no los textos de los artículos.</translation>
     </message>
     <message>
-        <source>%1
-
-was not made for this catalogue: none of its selections is offered as the quote saw it.
-
-%2
-
-The quote on show stays as it was.</source>
-        <translation>%1
-
-no se hizo para este catálogo: ninguna de sus selecciones se ofrece tal como la guardó el presupuesto.
-
-%2
-
-El presupuesto en pantalla queda como estaba.</translation>
-    </message>
-    <message>
         <source>Every selection was made again; the page shows today&apos;s prices.</source>
         <translation>Se han vuelto a hacer todas las selecciones; la página muestra los precios de hoy.</translation>
     </message>
@@ -764,6 +826,55 @@ El presupuesto en pantalla queda como estaba.</translation>
     <message>
         <source>Save changes to %1?</source>
         <translation>¿Guardar los cambios en %1?</translation>
+    </message>
+    <message>
+        <source>The guide&apos;s start entry now reads %1; the quote saw %2.</source>
+        <translation>La entrada inicial de la guía es ahora %1; el presupuesto tenía %2.</translation>
+    </message>
+    <message>
+        <source>was not made for this catalogue: the guide does not start where the quote started.</source>
+        <translation>no se hizo para este catálogo: la guía no empieza donde empezaba el presupuesto.</translation>
+    </message>
+    <message>
+        <source>was not made for this catalogue: none of its selections is offered as the quote saw it.</source>
+        <translation>no se hizo para este catálogo: ninguna de sus selecciones se ofrece tal como la guardó el presupuesto.</translation>
+    </message>
+    <message>
+        <source>%1
+
+%2
+
+%3
+
+The quote on show stays as it was.</source>
+        <translation>%1
+
+%2
+
+%3
+
+El presupuesto en pantalla queda como estaba.</translation>
+    </message>
+    <message>
+        <source>%1 (revised).%2</source>
+        <comment>the name of a quote saved beside the one opened</comment>
+        <translation>%1 (revisado).%2</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?
+
+Some of the quote&apos;s selections could not be made again with this catalogue, and saving over %1 would lose them. Save asks for a new file.</source>
+        <translation>¿Guardar los cambios en %1?
+
+Algunas selecciones del presupuesto no se han podido volver a hacer con este catálogo, y guardar sobre %1 las perdería. Guardar pide un archivo nuevo.</translation>
+    </message>
+    <message>
+        <source>Save Quote As</source>
+        <translation>Guardar presupuesto como</translation>
+    </message>
+    <message>
+        <source>VANTORA quotes (*.%1)</source>
+        <translation>Presupuestos de VANTORA (*.%1)</translation>
     </message>
 </context>
 <context>
@@ -899,6 +1010,14 @@ El presupuesto en pantalla queda como estaba.</translation>
     <message>
         <source>the file cannot be read (%1)</source>
         <translation>no se puede leer el archivo (%1)</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>the name is longer than the file system allows (%1 bytes; at most %2)</source>
+        <translation>el nombre es más largo de lo que permite el sistema de archivos (%1 bytes; como máximo %2)</translation>
     </message>
 </context>
 <context>
@@ -1440,6 +1559,22 @@ No se ha podido enviar a %1.</translation>
         <translation>No se ha guardado el presupuesto.
 
 %1</translation>
+    </message>
+    <message>
+        <source>Save as PDF with &amp;Data Sheets…</source>
+        <translation>Guardar como PDF con &amp;fichas técnicas…</translation>
+    </message>
+    <message>
+        <source>Save as PDF with Data Sheets</source>
+        <translation>Guardar como PDF con fichas técnicas</translation>
+    </message>
+    <message>
+        <source>The quote was not saved.
+
+Its page could not be drawn.</source>
+        <translation>No se ha guardado el presupuesto.
+
+No se ha podido dibujar su página.</translation>
     </message>
 </context>
 <context>

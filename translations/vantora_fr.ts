@@ -54,6 +54,61 @@ Choisissez le dossier qui contient les fichiers du catalogue.</translation>
         <source>No sample catalogue came with this installation of VANTORA.</source>
         <translation>Cette installation de VANTORA ne comprend pas de catalogue d’exemple.</translation>
     </message>
+    <message>
+        <source>VANTORA could not start on the folder %1: %2</source>
+        <translation>VANTORA n’a pas pu démarrer avec le dossier %1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>DataSheets</name>
+    <message>
+        <source>the file is missing</source>
+        <translation>le fichier est introuvable</translation>
+    </message>
+    <message>
+        <source>the file cannot be read: %1</source>
+        <translation>le fichier ne peut pas être lu&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>the file is damaged</source>
+        <translation>le fichier est endommagé</translation>
+    </message>
+    <message>
+        <source>the file is protected by a password</source>
+        <translation>le fichier est protégé par un mot de passe</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>No item of this quote has a data sheet in the catalogue: the PDF holds the quote alone.</source>
+        <translation>Aucun article de ce devis n’a de fiche technique dans le catalogue&#xa0;: le PDF ne contient que le devis.</translation>
+    </message>
+    <message>
+        <source>The PDF holds the quote, then the data sheets checked here:</source>
+        <translation>Le PDF contient le devis, puis les fiches techniques cochées ici&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The quote was not saved.
+
+%1</source>
+        <translation>Le devis n’a pas été enregistré.
+
+%1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 was saved without these data sheets:</source>
+        <translation>%1 a été enregistré sans ces fiches techniques&#xa0;:</translation>
+    </message>
+    <message>
+        <source>These data sheets are included although their maker&apos;s restrictions forbid putting them together with other documents; the file is for your own use:</source>
+        <translation>Ces fiches techniques sont incluses bien que leur fabricant interdise de les assembler avec d’autres documents&#xa0;; le fichier est réservé à votre usage personnel&#xa0;:</translation>
+    </message>
 </context>
 <context>
     <name>DescriptionEditor</name>
@@ -294,6 +349,29 @@ Aucune langue n’a été créée.</translation>
     <message>
         <source>the page could not be drawn</source>
         <translation>la page n’a pas pu être dessinée</translation>
+    </message>
+</context>
+<context>
+    <name>PdfAssembly</name>
+    <message>
+        <source>it is not a file</source>
+        <translation>ce n’est pas un fichier</translation>
+    </message>
+    <message>
+        <source>the document that comes first is not a whole PDF</source>
+        <translation>le premier document n’est pas un PDF complet</translation>
+    </message>
+    <message>
+        <source>it cannot be written</source>
+        <translation>le fichier ne peut pas être écrit</translation>
+    </message>
+    <message>
+        <source>the PDF cannot be made: %1</source>
+        <translation>le PDF ne peut pas être créé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2.</source>
+        <translation>%1 n’a pas pu être écrit&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -709,22 +787,6 @@ Le devis affiché reste inchangé.</translation>
         <translation>Le devis a été établi dans la langue %1&#xa0;; la langue de travail est %2. Les références ont été comparées, mais pas les libellés des articles.</translation>
     </message>
     <message>
-        <source>%1
-
-was not made for this catalogue: none of its selections is offered as the quote saw it.
-
-%2
-
-The quote on show stays as it was.</source>
-        <translation>%1
-
-n’a pas été établi pour ce catalogue&#xa0;: aucune de ses sélections n’est proposée telle que le devis l’a enregistrée.
-
-%2
-
-Le devis affiché reste inchangé.</translation>
-    </message>
-    <message>
         <source>Every selection was made again; the page shows today&apos;s prices.</source>
         <translation>Toutes les sélections ont été refaites&#xa0;; la page affiche les prix du jour.</translation>
     </message>
@@ -764,6 +826,55 @@ Le devis affiché reste inchangé.</translation>
     <message>
         <source>Save changes to %1?</source>
         <translation>Enregistrer les modifications de %1&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The guide&apos;s start entry now reads %1; the quote saw %2.</source>
+        <translation>L’entrée de départ du guide est maintenant %1&#xa0;; le devis avait %2.</translation>
+    </message>
+    <message>
+        <source>was not made for this catalogue: the guide does not start where the quote started.</source>
+        <translation>n’a pas été établi pour ce catalogue&#xa0;: le guide ne commence pas là où le devis commençait.</translation>
+    </message>
+    <message>
+        <source>was not made for this catalogue: none of its selections is offered as the quote saw it.</source>
+        <translation>n’a pas été établi pour ce catalogue&#xa0;: aucune de ses sélections n’est proposée telle que le devis l’a enregistrée.</translation>
+    </message>
+    <message>
+        <source>%1
+
+%2
+
+%3
+
+The quote on show stays as it was.</source>
+        <translation>%1
+
+%2
+
+%3
+
+Le devis affiché reste inchangé.</translation>
+    </message>
+    <message>
+        <source>%1 (revised).%2</source>
+        <comment>the name of a quote saved beside the one opened</comment>
+        <translation>%1 (révisé).%2</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?
+
+Some of the quote&apos;s selections could not be made again with this catalogue, and saving over %1 would lose them. Save asks for a new file.</source>
+        <translation>Enregistrer les modifications de %1&#xa0;?
+
+Certaines sélections du devis n’ont pas pu être refaites avec ce catalogue, et enregistrer par-dessus %1 les ferait perdre. Enregistrer demande un nouveau fichier.</translation>
+    </message>
+    <message>
+        <source>Save Quote As</source>
+        <translation>Enregistrer le devis sous</translation>
+    </message>
+    <message>
+        <source>VANTORA quotes (*.%1)</source>
+        <translation>Devis VANTORA (*.%1)</translation>
     </message>
 </context>
 <context>
@@ -899,6 +1010,14 @@ Le devis affiché reste inchangé.</translation>
     <message>
         <source>the file cannot be read (%1)</source>
         <translation>le fichier ne peut pas être lu (%1)</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>the name is longer than the file system allows (%1 bytes; at most %2)</source>
+        <translation>le nom est plus long que ne le permet le système de fichiers (%1&#xa0;octets&#xa0;; au plus %2)</translation>
     </message>
 </context>
 <context>
@@ -1440,6 +1559,22 @@ Il n’a pas pu être envoyé vers %1.</translation>
         <translation>Le devis n’a pas été enregistré.
 
 %1</translation>
+    </message>
+    <message>
+        <source>Save as PDF with &amp;Data Sheets…</source>
+        <translation>Enregistrer en PDF avec &amp;fiches techniques…</translation>
+    </message>
+    <message>
+        <source>Save as PDF with Data Sheets</source>
+        <translation>Enregistrer en PDF avec fiches techniques</translation>
+    </message>
+    <message>
+        <source>The quote was not saved.
+
+Its page could not be drawn.</source>
+        <translation>Le devis n’a pas été enregistré.
+
+Sa page n’a pas pu être dessinée.</translation>
     </message>
 </context>
 <context>

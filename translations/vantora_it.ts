@@ -54,6 +54,61 @@ Scegliere la cartella che contiene i file del catalogo.</translation>
         <source>No sample catalogue came with this installation of VANTORA.</source>
         <translation>Questa installazione di VANTORA non comprende un catalogo di esempio.</translation>
     </message>
+    <message>
+        <source>VANTORA could not start on the folder %1: %2</source>
+        <translation>VANTORA non è riuscito ad avviarsi con la cartella %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>DataSheets</name>
+    <message>
+        <source>the file is missing</source>
+        <translation>il file manca</translation>
+    </message>
+    <message>
+        <source>the file cannot be read: %1</source>
+        <translation>il file non può essere letto: %1</translation>
+    </message>
+    <message>
+        <source>the file is damaged</source>
+        <translation>il file è danneggiato</translation>
+    </message>
+    <message>
+        <source>the file is protected by a password</source>
+        <translation>il file è protetto da password</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>No item of this quote has a data sheet in the catalogue: the PDF holds the quote alone.</source>
+        <translation>Nessun articolo di questo preventivo ha una scheda tecnica nel catalogo: il PDF contiene solo il preventivo.</translation>
+    </message>
+    <message>
+        <source>The PDF holds the quote, then the data sheets checked here:</source>
+        <translation>Il PDF contiene il preventivo, seguito dalle schede tecniche selezionate qui:</translation>
+    </message>
+    <message>
+        <source>The quote was not saved.
+
+%1</source>
+        <translation>Il preventivo non è stato salvato.
+
+%1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 was saved without these data sheets:</source>
+        <translation>%1 è stato salvato senza queste schede tecniche:</translation>
+    </message>
+    <message>
+        <source>These data sheets are included although their maker&apos;s restrictions forbid putting them together with other documents; the file is for your own use:</source>
+        <translation>Queste schede tecniche sono incluse anche se il produttore vieta di unirle ad altri documenti; il file è solo per uso personale:</translation>
+    </message>
 </context>
 <context>
     <name>DescriptionEditor</name>
@@ -294,6 +349,29 @@ Non è stata creata alcuna lingua.</translation>
     <message>
         <source>the page could not be drawn</source>
         <translation>non è stato possibile disegnare la pagina</translation>
+    </message>
+</context>
+<context>
+    <name>PdfAssembly</name>
+    <message>
+        <source>it is not a file</source>
+        <translation>non è un file</translation>
+    </message>
+    <message>
+        <source>the document that comes first is not a whole PDF</source>
+        <translation>il primo documento non è un PDF completo</translation>
+    </message>
+    <message>
+        <source>it cannot be written</source>
+        <translation>il file non può essere scritto</translation>
+    </message>
+    <message>
+        <source>the PDF cannot be made: %1</source>
+        <translation>impossibile creare il PDF: %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2.</source>
+        <translation>Impossibile scrivere %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -709,22 +787,6 @@ Il preventivo visualizzato resta invariato.</translation>
         <translation>Il preventivo è stato fatto nella lingua %1; la lingua di lavoro è %2. Sono stati confrontati i codici articolo, non le descrizioni degli articoli.</translation>
     </message>
     <message>
-        <source>%1
-
-was not made for this catalogue: none of its selections is offered as the quote saw it.
-
-%2
-
-The quote on show stays as it was.</source>
-        <translation>%1
-
-non è stato fatto per questo catalogo: nessuna delle sue selezioni è offerta come il preventivo l’ha salvata.
-
-%2
-
-Il preventivo visualizzato resta invariato.</translation>
-    </message>
-    <message>
         <source>Every selection was made again; the page shows today&apos;s prices.</source>
         <translation>Tutte le selezioni sono state rifatte; la pagina mostra i prezzi di oggi.</translation>
     </message>
@@ -764,6 +826,55 @@ Il preventivo visualizzato resta invariato.</translation>
     <message>
         <source>Save changes to %1?</source>
         <translation>Salvare le modifiche a %1?</translation>
+    </message>
+    <message>
+        <source>The guide&apos;s start entry now reads %1; the quote saw %2.</source>
+        <translation>La voce iniziale della guida è ora %1; il preventivo aveva %2.</translation>
+    </message>
+    <message>
+        <source>was not made for this catalogue: the guide does not start where the quote started.</source>
+        <translation>non è stato fatto per questo catalogo: la guida non inizia dove iniziava il preventivo.</translation>
+    </message>
+    <message>
+        <source>was not made for this catalogue: none of its selections is offered as the quote saw it.</source>
+        <translation>non è stato fatto per questo catalogo: nessuna delle sue selezioni è offerta come il preventivo l’ha salvata.</translation>
+    </message>
+    <message>
+        <source>%1
+
+%2
+
+%3
+
+The quote on show stays as it was.</source>
+        <translation>%1
+
+%2
+
+%3
+
+Il preventivo visualizzato resta invariato.</translation>
+    </message>
+    <message>
+        <source>%1 (revised).%2</source>
+        <comment>the name of a quote saved beside the one opened</comment>
+        <translation>%1 (rivisto).%2</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?
+
+Some of the quote&apos;s selections could not be made again with this catalogue, and saving over %1 would lose them. Save asks for a new file.</source>
+        <translation>Salvare le modifiche a %1?
+
+Alcune selezioni del preventivo non si sono potute rifare con questo catalogo e sovrascrivendo %1 andrebbero perse. Salva chiede un nuovo file.</translation>
+    </message>
+    <message>
+        <source>Save Quote As</source>
+        <translation>Salva preventivo con nome</translation>
+    </message>
+    <message>
+        <source>VANTORA quotes (*.%1)</source>
+        <translation>Preventivi VANTORA (*.%1)</translation>
     </message>
 </context>
 <context>
@@ -899,6 +1010,14 @@ Il preventivo visualizzato resta invariato.</translation>
     <message>
         <source>the file cannot be read (%1)</source>
         <translation>il file non può essere letto (%1)</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>non è un file normale</translation>
+    </message>
+    <message>
+        <source>the name is longer than the file system allows (%1 bytes; at most %2)</source>
+        <translation>il nome è più lungo di quanto consenta il file system (%1 byte; al massimo %2)</translation>
     </message>
 </context>
 <context>
@@ -1440,6 +1559,22 @@ Non è stato possibile inviarlo a %1.</translation>
         <translation>Il preventivo non è stato salvato.
 
 %1</translation>
+    </message>
+    <message>
+        <source>Save as PDF with &amp;Data Sheets…</source>
+        <translation>Salva come PDF con schede &amp;tecniche…</translation>
+    </message>
+    <message>
+        <source>Save as PDF with Data Sheets</source>
+        <translation>Salva come PDF con schede tecniche</translation>
+    </message>
+    <message>
+        <source>The quote was not saved.
+
+Its page could not be drawn.</source>
+        <translation>Il preventivo non è stato salvato.
+
+Non è stato possibile disegnare la sua pagina.</translation>
     </message>
 </context>
 <context>
