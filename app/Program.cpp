@@ -1,11 +1,40 @@
 #include "app/Program.h"
 
 #include "app/QuoteDocument.h"
+#include "catalogue/Records.h"
 #include "maintenance/Maintenance.h"
 #include "platform/Dialogs.h"
+#include "platform/ProgramLanguage.h"
 #include "platform/SettingsStore.h"
 
+#include <QCoreApplication>
+
 namespace vantora {
+
+namespace {
+
+// The working language's letter and its name (prompt 201) choose the language
+// of the program's own texts whenever the language's files are opened.
+class WorkingLanguageTexts final : public PromptTexts
+{
+public:
+    WorkingLanguageTexts(ProgramLanguage& language, const SettingsStore& settings)
+        : m_language(language), m_settings(settings)
+    {
+    }
+
+    void loadPrompts(Catalogue& catalogue) override
+    {
+        m_language.follow(m_settings, catalogue.language(),
+                          trimBlanks(catalogue.prompt(prompts::LanguageName)));
+    }
+
+private:
+    ProgramLanguage& m_language;
+    const SettingsStore& m_settings;
+};
+
+} // namespace
 
 Program::Program(const QString& dataFolder, CodePage codePage, const SystemFormat& format, Dialogs& dialogs,
                  DriveC drive, ProgramStarter& starter)
@@ -67,6 +96,13 @@ std::span<PromptTexts* const> Program::promptTexts()
 std::optional<FileError> Program::GETPROMTS()
 {
     return vantora::GETPROMTS(m_catalogue, m_dialogs, m_promptTexts);
+}
+
+void Program::followWorkingLanguage(ProgramLanguage& language, const SettingsStore& settings)
+{
+    m_languageTexts = std::make_unique<WorkingLanguageTexts>(language, settings);
+    // First, so that every text loaded after it is already in the new language.
+    m_promptTexts.insert(m_promptTexts.begin(), m_languageTexts.get());
 }
 
 void Program::LOAD_NEW_TABLE()
@@ -141,7 +177,8 @@ CodePage codePageFrom(const SettingsStore& settings, QString* problem)
     if (std::optional<CodePage> configured = CodePage::named(name, &error))
         return *configured;
     if (problem)
-        *problem = error + QStringLiteral("\nThe catalogue texts are read as Windows-1252.");
+        *problem = QCoreApplication::translate("Program", "%1\nThe catalogue texts are read as Windows-1252.")
+                       .arg(error);
     return CodePage::windows1252();
 }
 

@@ -18,6 +18,7 @@ namespace vantora {
 
 class Dialogs;
 class Maintenance;
+class ProgramLanguage;
 class QuoteDocument;
 class ProgramStarter;
 class SettingsStore;
@@ -85,6 +86,12 @@ public:
     // GETPROMTS over every window's captions and the dealer lines.
     std::optional<FileError> GETPROMTS() override;
 
+    // The program's own texts (menus, dialogs, messages) follow the working
+    // language from start-up on: whenever its files are opened, the language's
+    // letter and name choose the language of those texts (see ProgramLanguage).
+    // Called before start-up.
+    void followWorkingLanguage(ProgramLanguage& language, const SettingsStore& settings);
+
 private:
     // StartupSteps
     void CKUPDATE() override;
@@ -101,6 +108,7 @@ private:
     ProductDocuments m_documents;
     std::unique_ptr<Maintenance> m_maintenance;
     std::unique_ptr<QuoteDocument> m_quote;
+    std::unique_ptr<PromptTexts> m_languageTexts;
     UpdateCheckResult m_updateLog;
     std::vector<PromptTexts*> m_promptTexts;
 };

@@ -14,13 +14,13 @@ namespace vantora {
 
 namespace {
 
-const QString OpenTitle = QStringLiteral("Open Quote");
-const QString SaveTitle = QStringLiteral("Save Quote");
-
 // A selection as the dealer saw it in the choice list.
 QString shown(const QString& part, const QString& text)
 {
-    return part.isEmpty() ? QStringLiteral("\"%1\"").arg(text) : QStringLiteral("\"%1 %2\"").arg(part, text);
+    return part.isEmpty()
+               ? QuoteDocument::tr("\"%1\"", "an item text as the choice list shows it").arg(text)
+               : QuoteDocument::tr("\"%1 %2\"", "part code and item text as the choice list shows them")
+                     .arg(part, text);
 }
 
 QString shown(const QuoteSelection& s)
@@ -60,8 +60,8 @@ Replay replay(Guide& guide, const Catalogue& catalogue, const QuoteFile& quote, 
         if (guide.history().isEmpty() || now.how != EntrySource::How::Started || now.record != start.record ||
             now.part != start.part) {
             r.startMatched = false;
-            r.differences << QStringLiteral("The guide now starts with choice record %1, %2; the quote "
-                                            "starts with choice record %3, %4.")
+            r.differences << QuoteDocument::tr("The guide now starts with choice record %1, %2; the quote "
+                                               "starts with choice record %3, %4.")
                                  .arg(QString::number(now.record), shown(now.part, now.item),
                                       QString::number(start.record), shown(start));
             return r;
@@ -69,8 +69,7 @@ Replay replay(Guide& guide, const Catalogue& catalogue, const QuoteFile& quote, 
         // The start entry is the guide's own; a new wording of it (a maker's
         // update) changes none of the dealer's selections.
         if (!matches(now.part, now.item, start, compareTexts))
-            r.differences << QCoreApplication::translate(
-                                 "QuoteDocument", "The guide's start entry now reads %1; the quote saw %2.")
+            r.differences << QuoteDocument::tr("The guide's start entry now reads %1; the quote saw %2.")
                                  .arg(shown(now.part, now.item), shown(start));
         i = 1;
     }
@@ -79,15 +78,15 @@ Replay replay(Guide& guide, const Catalogue& catalogue, const QuoteFile& quote, 
     r.chosen = int(quote.selections.size() - first);
     for (; i < quote.selections.size(); ++i) {
         const QuoteSelection& s = quote.selections[i];
-        const QString which = QStringLiteral("Selection %1, %2 (choice record %3)")
+        const QString which = QuoteDocument::tr("Selection %1, %2 (choice record %3)")
                                   .arg(QString::number(i - first + 1), shown(s), QString::number(s.record));
         if (guide.currentQuestion >= FirstTerminalCode) {
-            r.differences << QStringLiteral("%1: the selections now end before it, with code %2.")
+            r.differences << QuoteDocument::tr("%1: the selections now end before it, with code %2.")
                                  .arg(which, QString::number(guide.currentQuestion));
             return r;
         }
         if (guide.currentQuestion <= 0) {
-            r.differences << QStringLiteral("%1: the guide now stops before it.").arg(which);
+            r.differences << QuoteDocument::tr("%1: the guide now stops before it.").arg(which);
             return r;
         }
         const ChoiceList& choices = guide.choices();
@@ -98,27 +97,28 @@ Replay replay(Guide& guide, const Catalogue& catalogue, const QuoteFile& quote, 
         if (row < 0) {
             const int count = catalogue.counts().choices;
             if (s.record > count)
-                r.differences << QStringLiteral("%1: the choice file now ends at record %2.")
+                r.differences << QuoteDocument::tr("%1: the choice file now ends at record %2.")
                                      .arg(which, QString::number(count));
             else
-                r.differences << QStringLiteral("%1: question %2 no longer offers it.")
+                r.differences << QuoteDocument::tr("%1: question %2 no longer offers it.")
                                      .arg(which, QString::number(guide.currentQuestion));
             return r;
         }
         const Choice& c = choices[row];
         if (!matches(c.part, c.item, s, compareTexts)) {
-            r.differences << QStringLiteral("%1: the record now shows %2.").arg(which, shown(c.part, c.item));
+            r.differences
+                << QuoteDocument::tr("%1: the record now shows %2.").arg(which, shown(c.part, c.item));
             return r;
         }
         if (textValue(c.next) == 0) {
-            r.differences << QStringLiteral("%1: it no longer leads to a further question.").arg(which);
+            r.differences << QuoteDocument::tr("%1: it no longer leads to a further question.").arg(which);
             return r;
         }
         guide.clickChoice(row);
         const int before = guide.history().size();
         guide.selectChoice(row);
         if (guide.history().size() == before) {
-            r.differences << QStringLiteral("%1: the selection history is full.").arg(which);
+            r.differences << QuoteDocument::tr("%1: the selection history is full.").arg(which);
             return r;
         }
         ++r.matched;
@@ -199,11 +199,10 @@ bool QuoteDocument::save(const QString& path)
     quote.saved = now.addMSecs(-now.time().msec());
     const QString absolute = QFileInfo(path).absoluteFilePath();
     if (const std::optional<QString> reason = writeQuoteFile(absolute, quote)) {
-        m_program.dialogs().message(
-            QStringLiteral("The quote could not be saved.\n\nFile: %1\nReason: %2\n\n"
-                           "Nothing was written; a file that was there stays as it was.")
-                .arg(QDir::toNativeSeparators(absolute), *reason),
-            SaveTitle, MessageIcon::Warning);
+        m_program.dialogs().message(tr("The quote could not be saved.\n\nFile: %1\nReason: %2\n\n"
+                                       "Nothing was written; a file that was there stays as it was.")
+                                        .arg(QDir::toNativeSeparators(absolute), *reason),
+                                    tr("Save Quote"), MessageIcon::Warning);
         return false;
     }
     m_path = absolute;
@@ -220,10 +219,9 @@ bool QuoteDocument::open(const QString& path)
     const QString native = QDir::toNativeSeparators(absolute);
     const QuoteReading reading = readQuoteFile(absolute);
     if (!reading.quote) {
-        dialogs.message(
-            QStringLiteral("%1\n\ncannot be opened as a quote: %2.\n\nThe quote on show stays as it was.")
-                .arg(native, reading.problem),
-            OpenTitle, MessageIcon::Warning);
+        dialogs.message(tr("%1\n\ncannot be opened as a quote: %2.\n\nThe quote on show stays as it was.")
+                            .arg(native, reading.problem),
+                        tr("Open Quote"), MessageIcon::Warning);
         return false;
     }
     const QuoteFile& quote = *reading.quote;
@@ -233,11 +231,11 @@ bool QuoteDocument::open(const QString& path)
 
     QStringList differences;
     if (quote.dataVersion != catalogue.dataVersion())
-        differences << QStringLiteral("The catalogue's data version is now %1; the quote was made on %2.")
+        differences << tr("The catalogue's data version is now %1; the quote was made on %2.")
                            .arg(catalogue.dataVersion().trimmed(), quote.dataVersion.trimmed());
     if (!sameLanguage)
-        differences << QStringLiteral("The quote was made in language %1; the working language is %2. "
-                                      "Item texts were not compared, part codes were.")
+        differences << tr("The quote was made in language %1; the working language is %2. "
+                          "Item texts were not compared, part codes were.")
                            .arg(quote.language, catalogue.language());
 
     // The selections are made first on a guide of their own, so that a quote
@@ -251,14 +249,12 @@ bool QuoteDocument::open(const QString& path)
         if (!r.startMatched || (r.chosen > 0 && r.matched == 0)) {
             const QString why =
                 !r.startMatched
-                    ? QCoreApplication::translate("QuoteDocument",
-                                                  "was not made for this catalogue: the guide does not start "
-                                                  "where the quote started.")
-                    : QStringLiteral("was not made for this catalogue: none of its selections is "
-                                     "offered as the quote saw it.");
-            dialogs.message(QStringLiteral("%1\n\n%2\n\n%3\n\nThe quote on show stays as it was.")
+                    ? tr("was not made for this catalogue: the guide does not start where the quote started.")
+                    : tr("was not made for this catalogue: none of its selections is offered as the quote "
+                         "saw it.");
+            dialogs.message(tr("%1\n\n%2\n\n%3\n\nThe quote on show stays as it was.")
                                 .arg(native, why, (differences + r.differences).join(QLatin1Char('\n'))),
-                            OpenTitle, MessageIcon::Warning);
+                            tr("Open Quote"), MessageIcon::Warning);
             return false;
         }
     }
@@ -285,18 +281,20 @@ bool QuoteDocument::open(const QString& path)
     if (!differences.isEmpty()) {
         QString outcome;
         if (r.complete)
-            outcome = QStringLiteral("Every selection was made again; the page shows today's prices.");
+            outcome = tr("Every selection was made again; the page shows today's prices.");
+        else if (quote.quantities)
+            outcome = tr("The quote was opened as far as it still matches: %1 of its %n selections were made "
+                         "again, the ones after them were not, and the summary page was not laid out.",
+                         nullptr, r.chosen)
+                          .arg(r.matched);
         else
-            outcome =
-                QStringLiteral("The quote was opened as far as it still matches: %1 of its %2 selections "
-                               "were made again, the ones after them were not%3.")
-                    .arg(r.matched)
-                    .arg(r.chosen)
-                    .arg(quote.quantities ? QStringLiteral(", and the summary page was not laid out")
-                                          : QString());
-        dialogs.message(QStringLiteral("The catalogue has changed since %1 was saved:\n\n%2\n\n%3")
+            outcome = tr("The quote was opened as far as it still matches: %1 of its %n selections were made "
+                         "again, the ones after them were not.",
+                         nullptr, r.chosen)
+                          .arg(r.matched);
+        dialogs.message(tr("The catalogue has changed since %1 was saved:\n\n%2\n\n%3")
                             .arg(name(), differences.join(QLatin1Char('\n')), outcome),
-                        OpenTitle, MessageIcon::Information);
+                        tr("Open Quote"), MessageIcon::Information);
     }
     return true;
 }
@@ -306,11 +304,12 @@ void QuoteDocument::putBackQuantities(const QList<int>& quantities, QStringList&
     Summary& summary = m_program.summary();
     const int lines = summary.quotation().pricedLineCount();
     if (lines != quantities.size())
-        differences << QStringLiteral("The summary page now has %1 priced lines; the quote had %2. The "
-                                      "quantities were put back on the first %3.")
-                           .arg(lines)
-                           .arg(quantities.size())
-                           .arg(std::min<qsizetype>(lines, quantities.size()));
+        differences
+            << tr("The summary page now has %n priced lines; the quote had %1. The quantities were put "
+                  "back on the first %2.",
+                  nullptr, lines)
+                   .arg(quantities.size())
+                   .arg(std::min<qsizetype>(lines, quantities.size()));
     // Each quantity is typed into its box in the form the box shows it; a box
     // that shows it already is left alone.
     for (int k = 0; k < lines && k < quantities.size(); ++k)
@@ -333,7 +332,7 @@ QString QuoteDocument::proposedPath() const
     // Beside the file, under a name of its own, so that the file keeps the
     // selections that could not be made again.
     const QFileInfo file(m_path);
-    return file.dir().filePath(QCoreApplication::translate("QuoteDocument", "%1 (revised).%2")
+    return file.dir().filePath(tr("%1 (revised).%2", "the name of a quote saved beside the one opened")
                                    .arg(file.completeBaseName(), QLatin1String(QuoteFile::Suffix)));
 }
 
@@ -343,20 +342,18 @@ bool QuoteDocument::mayLeave()
         return true;
     Dialogs& dialogs = m_program.dialogs();
     const QString question =
-        m_replayedWhole
-            ? QStringLiteral("Save changes to %1?").arg(name())
-            : QCoreApplication::translate(
-                  "QuoteDocument", "Save changes to %1?\n\nSome of the quote's selections could not be "
-                                   "made again with this catalogue, and saving over %1 would lose "
-                                   "them. Save asks for a new file.")
-                  .arg(name());
+        m_replayedWhole ? tr("Save changes to %1?").arg(name())
+                        : tr("Save changes to %1?\n\nSome of the quote's selections could not be made again "
+                             "with this catalogue, and saving over %1 would lose them. Save asks for a new "
+                             "file.")
+                              .arg(name());
     switch (dialogs.askSaveChanges(question, QStringLiteral("VANTORA"))) {
     case SaveChanges::Save:
         if (!m_replayedWhole) {
-            const std::optional<QString> path = saveFileNameWithSuffix(
-                dialogs, QStringLiteral("Save Quote As"), proposedPath(),
-                QStringLiteral("VANTORA quotes (*.%1)").arg(QLatin1String(QuoteFile::Suffix)),
-                QLatin1String(QuoteFile::Suffix));
+            const std::optional<QString> path =
+                saveFileNameWithSuffix(dialogs, tr("Save Quote As"), proposedPath(),
+                                       tr("VANTORA quotes (*.%1)").arg(QLatin1String(QuoteFile::Suffix)),
+                                       QLatin1String(QuoteFile::Suffix));
             if (!path)
                 return false;
             return save(*path);

@@ -3,6 +3,7 @@
 #include "guide/History.h"
 #include "quote/QuoteFile.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 
@@ -22,6 +23,8 @@ class Program;
 // the page shows today's prices. Nothing of the catalogue files is written.
 class QuoteDocument
 {
+    Q_DECLARE_TR_FUNCTIONS(QuoteDocument)
+
 public:
     explicit QuoteDocument(Program& program);
 

@@ -24,7 +24,7 @@ QString recentKey(int i)
 
 QString filter()
 {
-    return QStringLiteral("VANTORA quotes (*.%1)").arg(QLatin1String(QuoteFile::Suffix));
+    return QuoteMenu::tr("VANTORA quotes (*.%1)").arg(QLatin1String(QuoteFile::Suffix));
 }
 
 } // namespace
@@ -82,8 +82,7 @@ bool QuoteMenu::openQuote()
 {
     if (!m_quote.mayLeave())
         return false;
-    const std::optional<QString> path =
-        m_dialogs.openFileName(QStringLiteral("Open Quote"), lastFolder(), filter());
+    const std::optional<QString> path = m_dialogs.openFileName(tr("Open Quote"), lastFolder(), filter());
     if (!path)
         return false;
     if (!m_quote.open(*path))
@@ -103,10 +102,10 @@ bool QuoteMenu::openQuote(const QString& path)
 bool QuoteMenu::openRecent(const QString& path)
 {
     if (!QFileInfo::exists(path)) {
-        m_dialogs.message(QStringLiteral("The quote %1 is no longer there. It has been taken off the list of "
-                                         "recent quotes.")
-                              .arg(QDir::toNativeSeparators(path)),
-                          QStringLiteral("Open Quote"), MessageIcon::Information);
+        m_dialogs.message(
+            tr("The quote %1 is no longer there. It has been taken off the list of recent quotes.")
+                .arg(QDir::toNativeSeparators(path)),
+            tr("Open Quote"), MessageIcon::Information);
         forget(path);
         return false;
     }
@@ -127,12 +126,13 @@ bool QuoteMenu::saveQuote()
 
 bool QuoteMenu::saveQuoteAs()
 {
-    const QString proposed =
-        m_quote.path().isEmpty()
-            ? QDir(lastFolder()).filePath(QStringLiteral("quote.") + QLatin1String(QuoteFile::Suffix))
-            : m_quote.proposedPath();
-    const std::optional<QString> path = saveFileNameWithSuffix(
-        m_dialogs, QStringLiteral("Save Quote As"), proposed, filter(), QLatin1String(QuoteFile::Suffix));
+    const QString proposed = m_quote.path().isEmpty()
+                                 ? QDir(lastFolder())
+                                       .filePath(tr("quote", "the name Save Quote As proposes") +
+                                                 QLatin1Char('.') + QLatin1String(QuoteFile::Suffix))
+                                 : m_quote.proposedPath();
+    const std::optional<QString> path = saveFileNameWithSuffix(m_dialogs, tr("Save Quote As"), proposed,
+                                                               filter(), QLatin1String(QuoteFile::Suffix));
     if (!path)
         return false;
     if (!m_quote.save(*path))

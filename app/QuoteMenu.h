@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -17,6 +18,8 @@ class SettingsStore;
 // "Quotes": "Recent1" to "Recent8" and "LastFolder".
 class QuoteMenu
 {
+    Q_DECLARE_TR_FUNCTIONS(QuoteMenu)
+
 public:
     static constexpr int MaxRecent = 8;
 

@@ -8,6 +8,7 @@
 #include "maintenance/Maintenance.h"
 #include "maintenance/ui/MaintenanceWindow.h"
 #include "platform/DriveC.h"
+#include "platform/ProgramLanguage.h"
 #include "platform/ProgramStarter.h"
 #include "platform/SettingsStore.h"
 #include "platform/SystemFormat.h"
@@ -50,9 +51,13 @@ private:
 } // namespace
 
 VantoraApp::VantoraApp(const QString& dataFolder, SettingsStore& settings, const SystemFormat& format,
-                       Dialogs* dialogs, PagePrinter* printer)
+                       Dialogs* dialogs, PagePrinter* printer, ProgramLanguage* language)
     : m_settings(settings)
 {
+    if (!language) {
+        m_ownLanguage = std::make_unique<ProgramLanguage>();
+        language = m_ownLanguage.get();
+    }
     if (!printer) {
         m_ownPrinter = std::make_unique<DefaultPagePrinter>(QStringLiteral("VANTORA"));
         printer = m_ownPrinter.get();
@@ -66,6 +71,7 @@ VantoraApp::VantoraApp(const QString& dataFolder, SettingsStore& settings, const
     m_starter = std::make_unique<ProgramStarter>();
     m_program = std::make_unique<Program>(dataFolder, codePageFrom(settings, &m_codePageProblem), format,
                                           *dialogs, DriveC::forUser(settings), *m_starter);
+    m_program->followWorkingLanguage(*language, settings);
     m_quoteMenu = std::make_unique<QuoteMenu>(m_program->quote(), *dialogs, settings);
     m_main = std::make_unique<MainWindow>(m_program->guide(), m_program->dealerPanel(),
                                           m_program->documents(), settings);
@@ -194,8 +200,7 @@ bool VantoraApp::start()
     const StartupResult result = m_program->open();
     if (result.error) {
         m_startProblem = result.error->text();
-        m_dialogs->message(result.error->text() +
-                               QStringLiteral("\n\nVANTORA cannot start without this file."),
+        m_dialogs->message(tr("%1\n\nVANTORA cannot start without this file.").arg(result.error->text()),
                            QStringLiteral("VANTORA"), MessageIcon::Critical);
         return false;
     }
@@ -213,12 +218,15 @@ int runVantora(const StartOptions& options)
     useDesignFonts();
     SettingsStore settings;
     LocaleSystemFormat format;
+    ProgramLanguage language;
     std::optional<FailedStart> failed;
     for (;;) {
+        // Until a catalogue is open, the program speaks the system's language.
+        language.use(systemLanguageLocale(QLocale::system()));
         const std::optional<DataFolderDecision> data = chooseDataFolderOnScreen(options, settings, failed);
         if (!data)
             return 1;
-        VantoraApp app(data->folder, settings, format);
+        VantoraApp app(data->folder, settings, format, nullptr, nullptr, &language);
         if (app.start()) {
             rememberDataFolder(settings, data->folder);
             if (!options.quoteFile.isEmpty())

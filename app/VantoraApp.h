@@ -2,6 +2,7 @@
 
 #include "guide/DataFolderChoice.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -16,6 +17,7 @@ class MainWindow;
 class MaintenanceWindow;
 class PagePrinter;
 class Program;
+class ProgramLanguage;
 class ProgramStarter;
 class QuoteMenu;
 class SettingsStore;
@@ -28,11 +30,16 @@ class WidgetDialogs;
 // needed and afterwards hidden and shown.
 class VantoraApp
 {
+    Q_DECLARE_TR_FUNCTIONS(VantoraApp)
+
 public:
     // dialogs and printer may be null: the real message and input boxes and the
-    // platform's default printer are used then.
+    // platform's default printer are used then. The program's own texts follow
+    // the working language through language, or through a language of its own
+    // when none is given.
     VantoraApp(const QString& dataFolder, SettingsStore& settings, const SystemFormat& format,
-               Dialogs* dialogs = nullptr, PagePrinter* printer = nullptr);
+               Dialogs* dialogs = nullptr, PagePrinter* printer = nullptr,
+               ProgramLanguage* language = nullptr);
     ~VantoraApp();
 
     // Start-up: opens the catalogue, loads the captions, shows the update log
@@ -63,6 +70,7 @@ private:
     void showQuote();
 
     SettingsStore& m_settings;
+    std::unique_ptr<ProgramLanguage> m_ownLanguage; // taken out after every window has gone
     QString m_startProblem;
     std::unique_ptr<WidgetDialogs> m_ownDialogs;
     Dialogs* m_dialogs = nullptr;

@@ -1,5 +1,7 @@
 #include "catalogue/CodePage.h"
 
+#include <QCoreApplication>
+
 #ifdef Q_OS_WIN
 #include <QRegularExpression>
 #include <windows.h>
@@ -95,7 +97,9 @@ std::optional<CodePage> CodePage::named(const QString& name, QString* error)
         const auto u = byteToUnicode(page.m_name, static_cast<unsigned char>(b), &known);
         if (!known) {
             if (error)
-                *error = QStringLiteral("The code page \"%1\" is not known to this system.").arg(name);
+                *error = QCoreApplication::translate("CodePage",
+                                                     "The code page \"%1\" is not known to this system.")
+                             .arg(name);
             return std::nullopt;
         }
         // A byte the code page leaves undefined stands for the C1 control of the same
@@ -106,7 +110,9 @@ std::optional<CodePage> CodePage::named(const QString& name, QString* error)
     Converter converter(page.m_name);
     if (!converter.valid()) {
         if (error)
-            *error = QStringLiteral("The code page \"%1\" is not known to this system.").arg(name);
+            *error =
+                QCoreApplication::translate("CodePage", "The code page \"%1\" is not known to this system.")
+                    .arg(name);
         return std::nullopt;
     }
     int undefined = 0;
@@ -120,7 +126,9 @@ std::optional<CodePage> CodePage::named(const QString& name, QString* error)
     // A single-byte code page leaves at most a few bytes undefined.
     if (multiByte || undefined > 32) {
         if (error)
-            *error = QStringLiteral("The code page \"%1\" is not a single-byte ANSI code page.").arg(name);
+            *error = QCoreApplication::translate("CodePage",
+                                                 "The code page \"%1\" is not a single-byte ANSI code page.")
+                         .arg(name);
         return std::nullopt;
     }
 #endif
@@ -130,8 +138,9 @@ std::optional<CodePage> CodePage::named(const QString& name, QString* error)
     for (int b = 0; b < 128; ++b) {
         if (page.m_toUnicode[b] != char16_t(b)) {
             if (error)
-                *error =
-                    QStringLiteral("The code page \"%1\" is not a single-byte ANSI code page.").arg(name);
+                *error = QCoreApplication::translate(
+                             "CodePage", "The code page \"%1\" is not a single-byte ANSI code page.")
+                             .arg(name);
             return std::nullopt;
         }
     }

@@ -3,6 +3,7 @@
 #include "catalogue/MemoryFiles.h"
 #include "catalogue/WriteFaults.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -235,7 +236,8 @@ FileSlots::CachedReads::~CachedReads()
 
 QString FileError::text() const
 {
-    return QStringLiteral("%1\n\nFile: %2\nFolder: %3").arg(reason, file, QDir::toNativeSeparators(folder));
+    return QCoreApplication::translate("FileSlots", "%1\n\nFile: %2\nFolder: %3")
+        .arg(reason, file, QDir::toNativeSeparators(folder));
 }
 
 FileSlots::FileSlots(DataFolder folder) : m_folder(std::move(folder)) {}
@@ -271,12 +273,14 @@ bool FileSlots::open(int slot, const QString& name, int recordLength)
 {
     Slot* s = slotAt(slot);
     if (!s || recordLength <= 0) {
-        fail(name, QStringLiteral("The program asked for an invalid file slot."));
+        fail(name, QCoreApplication::translate("FileSlots", "The program asked for an invalid file slot."));
         return false;
     }
     close(slot);
     const auto notFound = [&] {
-        fail(name, QStringLiteral("The catalogue file \"%1\" was not found in the data folder.").arg(name));
+        fail(name, QCoreApplication::translate("FileSlots",
+                                               "The catalogue file \"%1\" was not found in the data folder.")
+                       .arg(name));
         return false;
     };
     bool writable = true;
@@ -294,7 +298,8 @@ bool FileSlots::open(int slot, const QString& name, int recordLength)
         if (!file->open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
             writable = false;
             if (!file->open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-                fail(name, QStringLiteral("The catalogue file \"%1\" cannot be opened: %2")
+                fail(name, QCoreApplication::translate("FileSlots",
+                                                       "The catalogue file \"%1\" cannot be opened: %2")
                                .arg(name, file->errorString()));
                 return false;
             }
@@ -373,7 +378,8 @@ int FileSlots::recordCount(int slot) const
 
 void FileSlots::readFailed(const Slot& s, const QString& why)
 {
-    fail(s.name, QStringLiteral("The catalogue file \"%1\" cannot be read: %2").arg(s.name, why));
+    fail(s.name, QCoreApplication::translate("FileSlots", "The catalogue file \"%1\" cannot be read: %2")
+                     .arg(s.name, why));
 }
 
 QByteArray FileSlots::get(int slot, int n)
@@ -501,8 +507,9 @@ bool FileSlots::put(int slot, int n, const QByteArray& record)
 {
     const Slot* s = slotAt(slot);
     if (s && s->file && s->writable && record.size() != s->length) {
-        fail(s->name,
-             QStringLiteral("The program built a record of the wrong length for \"%1\".").arg(s->name));
+        fail(s->name, QCoreApplication::translate(
+                          "FileSlots", "The program built a record of the wrong length for \"%1\".")
+                          .arg(s->name));
         return false;
     }
     return writeRun(slot, n, record, nullptr);
@@ -524,24 +531,28 @@ bool FileSlots::writeRun(int slot, int first, const QByteArray& records, int* ke
         *kept = 0;
     Slot* s = slotAt(slot);
     if (!s || !s->file) {
-        fail(QString(), QStringLiteral("The program wrote to a catalogue file that is not open."));
+        fail(QString(), QCoreApplication::translate(
+                            "FileSlots", "The program wrote to a catalogue file that is not open."));
         return false;
     }
     if (!s->writable) {
-        fail(s->name,
-             QStringLiteral("The catalogue file \"%1\" cannot be written: it is read-only.").arg(s->name));
+        fail(s->name, QCoreApplication::translate(
+                          "FileSlots", "The catalogue file \"%1\" cannot be written: it is read-only.")
+                          .arg(s->name));
         return false;
     }
     const int length = s->length;
     if (records.isEmpty() || records.size() % length != 0) {
-        fail(s->name,
-             QStringLiteral("The program built a record of the wrong length for \"%1\".").arg(s->name));
+        fail(s->name, QCoreApplication::translate(
+                          "FileSlots", "The program built a record of the wrong length for \"%1\".")
+                          .arg(s->name));
         return false;
     }
     const qint64 size = s->file->size();
     const qint64 count = (size + length - 1) / length;
     if (first < 1 || first > count + 1) {
-        fail(s->name, QStringLiteral("Record %1 lies beyond the end of the catalogue file \"%2\".")
+        fail(s->name, QCoreApplication::translate(
+                          "FileSlots", "Record %1 lies beyond the end of the catalogue file \"%2\".")
                           .arg(first)
                           .arg(s->name));
         return false;
@@ -558,7 +569,8 @@ bool FileSlots::writeRun(int slot, int first, const QByteArray& records, int* ke
     if (offset < size) {
         old.resize(std::min<qint64>(size, offset + records.size()) - offset);
         if (file.readAt(offset, old.data(), old.size(), &why) != old.size()) {
-            readFailed(*s, why.isEmpty() ? QStringLiteral("The file ended early.") : why);
+            readFailed(*s, why.isEmpty() ? QCoreApplication::translate("FileSlots", "The file ended early.")
+                                         : why);
             return false;
         }
     }
@@ -600,15 +612,19 @@ bool FileSlots::writeRun(int slot, int first, const QByteArray& records, int* ke
     forgetBlocks(*s);
     if (kept)
         *kept = whole;
-    QString reason = QStringLiteral("The catalogue file \"%1\" cannot be written: %2").arg(s->name, why);
+    QString reason =
+        QCoreApplication::translate("FileSlots", "The catalogue file \"%1\" cannot be written: %2")
+            .arg(s->name, why);
     if (!restored) {
         const int from = first + whole;
         const int to = first + runLength - 1;
-        reason += from == to
-                      ? QStringLiteral("\nRecord %1 may be damaged: it could not be put back.").arg(from)
-                      : QStringLiteral("\nRecords %1 to %2 may be damaged: they could not be put back.")
-                            .arg(from)
-                            .arg(to);
+        reason = from == to
+                     ? QCoreApplication::translate("FileSlots",
+                                                   "%1\nRecord %2 may be damaged: it could not be put back.")
+                           .arg(reason, QString::number(from))
+                     : QCoreApplication::translate(
+                           "FileSlots", "%1\nRecords %2 to %3 may be damaged: they could not be put back.")
+                           .arg(reason, QString::number(from), QString::number(to));
     }
     fail(s->name, reason);
     m_lastError->damaged = !restored;
@@ -653,8 +669,10 @@ bool FileSlots::putAll(int slot, const QList<std::pair<int, QByteArray>>& record
         if (s && s->file && !replaced.isEmpty())
             forgetBlocks(*s);
         if (!restored && m_lastError) {
-            m_lastError->reason +=
-                QStringLiteral("\nSome of the records written before could not be put back.");
+            m_lastError->reason =
+                QCoreApplication::translate("FileSlots",
+                                            "%1\nSome of the records written before could not be put back.")
+                    .arg(m_lastError->reason);
             m_lastError->damaged = true;
         }
         return false;

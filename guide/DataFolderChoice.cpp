@@ -29,16 +29,21 @@ QString rememberedFolderNote(const QString& folder, const QString& missing)
 {
     const QString shown = QDir::toNativeSeparators(folder);
     if (!QFileInfo(folder).isDir())
-        return QStringLiteral("The data folder used last, %1, is no longer there.").arg(shown);
-    return QStringLiteral(
-               "The data folder used last, %1, no longer holds the catalogue: the file %2 is missing.")
+        return QCoreApplication::translate("DataFolderChoice",
+                                           "The data folder used last, %1, is no longer there.")
+            .arg(shown);
+    return QCoreApplication::translate(
+               "DataFolderChoice",
+               "The data folder used last, %1, no longer holds the catalogue: the file %2 is "
+               "missing.")
         .arg(shown, missing);
 }
 
 QString copyFolder(const QString& from, const QString& to)
 {
     if (!QDir().mkpath(to))
-        return QStringLiteral("The folder %1 cannot be made.").arg(QDir::toNativeSeparators(to));
+        return QCoreApplication::translate("DataFolderChoice", "The folder %1 cannot be made.")
+            .arg(QDir::toNativeSeparators(to));
     const QDir source(from);
     const QFileInfoList entries =
         source.entryInfoList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
@@ -55,7 +60,7 @@ QString copyFolder(const QString& from, const QString& to)
         QFile file(entry.filePath());
         // QFile::copy writes a temporary file and renames it: no half file is left.
         if (!file.copy(target))
-            return QStringLiteral("The file %1 cannot be copied to %2: %3")
+            return QCoreApplication::translate("DataFolderChoice", "The file %1 cannot be copied to %2: %3")
                 .arg(QDir::toNativeSeparators(entry.filePath()), QDir::toNativeSeparators(to),
                      file.errorString());
         // The installed sample is read-only; its copy is the dealer's to change.
@@ -103,7 +108,9 @@ QString missingCatalogueMessage(const QString& folder, const QString& file)
     FileError error;
     error.file = file;
     error.folder = absolute(folder);
-    error.reason = QStringLiteral("The catalogue file \"%1\" was not found in the data folder.").arg(file);
+    error.reason = QCoreApplication::translate("DataFolderChoice",
+                                               "The catalogue file \"%1\" was not found in the data folder.")
+                       .arg(file);
     return error.text();
 }
 
@@ -131,7 +138,7 @@ QString sampleCopyFolder(const QString& homeFolder)
 QString copySampleCatalogue(const QString& sample, const QString& target)
 {
     if (!holdsCatalogue(sample))
-        return QStringLiteral("The sample catalogue is not complete in %1.")
+        return QCoreApplication::translate("DataFolderChoice", "The sample catalogue is not complete in %1.")
             .arg(QDir::toNativeSeparators(sample));
     const QString problem = copyFolder(sample, target);
     if (!problem.isEmpty())
@@ -189,23 +196,27 @@ std::optional<DataFolderDecision> chooseDataFolder(const StartOptions& options, 
         case FirstStartAnswer::Cancel:
             return std::nullopt;
         case FirstStartAnswer::ChooseFolder: {
-            const std::optional<QString> chosen =
-                dialogs.chooseFolder(QStringLiteral("Choose the folder of the catalogue"), startFolder);
+            const std::optional<QString> chosen = dialogs.chooseFolder(
+                QCoreApplication::translate("DataFolderChoice", "Choose the folder of the catalogue"),
+                startFolder);
             if (!chosen || chosen->isEmpty())
                 break; // the offer again
             startFolder = *chosen;
             const QString missing = missingCatalogueFile(*chosen);
             if (missing.isEmpty())
                 return DataFolderDecision{absolute(*chosen), DataFolderSource::ChosenFolder};
-            dialogs.message(missingCatalogueMessage(*chosen, missing) +
-                                QStringLiteral("\n\nChoose the folder that holds the catalogue files."),
+            dialogs.message(QCoreApplication::translate(
+                                "DataFolderChoice", "%1\n\nChoose the folder that holds the catalogue files.")
+                                .arg(missingCatalogueMessage(*chosen, missing)),
                             Title, MessageIcon::Warning);
             break;
         }
         case FirstStartAnswer::CopySample: {
             if (offer.sampleFolder.isEmpty()) {
-                dialogs.message(QStringLiteral("No sample catalogue came with this installation of VANTORA."),
-                                Title, MessageIcon::Warning);
+                dialogs.message(
+                    QCoreApplication::translate(
+                        "DataFolderChoice", "No sample catalogue came with this installation of VANTORA."),
+                    Title, MessageIcon::Warning);
                 break;
             }
             const QString problem = copySampleCatalogue(places.sampleFolder, offer.sampleFolder);

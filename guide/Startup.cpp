@@ -6,6 +6,8 @@
 #include "platform/Dialogs.h"
 #include "platform/SettingsStore.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace vantora {
@@ -73,10 +75,10 @@ std::optional<FileError> GETPROMTS(Catalogue& catalogue, Dialogs& dialogs,
         }
         if (!opened)
             return failure;
-        dialogs.message(
-            failure->text() +
-                QStringLiteral("\n\nThe program goes on in the language with the letter %1.").arg(lang),
-            QStringLiteral("VANTORA"), MessageIcon::Warning);
+        dialogs.message(QCoreApplication::translate(
+                            "Startup", "%1\n\nThe program goes on in the language with the letter %2.")
+                            .arg(failure->text(), lang),
+                        QStringLiteral("VANTORA"), MessageIcon::Warning);
     }
     catalogue.setLanguage(lang);
     // The texts are read in blocks of many prompt records.

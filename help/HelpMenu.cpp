@@ -5,6 +5,7 @@
 #include "platform/Dialogs.h"
 #include "platform/SettingsStore.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QList>
 
@@ -15,10 +16,10 @@ namespace {
 const QString Title = QStringLiteral("VANTORA");
 
 // The maker's contact lines of the About box.
-const QString MakerEmail = QStringLiteral("E-mail: dealer.support@vantora-inc.com");
-const QString MakerPhone1 = QStringLiteral("Phone: 1-800-555-0142 (toll free)");
-const QString MakerPhone2 = QStringLiteral("Phone: (414) 555-0187");
-const QString MakerFax = QStringLiteral("Fax: (414) 555-0199");
+const QString MakerEmail = QStringLiteral("dealer.support@vantora-inc.com");
+const QString MakerPhone1 = QStringLiteral("1-800-555-0142");
+const QString MakerPhone2 = QStringLiteral("(414) 555-0187");
+const QString MakerFax = QStringLiteral("(414) 555-0199");
 
 } // namespace
 
@@ -73,8 +74,10 @@ bool DealerPanel::save(Catalogue& catalogue, Dialogs& dialogs)
     }
     if (f.lastError() || !f.putAll(slot, records)) {
         const QString error = f.lastError() ? f.lastError()->text() : QString();
-        dialogs.message(QStringLiteral("The dealer information cannot be saved.\n\n") + error, Title,
-                        MessageIcon::Warning);
+        dialogs.message(
+            QCoreApplication::translate("HelpMenu", "The dealer information cannot be saved.\n\n%1")
+                .arg(error),
+            Title, MessageIcon::Warning);
         return false;
     }
     close();
@@ -85,16 +88,17 @@ QString aboutText(const Catalogue& catalogue, const QString& choiceRecord)
 {
     const ProgramVersion v = programVersion();
     const QStringList lines{
-        QStringLiteral("Version %1.%2.%3").arg(v.major).arg(v.minor).arg(v.revision),
+        QCoreApplication::translate("HelpMenu", "Version %1.%2.%3").arg(v.major).arg(v.minor).arg(v.revision),
         QString(),
-        MakerEmail,
+        QCoreApplication::translate("HelpMenu", "E-mail: %1").arg(MakerEmail),
         QString(),
-        MakerPhone1,
-        MakerPhone2,
-        MakerFax,
-        QStringLiteral("Data file Version: ") + catalogue.dataVersion(),
-        QStringLiteral("Data folder: ") + QDir::toNativeSeparators(catalogue.folder().path()),
-        QStringLiteral("Record: ") + choiceRecord,
+        QCoreApplication::translate("HelpMenu", "Phone: %1 (toll free)").arg(MakerPhone1),
+        QCoreApplication::translate("HelpMenu", "Phone: %1").arg(MakerPhone2),
+        QCoreApplication::translate("HelpMenu", "Fax: %1").arg(MakerFax),
+        QCoreApplication::translate("HelpMenu", "Data file Version: %1").arg(catalogue.dataVersion()),
+        QCoreApplication::translate("HelpMenu", "Data folder: %1")
+            .arg(QDir::toNativeSeparators(catalogue.folder().path())),
+        QCoreApplication::translate("HelpMenu", "Record: %1").arg(choiceRecord),
     };
     return lines.join(QStringLiteral("\r\n"));
 }
@@ -138,8 +142,9 @@ HelpOutcome switchListPrices(Catalogue& catalogue, Dialogs& dialogs, const QStri
     if (!f.open(slot, files::itemFile(catalogue.language().at(0)), recordLength<ItemRecord>))
         problem += (problem.isEmpty() ? QString() : QStringLiteral("\n\n")) + f.lastError()->text();
     if (!problem.isEmpty())
-        dialogs.message(QStringLiteral("The list prices cannot be switched.\n\n") + problem, Title,
-                        MessageIcon::Warning);
+        dialogs.message(
+            QCoreApplication::translate("HelpMenu", "The list prices cannot be switched.\n\n%1").arg(problem),
+            Title, MessageIcon::Warning);
     return HelpOutcome::ClearSelections;
 }
 

@@ -129,7 +129,7 @@ void ProductDocuments::OPNDOC(const QString& pictureNumber)
     if (command.toUpper().contains(QLatin1String("ACRORD"))) {
         const QString number = pictureNumber.isEmpty() ? QStringLiteral("00") : pictureNumber;
         if (number != QLatin1String("00")) {
-            showNotice(QStringLiteral("Loading Acrobat Reader\r\n"));
+            showNotice(tr("Loading Acrobat Reader") + QStringLiteral("\r\n"));
             const QString document = files::productDocument(number);
             const QString documentFile = s.folder().find(document);
             const QString reader = m_drive.toReal(s.readerPath());
@@ -142,29 +142,26 @@ void ProductDocuments::OPNDOC(const QString& pictureNumber)
             case StartOutcome::ProgramMissing: {
                 const QString remembered = s.readerPath();
                 forgetReader();
-                tell(QStringLiteral(
-                         "Acrobat Reader cannot be started: its program file is missing.\n\n%1%2\n\n"
-                         "The next request searches drive C: for it again.")
+                tell(tr("Acrobat Reader cannot be started: its program file is missing.\n\n%1%2\n\n"
+                        "The next request searches drive C: for it again.")
                          .arg(remembered, where(reader, remembered)));
                 break;
             }
             case StartOutcome::NotAProgram:
-                tell(QStringLiteral(
-                         "Acrobat Reader cannot be started: its program file cannot be run.\n\n%1%2")
+                tell(tr("Acrobat Reader cannot be started: its program file cannot be run.\n\n%1%2")
                          .arg(s.readerPath(), where(reader, s.readerPath())));
                 break;
             case StartOutcome::DocumentMissing:
-                tell(QStringLiteral("The product document cannot be found:\n\n%1\n\nin the data folder %2")
+                tell(tr("The product document cannot be found:\n\n%1\n\nin the data folder %2")
                          .arg(document, QDir::toNativeSeparators(s.folder().path())));
                 break;
             case StartOutcome::Failed:
-                tell(QStringLiteral("Acrobat Reader cannot be started:\n\n%1\n\n%2")
-                         .arg(s.readerPath(), outcome.reason));
+                tell(tr("Acrobat Reader cannot be started:\n\n%1\n\n%2").arg(s.readerPath(), outcome.reason));
                 break;
             }
         }
     } else {
-        m_dialogs.message(QStringLiteral("Can NOT find Acrobat Reader"), Title, MessageIcon::Question);
+        m_dialogs.message(tr("Can NOT find Acrobat Reader"), Title, MessageIcon::Question);
     }
     hideNotice();
     m_busy = false;
@@ -172,7 +169,7 @@ void ProductDocuments::OPNDOC(const QString& pictureNumber)
 
 void ProductDocuments::FNDACRO()
 {
-    showNotice(QStringLiteral("Finding Acrobat Reader\r\n"));
+    showNotice(tr("Finding Acrobat Reader") + QStringLiteral("\r\n"));
 
     GOTIT.clear();
     List10.clear();
@@ -231,9 +228,8 @@ void ProductDocuments::rememberReader()
     Catalogue& s = m_catalogue;
     const auto texts = readerPathTexts(s.readerPath(), s.codePage());
     if (!texts) {
-        tell(QStringLiteral(
-                 "Acrobat Reader was found at\n\n%1\n\nThis path does not fit into the prompt file; "
-                 "the Reader is used until the program ends and looked for again at the next start.")
+        tell(tr("Acrobat Reader was found at\n\n%1\n\nThis path does not fit into the prompt file; "
+                "the Reader is used until the program ends and looked for again at the next start.")
                  .arg(s.readerPath()));
         return;
     }
@@ -261,7 +257,7 @@ void ProductDocuments::rememberReader()
             error = master.lastError();
     }
     if (error)
-        tell(QStringLiteral("Acrobat Reader was found at\n\n%1\n\nbut its place cannot be remembered:\n\n%2")
+        tell(tr("Acrobat Reader was found at\n\n%1\n\nbut its place cannot be remembered:\n\n%2")
                  .arg(s.readerPath(), error->text()));
 }
 

@@ -2,6 +2,7 @@
 
 #include "catalogue/Catalogue.h"
 
+#include <QCoreApplication>
 #include <QList>
 
 #include <utility>
@@ -40,7 +41,8 @@ int DescriptionEditor::blockStart(int v) const
 bool DescriptionEditor::open()
 {
     if (lastBlockStart() < 2) {
-        m_files.inform(QStringLiteral("This catalogue has no descriptions to translate."));
+        m_files.inform(QCoreApplication::translate("DescriptionEditor",
+                                                   "This catalogue has no descriptions to translate."));
         m_frame.editorRefused();
         return false;
     }
@@ -133,7 +135,9 @@ void DescriptionEditor::OPT50()
                 f.put(Catalogue::DescriptionSlot, it->first, it->second);
             m_description = recordFromBytes<DescriptionRecord>(before);
             stopWriting();
-            m_files.reportError(error.text() + QStringLiteral("\n\nThe lines of this block were not saved."));
+            m_files.reportError(QCoreApplication::translate("DescriptionEditor",
+                                                            "%1\n\nThe lines of this block were not saved.")
+                                    .arg(error.text()));
             return;
         }
         written.append({n, before});

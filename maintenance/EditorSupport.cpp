@@ -6,6 +6,8 @@
 #include "platform/Dialogs.h"
 #include "platform/SystemFormat.h"
 
+#include <QCoreApplication>
+
 namespace vantora {
 
 namespace {
@@ -25,8 +27,9 @@ bool LanguageFiles::recordBeyondEnd(int slot, int n)
     if (n <= f.recordCount(slot))
         return false;
     reportError(FileError{f.name(slot), f.folder().path(),
-                          QStringLiteral("Record %1 lies beyond the end of the catalogue file \"%2\"; "
-                                         "nothing was written.")
+                          QCoreApplication::translate("LanguageFiles",
+                                                      "Record %1 lies beyond the end of the catalogue file "
+                                                      "\"%2\"; nothing was written.")
                               .arg(n)
                               .arg(f.name(slot))});
     return true;
@@ -44,11 +47,11 @@ bool LanguageFiles::ensureWritable(int slot)
     if (f.isWritable(slot))
         return true;
     const QString name = f.name(slot);
-    reportError(
-        FileError{name, f.folder().path(),
-                  QStringLiteral("The language file \"%1\" cannot be written: it is read-only. Its texts "
-                                 "are shown, but nothing typed is stored.")
-                      .arg(name)});
+    reportError(FileError{name, f.folder().path(),
+                          QCoreApplication::translate(
+                              "LanguageFiles", "The language file \"%1\" cannot be written: it is read-only. "
+                                               "Its texts are shown, but nothing typed is stored.")
+                              .arg(name)});
     return false;
 }
 

@@ -4,6 +4,8 @@
 #include "maintenance/NewLanguage.h"
 #include "platform/Dialogs.h"
 
+#include <QCoreApplication>
+
 namespace vantora {
 
 namespace {
@@ -51,8 +53,9 @@ void LanguageList::chooseLanguage(int row)
         if (!f.folder().exists(name)) {
             m_files.reportError(
                 FileError{name, f.folder().path(),
-                          QStringLiteral("The language file \"%1\" was not found in the data folder; the "
-                                         "working language stays as it was.")
+                          QCoreApplication::translate("LanguageList",
+                                                      "The language file \"%1\" was not found in the data "
+                                                      "folder; the working language stays as it was.")
                               .arg(name)});
             return;
         }
@@ -81,7 +84,8 @@ void LanguageList::chooseLanguage(int row)
 void LanguageList::createNewLanguage()
 {
     const std::optional<QString> name = m_files.dialogs().input(
-        QStringLiteral("Enter new language name."), QStringLiteral("Create New Language"), QString());
+        QCoreApplication::translate("LanguageList", "Enter new language name."),
+        QCoreApplication::translate("LanguageList", "Create New Language"), QString());
     if (!name || name->isEmpty())
         return;
 
@@ -95,12 +99,14 @@ void LanguageList::createNewLanguage()
         }
     }
     if (letter.isNull()) {
-        m_files.inform(QStringLiteral("Every letter from B to Z is taken by a language, so no new language "
-                                      "can be created. Nothing was changed."));
+        m_files.inform(QCoreApplication::translate("LanguageList",
+                                                   "Every letter from B to Z is taken by a language, so no "
+                                                   "new language can be created. Nothing was changed."));
         return;
     }
     if (auto error = makeLanguage(folder, letter, m_files.encodeField(*name, 45))) {
-        m_files.reportError(error->text() + QStringLiteral("\n\nNo language was created."));
+        m_files.reportError(
+            QCoreApplication::translate("LanguageList", "%1\n\nNo language was created.").arg(error->text()));
         return;
     }
     // The working language's files stay open in slots 5 and 6 throughout.

@@ -188,8 +188,7 @@ void Maintenance::editLanguage()
 
 void Maintenance::NOEDIT()
 {
-    m_files.dialogs().message(QStringLiteral("Can not edit ENGLISH"), QStringLiteral("VANTORA"),
-                              MessageIcon::None);
+    m_files.dialogs().message(tr("Can not edit ENGLISH"), QStringLiteral("VANTORA"), MessageIcon::None);
     m_view.optionVisible[0] = m_view.optionVisible[1] = m_view.optionVisible[2] = false;
     m_languages.hideControls();
     m_text.hideNoEditControls();

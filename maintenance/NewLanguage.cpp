@@ -3,6 +3,7 @@
 #include "catalogue/Records.h"
 #include "catalogue/WriteFaults.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
@@ -47,20 +48,22 @@ std::optional<PartFailure> copyMaster(const DataFolder& folder, LanguageFile& pa
     const QString source = folder.find(part.master);
     const QString masterName = part.master.toUpper();
     if (source.isEmpty())
-        return PartFailure{
-            masterName,
-            QStringLiteral("The master file \"%1\" was not found in the data folder.").arg(masterName)};
+        return PartFailure{masterName,
+                           QCoreApplication::translate(
+                               "NewLanguage", "The master file \"%1\" was not found in the data folder.")
+                               .arg(masterName)};
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
-        return PartFailure{
-            masterName,
-            QStringLiteral("The master file \"%1\" cannot be read: %2").arg(masterName, in.errorString())};
+        return PartFailure{masterName, QCoreApplication::translate(
+                                           "NewLanguage", "The master file \"%1\" cannot be read: %2")
+                                           .arg(masterName, in.errorString())};
 
     QTemporaryFile out(folder.path() + QLatin1Char('/') + part.target + QStringLiteral(".XXXXXX"));
     out.setAutoRemove(false);
     if (!out.open())
         return PartFailure{part.target,
-                           QStringLiteral("The new file \"%1\" cannot be made in the data folder: %2")
+                           QCoreApplication::translate(
+                               "NewLanguage", "The new file \"%1\" cannot be made in the data folder: %2")
                                .arg(part.target, out.errorString())};
     part.temp = out.fileName();
     bool ok = true;
@@ -86,8 +89,9 @@ std::optional<PartFailure> copyMaster(const DataFolder& folder, LanguageFile& pa
         why = out.error() != QFileDevice::NoError ? out.errorString() : in.errorString();
     out.close();
     if (!ok)
-        return PartFailure{part.target,
-                           QStringLiteral("The new file \"%1\" cannot be written: %2").arg(part.target, why)};
+        return PartFailure{part.target, QCoreApplication::translate(
+                                            "NewLanguage", "The new file \"%1\" cannot be written: %2")
+                                            .arg(part.target, why)};
     // Readable by whoever may read the master; writable by its owner.
     QFile::setPermissions(part.temp, in.permissions() | QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     return std::nullopt;
@@ -101,21 +105,25 @@ std::optional<PartFailure> writeLanguageName(const DataFolder& folder, const Lan
     const QString tempName = QFileInfo(promptFile.temp).fileName();
     const QString target = promptFile.target;
     if (!copy.open(1, tempName, recordLength<PromptRecord>))
-        return PartFailure{target, QStringLiteral("The new file \"%1\" cannot be opened: %2")
-                                       .arg(target, copy.lastError() ? copy.lastError()->reason : QString())};
+        return PartFailure{
+            target, QCoreApplication::translate("NewLanguage", "The new file \"%1\" cannot be opened: %2")
+                        .arg(target, copy.lastError() ? copy.lastError()->reason : QString())};
     if (copy.recordCount(1) < prompts::LanguageName)
-        return PartFailure{QStringLiteral("SGDEC1A.DAT"),
-                           QStringLiteral("The master prompt file \"SGDEC1A.DAT\" has no record %1 for the "
-                                          "language's name.")
-                               .arg(prompts::LanguageName)};
+        return PartFailure{
+            QStringLiteral("SGDEC1A.DAT"),
+            QCoreApplication::translate("NewLanguage",
+                                        "The master prompt file \"SGDEC1A.DAT\" has no record %1 for the "
+                                        "language's name.")
+                .arg(prompts::LanguageName)};
     PromptRecord record = copy.getRecord<PromptRecord>(1, prompts::LanguageName);
     record.text.set(nameField);
     if (copy.lastError() || !copy.putRecord(1, prompts::LanguageName, record)) {
         // The copy's temporary name means nothing to the dealer.
         const QString why =
             copy.lastError() ? QString(copy.lastError()->reason).replace(tempName, target) : QString();
-        return PartFailure{
-            target, QStringLiteral("The language's name cannot be written into \"%1\": %2").arg(target, why)};
+        return PartFailure{target, QCoreApplication::translate(
+                                       "NewLanguage", "The language's name cannot be written into \"%1\": %2")
+                                       .arg(target, why)};
     }
     copy.closeAll();
     return std::nullopt;
@@ -129,15 +137,17 @@ std::optional<PartFailure> putInPlace(const DataFolder& folder, LanguageFile& pa
         const QString aside = asideName(part.placed);
         if (!QFile::rename(part.placed, aside))
             return PartFailure{part.target,
-                               QStringLiteral("The file \"%1\" left from an earlier language cannot be "
-                                              "replaced.")
+                               QCoreApplication::translate(
+                                   "NewLanguage", "The file \"%1\" left from an earlier language cannot be "
+                                                  "replaced.")
                                    .arg(QFileInfo(part.placed).fileName())};
         part.backup = aside;
     }
     if (WriteFaults::failsNow() || !QFile::rename(part.temp, part.placed))
-        return PartFailure{part.target,
-                           QStringLiteral("The new file \"%1\" cannot be put in place in the data folder.")
-                               .arg(part.target)};
+        return PartFailure{
+            part.target, QCoreApplication::translate(
+                             "NewLanguage", "The new file \"%1\" cannot be put in place in the data folder.")
+                             .arg(part.target)};
     part.temp.clear();
     part.done = true;
     return std::nullopt;

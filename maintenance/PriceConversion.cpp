@@ -5,6 +5,7 @@
 #include "catalogue/Numbers.h"
 #include "catalogue/PriceCoding.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSet>
 
@@ -57,7 +58,8 @@ bool PriceConversion::open()
 {
     const Catalogue& catalogue = m_files.catalogue();
     if (!catalogue.listPricesShown()) {
-        m_files.inform(QStringLiteral(
+        m_files.inform(QCoreApplication::translate(
+            "PriceConversion",
             "The list prices are hidden (Help, Prices). While they are hidden every price reads as "
             "zero and would be stored as \"NO STOCK\", so the prices cannot be converted now. Show "
             "the list prices first."));
@@ -65,18 +67,20 @@ bool PriceConversion::open()
         return false;
     }
     if (catalogue.counts().items < 2) {
-        m_files.inform(QStringLiteral("This catalogue has no items, so there are no prices to convert."));
+        m_files.inform(QCoreApplication::translate(
+            "PriceConversion", "This catalogue has no items, so there are no prices to convert."));
         m_frame.editorRefused();
         return false;
     }
     FileSlots& f = m_files.files();
     if (!f.isWritable(Catalogue::ItemSlot)) {
         const QString name = f.name(Catalogue::ItemSlot);
-        m_files.reportError(FileError{
-            name, f.folder().path(),
-            QStringLiteral("The language file \"%1\" cannot be written: it is read-only. Its prices "
-                           "cannot be converted.")
-                .arg(name)});
+        m_files.reportError(
+            FileError{name, f.folder().path(),
+                      QCoreApplication::translate("PriceConversion",
+                                                  "The language file \"%1\" cannot be written: it is "
+                                                  "read-only. Its prices cannot be converted.")
+                          .arg(name)});
         m_frame.editorRefused();
         return false;
     }
@@ -313,7 +317,8 @@ void PriceConversion::writeConvertedPrices()
     const QByteArray masters = f.getRange(MasterItemSlot, 2, count);
     QByteArray languages = f.lastError() ? QByteArray() : f.getRange(Catalogue::ItemSlot, 2, count);
     if (f.lastError()) {
-        m_files.reportError(f.lastError()->text() + QStringLiteral("\n\nNo price was changed."));
+        m_files.reportError(QCoreApplication::translate("PriceConversion", "%1\n\nNo price was changed.")
+                                .arg(f.lastError()->text()));
         return;
     }
     constexpr int length = recordLength<ItemRecord>;
@@ -358,8 +363,10 @@ void PriceConversion::writeConvertedPrices()
     if (!f.putRun(Catalogue::ItemSlot, firstChanged, run)) {
         const FileError error = *f.lastError();
         m_files.reportError(
-            error.text() + (error.damaged ? QStringLiteral("\n\nSome prices were changed before the failure.")
-                                          : QStringLiteral("\n\nNo price was changed.")));
+            (error.damaged ? QCoreApplication::translate("PriceConversion",
+                                                         "%1\n\nSome prices were changed before the failure.")
+                           : QCoreApplication::translate("PriceConversion", "%1\n\nNo price was changed."))
+                .arg(error.text()));
     }
 }
 

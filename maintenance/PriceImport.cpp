@@ -46,7 +46,10 @@ const char* const FlagNames[PriceImportRow::FlagCount] = {
     QT_TRANSLATE_NOOP("PriceImport", "Price cannot be read"),
     QT_TRANSLATE_NOOP("PriceImport", "Price does not fit the price field"),
     QT_TRANSLATE_NOOP("PriceImport", "No price in the English master"),
-    QT_TRANSLATE_NOOP("PriceImport", "Change beyond \u00b130 %"),
+    // "\u00b1" ends a literal of its own: lupdate would read the digits that
+    // follow as part of the character, and the text would not be found.
+    QT_TRANSLATE_NOOP("PriceImport", "Change beyond \u00b1"
+                                     "30 %"),
 };
 
 // The amount of a money text in hundredths ("," or "." as decimal point).

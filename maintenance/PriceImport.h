@@ -22,7 +22,9 @@ class SettingsStore;
 // catalogue lacks.
 struct PriceImportRow
 {
-    enum Flag : unsigned {
+    // Without an underlying type: lupdate cannot read a header that gives one,
+    // and would not know the class whose texts this file translates.
+    enum Flag {
         NotInCatalogue = 1u << 0, // a part code of the list that no choice carries
         NotInList = 1u << 1,      // an item whose part code the list does not name
         TwoPrices = 1u << 2,      // the list gives the item different prices

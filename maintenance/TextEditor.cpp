@@ -5,6 +5,8 @@
 #include "catalogue/Numbers.h"
 #include "catalogue/PriceCoding.h"
 
+#include <QCoreApplication>
+
 namespace vantora {
 
 namespace {
@@ -46,8 +48,10 @@ bool TextEditor::open(Kind kind)
                   : kind == Headings ? catalogue.counts().prompts
                                      : catalogue.counts().items;
     if (m < k) {
-        m_files.inform(kind == Headings ? QStringLiteral("This catalogue has no headings to translate.")
-                                        : QStringLiteral("This catalogue has no items to translate."));
+        m_files.inform(
+            kind == Headings
+                ? QCoreApplication::translate("TextEditor", "This catalogue has no headings to translate.")
+                : QCoreApplication::translate("TextEditor", "This catalogue has no items to translate."));
         m_frame.editorRefused();
         return false;
     }

@@ -14,7 +14,9 @@ QChar LocaleSystemFormat::decimalSeparator() const
 
 QString LocaleSystemFormat::shortDate() const
 {
-    return QLocale::system().toString(now().date(), QLocale::ShortFormat);
+    // The default locale is that of the program's language (ProgramLanguage):
+    // the system's own wherever the system speaks that language.
+    return QLocale().toString(now().date(), QLocale::ShortFormat);
 }
 
 QDateTime LocaleSystemFormat::now() const

@@ -20,7 +20,8 @@ public:
     // the currency amount 0.23 written in that format, "." or ",".
     virtual QChar decimalSeparator() const = 0;
 
-    // Today's date in the user's short date form.
+    // Today's date in the short form of the program's language: the user's
+    // own form wherever the system speaks that language.
     virtual QString shortDate() const = 0;
 
     // The date and time now: the times written into files and their names,

@@ -16,12 +16,6 @@ struct PrintResult
 
     static PrintResult success() { return PrintResult{true, QString()}; }
     static PrintResult failure(const QString& why) { return PrintResult{false, why}; }
-
-    // The message the dealer is shown when the page was not printed.
-    QString message(const QString& what) const
-    {
-        return QStringLiteral("%1 was not printed.\n\n%2").arg(what, error);
-    }
 };
 
 // Where a laid-out page goes: the default printer, a PDF file, or a test's record.

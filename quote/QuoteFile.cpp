@@ -265,13 +265,19 @@ private:
         refuseUnknownFields(o, SelectionFields,
                             translated(QT_TRANSLATE_NOOP("QuoteFile", "selection %1")).arg(index + 1));
         s.record =
-            integer(o.value(Record), where + translated(QT_TRANSLATE_NOOP("QuoteFile", " its choice record")),
-                    1, MaxRecord)
+            integer(
+                o.value(Record),
+                translated(QT_TRANSLATE_NOOP("QuoteFile", "selection %1: its choice record")).arg(index + 1),
+                1, MaxRecord)
                 .value_or(0);
-        s.part = text(o.value(Part), where + translated(QT_TRANSLATE_NOOP("QuoteFile", " its part code")),
-                      PartWidth);
-        s.text = text(o.value(Text), where + translated(QT_TRANSLATE_NOOP("QuoteFile", " its item text")),
-                      ItemWidth);
+        s.part =
+            text(o.value(Part),
+                 translated(QT_TRANSLATE_NOOP("QuoteFile", "selection %1: its part code")).arg(index + 1),
+                 PartWidth);
+        s.text =
+            text(o.value(Text),
+                 translated(QT_TRANSLATE_NOOP("QuoteFile", "selection %1: its item text")).arg(index + 1),
+                 ItemWidth);
         if (o.contains(Start) && !failed()) {
             if (!o.value(Start).isBool())
                 fail(where,
@@ -420,18 +426,19 @@ QuoteReading readQuoteFile(const QString& path)
     QuoteReading out;
     const QFileInfo info(path);
     if (info.isDir()) {
-        out.problem = QStringLiteral("it is a folder");
+        out.problem = translated(QT_TRANSLATE_NOOP("QuoteFile", "it is a folder"));
         return out;
     }
     if (!info.exists()) {
-        out.problem = QStringLiteral("the file does not exist");
+        out.problem = translated(QT_TRANSLATE_NOOP("QuoteFile", "the file does not exist"));
         return out;
     }
     // Opened without waiting, so that a FIFO or a device never holds the
     // program up; only a regular file is read.
     const int handle = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (handle < 0) {
-        out.problem = QStringLiteral("the file cannot be read (%1)").arg(qt_error_string(errno));
+        out.problem = translated(QT_TRANSLATE_NOOP("QuoteFile", "the file cannot be read (%1)"))
+                          .arg(qt_error_string(errno));
         return out;
     }
     struct stat status;
@@ -443,13 +450,15 @@ QuoteReading readQuoteFile(const QString& path)
     QFile file;
     if (!file.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(handle);
-        out.problem = QStringLiteral("the file cannot be read (%1)").arg(file.errorString());
+        out.problem = translated(QT_TRANSLATE_NOOP("QuoteFile", "the file cannot be read (%1)"))
+                          .arg(file.errorString());
         return out;
     }
     // One byte beyond the limit tells a file that is too large.
     const QByteArray bytes = file.read(QuoteFile::MaxFileSize + 1);
     if (file.error() != QFileDevice::NoError) {
-        out.problem = QStringLiteral("the file cannot be read (%1)").arg(file.errorString());
+        out.problem = translated(QT_TRANSLATE_NOOP("QuoteFile", "the file cannot be read (%1)"))
+                          .arg(file.errorString());
         return out;
     }
     return readQuote(bytes);

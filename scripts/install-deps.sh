@@ -11,6 +11,7 @@ profile=${1:-run}
 run_packages=(
     cmake make g++ pkg-config
     qt6-base-dev libyaml-cpp-dev libcups2-dev libcsv-dev libqpdf-dev
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     fonts-liberation2 fonts-dejavu-core
 )
 # CPack's Debian package takes its library dependencies from dpkg-shlibdeps;

@@ -1,6 +1,7 @@
 // Test entry for window tests: a QApplication on the offscreen platform unless
 // the environment names another one.
 #include <QApplication>
+#include <QLocale>
 
 #include "testing/Privileges.h"
 
@@ -15,6 +16,9 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The program's dates follow the default locale (the language of its texts
+    // sets it); a test starts from English, whatever the machine's locale.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

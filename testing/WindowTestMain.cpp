@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLocale>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -207,6 +208,9 @@ int main(int argc, char** argv)
     int status = 0;
     {
         QApplication app(argc, argv);
+        // The program's dates follow the default locale (the language of its texts
+        // sets it); a test starts from English, whatever the machine's locale.
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         ::testing::InitGoogleTest(&argc, argv);
         status = RUN_ALL_TESTS();
     }

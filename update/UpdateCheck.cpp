@@ -1,5 +1,6 @@
 #include "update/UpdateCheck.h"
 
+#include <QCoreApplication>
 #include <QIODevice>
 #include <QSet>
 
@@ -125,7 +126,7 @@ private:
     QString reason()
     {
         const auto& error = m_files.lastError();
-        return error ? error->reason : QStringLiteral("The file cannot be used.");
+        return error ? error->reason : QCoreApplication::translate("UpdateCheck", "The file cannot be used.");
     }
 
     void checkFile(QChar letter, const FileKind& kind)
@@ -152,8 +153,8 @@ private:
         const std::unique_ptr<QIODevice> text = m_files.folder().openForReading(name, &why);
         const qint64 count = text ? countLines(*text, LineCountBlock) : -1;
         if (count < 0) {
-            failed(name + QStringLiteral(" was not checked: it cannot be read (") +
-                   (text ? text->errorString() : why) + QStringLiteral(")."));
+            failed(QCoreApplication::translate("UpdateCheck", "%1 was not checked: it cannot be read (%2).")
+                       .arg(name, text ? text->errorString() : why));
             m_log.append(QStringLiteral(" "));
             return;
         }
@@ -182,24 +183,26 @@ private:
         m_files.clearError();
 
         if (!m_files.open(kind.masterSlot, masterName, kind.length)) {
-            failed(name + QStringLiteral(" was not extended. ") + reason());
+            failed(QCoreApplication::translate("UpdateCheck", "%1 was not extended. %2").arg(name, reason()));
             return;
         }
         const qint64 masterRecords = m_files.fileSize(kind.masterSlot) / kind.length;
         if (masterRecords < target) {
-            failed(name + QStringLiteral(" was not extended: ") + masterName + QStringLiteral(" holds ") +
-                   QString::number(masterRecords) + QStringLiteral(" records, not ") +
-                   QString::number(target) + QStringLiteral("."));
+            failed(QCoreApplication::translate("UpdateCheck",
+                                               "%1 was not extended: %2 holds %n records, not %3.", nullptr,
+                                               int(masterRecords))
+                       .arg(name, masterName, QString::number(target)));
             m_files.close(kind.masterSlot);
             return;
         }
         if (!m_files.open(kind.slot, name, kind.length)) {
-            failed(name + QStringLiteral(" was not extended. ") + reason());
+            failed(QCoreApplication::translate("UpdateCheck", "%1 was not extended. %2").arg(name, reason()));
             m_files.close(kind.masterSlot);
             return;
         }
         if (!m_files.isWritable(kind.slot)) {
-            failed(name + QStringLiteral(" was not extended: it is read-only."));
+            failed(QCoreApplication::translate("UpdateCheck", "%1 was not extended: it is read-only.")
+                       .arg(name));
             m_files.close(kind.slot);
             m_files.close(kind.masterSlot);
             return;
@@ -213,10 +216,11 @@ private:
         int kept = 0;
         if (m_files.lastError() || !m_files.putRunKeepingWhole(kind.slot, from, records, kept)) {
             if (kept == 0)
-                failed(name + QStringLiteral(" was not extended. ") + reason());
+                failed(QCoreApplication::translate("UpdateCheck", "%1 was not extended. %2")
+                           .arg(name, reason()));
             else
-                failed(name + QStringLiteral(" was extended to record ") + QString::number(from + kept - 1) +
-                       QStringLiteral(" only. ") + reason());
+                failed(QCoreApplication::translate("UpdateCheck", "%1 was extended to record %2 only. %3")
+                           .arg(name, QString::number(from + kept - 1), reason()));
         }
         m_files.close(kind.slot);
         m_files.close(kind.masterSlot);
@@ -238,8 +242,9 @@ private:
             m_files.close(Catalogue::PromptSlot);
         }
         if (!written)
-            m_log.append(QStringLiteral("The update marker in ") + masterName +
-                         QStringLiteral(" could not be cleared. ") + reason());
+            m_log.append(
+                QCoreApplication::translate("UpdateCheck", "The update marker in %1 could not be cleared. %2")
+                    .arg(masterName, reason()));
     }
 
     Catalogue& m_catalogue;

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -21,12 +22,9 @@ FirstStartWindow::FirstStartWindow(QWidget* parent) : QDialog(parent)
     auto* logo = new LogoView(this);
     logo->setFixedSize(290, 41);
 
-    auto* welcome = new QLabel(
-        QStringLiteral("VANTORA works on a catalogue in a data folder. Choose the folder that holds "
-                       "your catalogue files, or take a copy of the sample catalogue for a first look."),
-        this);
-    welcome->setObjectName(QStringLiteral("lblWelcome"));
-    welcome->setWordWrap(true);
+    m_welcome = new QLabel(this);
+    m_welcome->setObjectName(QStringLiteral("lblWelcome"));
+    m_welcome->setWordWrap(true);
 
     m_note = new QLabel(this);
     m_note->setObjectName(QStringLiteral("lblNote"));
@@ -36,11 +34,11 @@ FirstStartWindow::FirstStartWindow(QWidget* parent) : QDialog(parent)
     m_sample->setObjectName(QStringLiteral("lblSample"));
     m_sample->setWordWrap(true);
 
-    m_chooseFolder = new QPushButton(QStringLiteral("&Choose Folder..."), this);
+    m_chooseFolder = new QPushButton(this);
     m_chooseFolder->setObjectName(QStringLiteral("btnChooseFolder"));
-    m_copySample = new QPushButton(QStringLiteral("Copy the &Sample"), this);
+    m_copySample = new QPushButton(this);
     m_copySample->setObjectName(QStringLiteral("btnCopySample"));
-    m_cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    m_cancel = new QPushButton(this);
     m_cancel->setObjectName(QStringLiteral("btnCancel"));
 
     auto* buttons = new QHBoxLayout;
@@ -51,7 +49,7 @@ FirstStartWindow::FirstStartWindow(QWidget* parent) : QDialog(parent)
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(logo);
-    layout->addWidget(welcome);
+    layout->addWidget(m_welcome);
     layout->addWidget(m_note);
     layout->addWidget(m_sample);
     layout->addLayout(buttons);
@@ -66,17 +64,36 @@ FirstStartWindow::FirstStartWindow(QWidget* parent) : QDialog(parent)
     connect(m_copySample, &QPushButton::clicked, this,
             [answerWith] { answerWith(FirstStartAnswer::CopySample); });
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+    retranslate();
+}
+
+void FirstStartWindow::retranslate()
+{
+    m_welcome->setText(tr("VANTORA works on a catalogue in a data folder. Choose the folder that holds "
+                          "your catalogue files, or take a copy of the sample catalogue for a first look."));
+    m_chooseFolder->setText(tr("&Choose Folder..."));
+    m_copySample->setText(tr("Copy the &Sample"));
+    m_cancel->setText(tr("Cancel"));
+    m_sample->setText(
+        !m_offer.sampleFolder.isEmpty()
+            ? tr("The sample is copied into %1.").arg(QDir::toNativeSeparators(m_offer.sampleFolder))
+            : tr("No sample catalogue came with this installation."));
+}
+
+void FirstStartWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
 }
 
 FirstStartAnswer FirstStartWindow::ask(const FirstStartOffer& offer)
 {
+    m_offer = offer;
     m_note->setText(offer.note);
     m_note->setVisible(!offer.note.isEmpty());
-    const bool sample = !offer.sampleFolder.isEmpty();
-    m_sample->setText(sample ? QStringLiteral("The sample is copied into %1.")
-                                   .arg(QDir::toNativeSeparators(offer.sampleFolder))
-                             : QStringLiteral("No sample catalogue came with this installation."));
-    m_copySample->setEnabled(sample);
+    retranslate();
+    m_copySample->setEnabled(!offer.sampleFolder.isEmpty());
     m_chooseFolder->setDefault(true);
     m_chooseFolder->setFocus();
     m_answer = FirstStartAnswer::Cancel;

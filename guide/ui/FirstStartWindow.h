@@ -26,7 +26,15 @@ public:
     // window cancels.
     FirstStartAnswer ask(const FirstStartOffer& offer) override;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // The window's texts in the program's language.
+    void retranslate();
+
+    FirstStartOffer m_offer;
+    QLabel* m_welcome = nullptr;
     QLabel* m_note = nullptr;
     QLabel* m_sample = nullptr;
     QPushButton* m_chooseFolder = nullptr;

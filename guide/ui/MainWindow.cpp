@@ -61,7 +61,6 @@ MainWindow::MainWindow(Guide& guide, DealerPanel& dealerPanel, ProductDocuments&
       m_settings(settings)
 {
     setObjectName(QStringLiteral("frmSGDEM"));
-    setWindowTitle(QStringLiteral("VANTORA INC.   /   Selection Guide"));
     setWindowIcon(programIcon());
     build();
     connect(&m_guide, &Guide::changed, this, &MainWindow::render);
@@ -90,6 +89,7 @@ void MainWindow::build()
     buildMenus();
     buildStatusBar();
     connectControls();
+    retranslate();
 }
 
 // The question, its choices, the history, the picture, the price and the buttons.
@@ -212,24 +212,26 @@ void MainWindow::buildNoticePanel(QWidget* central)
 // The File menu of quote files and the Help menu.
 void MainWindow::buildMenus()
 {
-    // The File menu: quote files. Its texts are fixed, not taken from the prompt file.
-    m_mnuFile = named(menuBar()->addMenu(QStringLiteral("&File")), "mnuFile");
-    const auto fileAction = [this](const char* name, const QString& text, const QKeySequence& keys,
+    // The File menu: quote files. Its texts are the program's own, not taken
+    // from the prompt file.
+    m_mnuFile = named(menuBar()->addMenu(QString()), "mnuFile");
+    const auto fileAction = [this](const char* name, const QKeySequence& keys,
                                    void (MainWindow::*requested)()) {
-        QAction* action = named(m_mnuFile->addAction(text), name);
+        QAction* action = named(m_mnuFile->addAction(QString()), name);
         action->setShortcut(keys);
         connect(action, &QAction::triggered, this, requested);
+        return action;
     };
-    fileAction("actNewQuote", QStringLiteral("&New Quote"), QKeySequence(Qt::CTRL | Qt::Key_N),
-               &MainWindow::newQuoteRequested);
-    fileAction("actOpenQuote", QStringLiteral("&Open Quote\u2026"), QKeySequence(Qt::CTRL | Qt::Key_O),
-               &MainWindow::openQuoteRequested);
-    fileAction("actSaveQuote", QStringLiteral("&Save Quote"), QKeySequence(Qt::CTRL | Qt::Key_S),
-               &MainWindow::saveQuoteRequested);
-    fileAction("actSaveQuoteAs", QStringLiteral("Save Quote &As\u2026"),
-               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &MainWindow::saveQuoteAsRequested);
+    m_actNewQuote =
+        fileAction("actNewQuote", QKeySequence(Qt::CTRL | Qt::Key_N), &MainWindow::newQuoteRequested);
+    m_actOpenQuote =
+        fileAction("actOpenQuote", QKeySequence(Qt::CTRL | Qt::Key_O), &MainWindow::openQuoteRequested);
+    m_actSaveQuote =
+        fileAction("actSaveQuote", QKeySequence(Qt::CTRL | Qt::Key_S), &MainWindow::saveQuoteRequested);
+    m_actSaveQuoteAs = fileAction("actSaveQuoteAs", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+                                  &MainWindow::saveQuoteAsRequested);
     m_mnuFile->addSeparator();
-    m_mnuRecent = named(m_mnuFile->addMenu(QStringLiteral("Recent Quotes")), "mnuRecent");
+    m_mnuRecent = named(m_mnuFile->addMenu(QString()), "mnuRecent");
     setRecentQuotes({});
 
     // The Help menu.
@@ -244,7 +246,8 @@ void MainWindow::buildMenus()
 void MainWindow::buildStatusBar()
 {
     QStatusBar* bar = named(statusBar(), "sbStatusBar");
-    bar->addWidget(named(new QLabel(QStringLiteral("Status"), bar), "sbStatusBar_1"), 1);
+    m_statusText = named(new QLabel(bar), "sbStatusBar_1");
+    bar->addWidget(m_statusText, 1);
     m_statusDate = named(new QLabel(bar), "sbStatusBar_2");
     m_statusTime = named(new QLabel(bar), "sbStatusBar_3");
     bar->addPermanentWidget(m_statusDate);
@@ -252,7 +255,6 @@ void MainWindow::buildStatusBar()
     m_clock = new QTimer(this);
     connect(m_clock, &QTimer::timeout, this, &MainWindow::updateClock);
     m_clock->start(1000);
-    updateClock();
 }
 
 // Clicks and keys become calls of the guide.
@@ -284,6 +286,26 @@ void MainWindow::connectControls()
     connect(m_mnuHelpDeal, &QAction::triggered, this, &MainWindow::dealerRequested);
 }
 
+void MainWindow::retranslate()
+{
+    setWindowTitle(tr("VANTORA INC.   /   Selection Guide"));
+    m_statusText->setText(tr("Status"));
+    m_mnuFile->setTitle(tr("&File"));
+    m_actNewQuote->setText(tr("&New Quote"));
+    m_actOpenQuote->setText(tr("&Open Quote\u2026"));
+    m_actSaveQuote->setText(tr("&Save Quote"));
+    m_actSaveQuoteAs->setText(tr("Save Quote &As\u2026"));
+    m_mnuRecent->setTitle(tr("Recent Quotes"));
+    updateClock();
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QMainWindow::changeEvent(event);
+}
+
 void MainWindow::setRecentQuotes(const QStringList& paths)
 {
     m_mnuRecent->clear();
@@ -301,8 +323,9 @@ void MainWindow::setRecentQuotes(const QStringList& paths)
 void MainWindow::updateClock()
 {
     const QDateTime now = m_guide.format().now();
-    m_statusDate->setText(QLocale::system().toString(now.date(), QLocale::ShortFormat));
-    m_statusTime->setText(QLocale::system().toString(now.time(), QLocale::ShortFormat));
+    // In the program's language: the default locale follows it.
+    m_statusDate->setText(QLocale().toString(now.date(), QLocale::ShortFormat));
+    m_statusTime->setText(QLocale().toString(now.time(), QLocale::ShortFormat));
 }
 
 void MainWindow::renderCaptions()

@@ -69,6 +69,7 @@ signals:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void build();
@@ -78,6 +79,9 @@ private:
     void buildMenus();
     void buildStatusBar();
     void connectControls();
+    // The window's own texts in the program's language (the captions come from
+    // the catalogue).
+    void retranslate();
     void updateClock();
     void renderNotice();
     void act(GuideOutcome result);
@@ -121,12 +125,17 @@ private:
     QTextEdit* m_Text9 = nullptr;
     QListWidget* m_List10 = nullptr;
     QMenu* m_mnuFile = nullptr;
+    QAction* m_actNewQuote = nullptr;
+    QAction* m_actOpenQuote = nullptr;
+    QAction* m_actSaveQuote = nullptr;
+    QAction* m_actSaveQuoteAs = nullptr;
     QMenu* m_mnuRecent = nullptr;
     QMenu* m_mnuHelp = nullptr;
     QAction* m_mnuHelpAbout = nullptr;
     QAction* m_mnuHelpLang = nullptr;
     QAction* m_mnuHelpprc = nullptr;
     QAction* m_mnuHelpDeal = nullptr;
+    QLabel* m_statusText = nullptr;
     QLabel* m_statusDate = nullptr;
     QLabel* m_statusTime = nullptr;
     QTimer* m_clock = nullptr;

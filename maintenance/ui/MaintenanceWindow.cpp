@@ -169,6 +169,7 @@ MaintenanceWindow::MaintenanceWindow(Maintenance& core, SettingsStore& settings,
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
     m_area = DesignArea::fill(*this, QSizeF(9165, 5865));
     build();
+    retranslate();
     resize(sizeHint());
     move(twips(60), twips(345));
     connect(&m_core.captions(), &Captions::changed, this, &MaintenanceWindow::renderCaptions);
@@ -314,7 +315,7 @@ void MaintenanceWindow::buildPriceConversion(QWidget* canvas)
     setColours(m_Text16, Grey);
 
     // Below the instructions, in the price conversion only.
-    m_cmdImportPrices = named(new QPushButton(tr("Import Price List…"), m_Frame1), "cmdImportPrices");
+    m_cmdImportPrices = named(new QPushButton(m_Frame1), "cmdImportPrices");
     placeTwips(m_cmdImportPrices, 5160, 4545, 2535, 330);
 
     auto* line = named(new QFrame(m_Frame1), "Line1");
@@ -400,6 +401,18 @@ void MaintenanceWindow::importPrices()
 void MaintenanceWindow::openModal()
 {
     act([this] { m_core.open(); });
+}
+
+void MaintenanceWindow::retranslate()
+{
+    m_cmdImportPrices->setText(tr("Import Price List…"));
+}
+
+void MaintenanceWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
 }
 
 void MaintenanceWindow::reject()

@@ -44,6 +44,11 @@ public slots:
     // The close box and Escape: "Back".
     void reject() override;
 
+protected:
+    // The window's own texts follow the program's language; its captions come
+    // from the catalogue.
+    void changeEvent(QEvent* event) override;
+
 private:
     void build();
     void buildTopRow(QWidget* canvas);
@@ -51,6 +56,8 @@ private:
     void buildDescriptionEditor(QWidget* canvas);
     void buildPriceConversion(QWidget* canvas);
     void connectControls();
+    // The window's own texts in the program's language.
+    void retranslate();
     // Runs one call of the core, then shows the result.
     template <class Call> void act(Call call);
     // cmdImportPrices: the import's own window over the maintenance window.

@@ -224,7 +224,8 @@ QStringList showChoices()
             PriceImportDialog::tr("Prices that cannot be read"),
             PriceImportDialog::tr("Prices that do not fit the price field"),
             PriceImportDialog::tr("Items without a price in the English master"),
-            PriceImportDialog::tr("Changes beyond \u00b130 %")};
+            PriceImportDialog::tr("Changes beyond \u00b1"
+                                  "30 %")};
 }
 
 } // namespace
@@ -394,13 +395,14 @@ void PriceImportDialog::render()
     else if (import.applied())
         m_summary->setText(tr("The prices are written; the report is beside the catalogue."));
     else
-        m_summary->setText(
-            tr("%n price(s) to write", nullptr, import.count(PriceImport::Show::ToWrite)) +
-            QStringLiteral(", ") +
-            tr("%n part code(s) not in the catalogue", nullptr,
-               import.count(PriceImport::Show::NotInCatalogue)) +
-            QStringLiteral(", ") +
-            tr("%n change(s) beyond \u00b130 %", nullptr, import.count(PriceImport::Show::LargeChange)));
+        m_summary->setText(tr("%n price(s) to write", nullptr, import.count(PriceImport::Show::ToWrite)) +
+                           QStringLiteral(", ") +
+                           tr("%n part code(s) not in the catalogue", nullptr,
+                              import.count(PriceImport::Show::NotInCatalogue)) +
+                           QStringLiteral(", ") +
+                           tr("%n change(s) beyond \u00b1"
+                              "30 %",
+                              nullptr, import.count(PriceImport::Show::LargeChange)));
     m_summary->setToolTip(m_summary->text());
 
     m_model->refresh();

@@ -76,10 +76,11 @@ description=$(field Description)
     fail "the description's first line: $(head -n 1 <<<"$description")"
 [ "$(wc -l <<<"$description")" -gt 3 ] || fail "the description has no long text"
 depends=$(field Depends)
-# dpkg-shlibdeps names the libraries the programs link; the fonts are named by hand.
+# dpkg-shlibdeps names the libraries the programs link; the fonts and Qt's
+# translations are named by hand.
 depends_names=$(tr ',' '\n' <<<"$depends" | awk '{ print $1 }')
 for wanted in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libyaml-cpp0.7 libcsv3 \
-    libqpdf29 fonts-liberation2; do
+    libqpdf29 fonts-liberation2 qt6-translations-l10n; do
     grep -qxF "$wanted" <<<"$depends_names" || fail "Depends lacks $wanted: $depends"
 done
 pass "metadata"

@@ -1,6 +1,7 @@
 #include "printing/qt/QtPagePrinters.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -163,7 +164,8 @@ PrintResult DefaultPagePrinter::print(const PrintedPage& page)
 
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull())
-        return PrintResult::failure(QStringLiteral("Nothing was printed: no default printer is set up."));
+        return PrintResult::failure(QCoreApplication::translate(
+            "PagePrinters", "Nothing was printed: no default printer is set up."));
     const QString name = info.printerName();
 
     // The page is drawn for the printer's paper and margins into a PDF file,
@@ -176,8 +178,8 @@ PrintResult DefaultPagePrinter::print(const PrintedPage& page)
     }
     QTemporaryDir folder;
     if (!folder.isValid())
-        return PrintResult::failure(
-            QStringLiteral("Nothing was printed: no room for the printout in the temporary folder."));
+        return PrintResult::failure(QCoreApplication::translate(
+            "PagePrinters", "Nothing was printed: no room for the printout in the temporary folder."));
     const QString file = folder.filePath(QStringLiteral("printout.pdf"));
 
     QPrinter printer(QPrinter::HighResolution);
@@ -188,7 +190,8 @@ PrintResult DefaultPagePrinter::print(const PrintedPage& page)
     const DrawnPage drawn = drawPage(printer, page, m_fonts);
     if (!drawn.drawn || printer.printerState() == QPrinter::Error || QFileInfo(file).size() == 0)
         return PrintResult::failure(
-            QStringLiteral("Nothing was printed: the page for the printer %1 could not be prepared.")
+            QCoreApplication::translate(
+                "PagePrinters", "Nothing was printed: the page for the printer %1 could not be prepared.")
                 .arg(name));
 
     const QByteArray queue = name.section(QLatin1Char('/'), 0, 0).toLocal8Bit();
@@ -210,7 +213,8 @@ PrintResult DefaultPagePrinter::print(const PrintedPage& page)
     cupsFreeOptions(optionCount, options);
     if (job <= 0) {
         return PrintResult::failure(
-            QStringLiteral("Nothing was printed: the printer %1 did not take the job (%2).")
+            QCoreApplication::translate("PagePrinters",
+                                        "Nothing was printed: the printer %1 did not take the job (%2).")
                 .arg(name, QString::fromUtf8(cupsLastErrorString())));
     }
     m_lastPrinter = QString::fromLocal8Bit(queue);
@@ -241,7 +245,8 @@ PrintResult PdfPagePrinter::print(const PrintedPage& page)
     m_drawn = DrawnPage();
     const auto failure = [&](const QString& reason) {
         return PrintResult::failure(
-            QStringLiteral("The page could not be written to %1: %2.").arg(m_filePath, reason));
+            QCoreApplication::translate("PagePrinters", "The page could not be written to %1: %2.")
+                .arg(m_filePath, reason));
     };
     QSaveFile file(m_filePath);
     if (!file.open(QIODevice::WriteOnly))
@@ -253,9 +258,10 @@ PrintResult PdfPagePrinter::print(const PrintedPage& page)
     if (drawn.drawn && file.error() == QFileDevice::NoError)
         file.flush();
     if (!drawn.drawn || file.error() != QFileDevice::NoError) {
-        const QString reason = file.error() != QFileDevice::NoError
-                                   ? file.errorString()
-                                   : QStringLiteral("the page could not be drawn");
+        const QString reason =
+            file.error() != QFileDevice::NoError
+                ? file.errorString()
+                : QCoreApplication::translate("PagePrinters", "the page could not be drawn");
         file.cancelWriting();
         return failure(reason);
     }

@@ -1,13 +1,14 @@
 #include "printing/ui/PrintMenu.h"
 
 #include "platform/Dialogs.h"
+#include "platform/ProgramLanguage.h"
 #include "platform/SettingsStore.h"
 #include "platform/SystemFormat.h"
 #include "printing/qt/QtPagePrinters.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QLocale>
 #include <QMenu>
@@ -27,9 +28,9 @@ const QString SettingsTitle = QStringLiteral("VANTORA");
 const QString SettingsSection = QStringLiteral("Quote");
 const QString FolderKey = QStringLiteral("PdfFolder");
 
-QAction* action(QMenu* menu, const char* name, const QString& text, const QKeySequence& keys = {})
+QAction* action(QMenu* menu, const char* name, const QKeySequence& keys = {})
 {
-    auto* a = menu->addAction(text);
+    auto* a = menu->addAction(QString());
     a->setObjectName(QString::fromLatin1(name));
     a->setShortcut(keys);
     return a;
@@ -38,22 +39,38 @@ QAction* action(QMenu* menu, const char* name, const QString& text, const QKeySe
 } // namespace
 
 PrintMenu::PrintMenu(QWidget& window, PrintoutSource& source, Dialogs& dialogs, SettingsStore& settings,
-                     const SystemFormat& format, const QString& documentName, QObject* parent)
+                     const SystemFormat& format, QObject* parent)
     : QObject(parent), m_window(window), m_source(source), m_dialogs(dialogs), m_settings(settings),
-      m_format(format), m_documentName(documentName)
+      m_format(format)
 {
     m_bar = new QMenuBar(&window);
-    m_file = m_bar->addMenu(QStringLiteral("&File"));
-    connect(action(m_file, "actPrintPreview", QStringLiteral("Print Pre&view\u2026")), &QAction::triggered,
-            this, &PrintMenu::preview);
-    connect(action(m_file, "actPrint", QStringLiteral("&Print\u2026"), QKeySequence(Qt::CTRL | Qt::Key_P)),
-            &QAction::triggered, this, &PrintMenu::printWithDialog);
-    connect(action(m_file, "actSavePdf", QStringLiteral("Save as &PDF\u2026"),
-                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)),
-            &QAction::triggered, this, &PrintMenu::saveAsPdf);
+    m_file = m_bar->addMenu(QString());
+    m_preview = action(m_file, "actPrintPreview");
+    connect(m_preview, &QAction::triggered, this, &PrintMenu::preview);
+    m_print = action(m_file, "actPrint", QKeySequence(Qt::CTRL | Qt::Key_P));
+    connect(m_print, &QAction::triggered, this, &PrintMenu::printWithDialog);
+    m_savePdf = action(m_file, "actSavePdf", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    connect(m_savePdf, &QAction::triggered, this, &PrintMenu::saveAsPdf);
+    retranslate();
+    m_bar->installEventFilter(this);
 }
 
 PrintMenu::~PrintMenu() = default;
+
+void PrintMenu::retranslate()
+{
+    m_file->setTitle(tr("&File"));
+    m_preview->setText(tr("Print Pre&view\u2026"));
+    m_print->setText(tr("&Print\u2026"));
+    m_savePdf->setText(tr("Save as &PDF\u2026"));
+}
+
+bool PrintMenu::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_bar && event->type() == QEvent::LanguageChange)
+        retranslate();
+    return QObject::eventFilter(watched, event);
+}
 
 void PrintMenu::drawOn(QPrinter* printer)
 {
@@ -64,61 +81,60 @@ void PrintMenu::drawOn(QPrinter* printer)
         drawPage(*printer, m_page, m_fonts);
         return;
     }
-    m_printed = printOn(*printer);
+    m_notPrinted = printOn(*printer, m_source.texts());
 }
 
 void PrintMenu::preview()
 {
     m_page = m_source.printout();
-    m_printed = PrintResult::success();
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(m_documentName);
+    printer.setDocName(m_source.texts().documentName);
     QPrintPreviewDialog dialog(&printer, &m_window);
     dialog.setObjectName(QStringLiteral("PrintPreview"));
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this, &PrintMenu::drawOn);
     // The preview's own Print button prints the page and closes the preview.
+    m_notPrinted.reset();
     if (dialog.exec() == QDialog::Accepted)
-        tellNotPrinted(m_printed);
+        tellNotPrinted(m_notPrinted);
 }
 
 void PrintMenu::printWithDialog()
 {
+    const PrintoutTexts texts = m_source.texts();
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(m_documentName);
+    printer.setDocName(texts.documentName);
     QPrintDialog dialog(&printer, &m_window);
     dialog.setObjectName(QStringLiteral("PrintDialog"));
     if (dialog.exec() != QDialog::Accepted)
         return;
     m_page = m_source.printout();
-    tellNotPrinted(printOn(printer));
+    tellNotPrinted(printOn(printer, texts));
 }
 
-PrintResult PrintMenu::printOn(QPrinter& printer)
+std::optional<QString> PrintMenu::printOn(QPrinter& printer, const PrintoutTexts& texts)
 {
     // "Print to File" is written as Save as PDF writes: complete or not at all,
     // with the reason when the disk is full or the folder cannot be written.
     // Qt's own file output would leave a half file and report nothing.
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
         PdfPagePrinter pdf(printer.outputFileName(), printer.pageLayout());
-        pdf.setDocumentName(m_documentName);
+        pdf.setDocumentName(texts.documentName);
         pdf.setFonts(m_fonts);
-        return pdf.print(m_page);
+        const PrintResult result = pdf.print(m_page);
+        if (result.printed)
+            return std::nullopt;
+        return texts.notWrittenToFile.arg(result.error);
     }
     const DrawnPage drawn = drawPage(printer, m_page, m_fonts);
     if (drawn.drawn && printer.printerState() != QPrinter::Error)
-        return PrintResult::success();
-    return PrintResult::failure(
-        QCoreApplication::translate("PrintMenu", "It could not be sent to the printer %1.")
-            .arg(printer.printerName()));
+        return std::nullopt;
+    return texts.notSentToPrinter.arg(printer.printerName());
 }
 
-void PrintMenu::tellNotPrinted(const PrintResult& result)
+void PrintMenu::tellNotPrinted(const std::optional<QString>& message)
 {
-    if (result.printed)
-        return;
-    m_dialogs.message(QCoreApplication::translate("PrintMenu", "The %1 was not printed.\n\n%2")
-                          .arg(m_documentName.toLower(), result.error),
-                      QStringLiteral("Print"), MessageIcon::Warning);
+    if (message)
+        m_dialogs.message(*message, tr("Print"), MessageIcon::Warning);
 }
 
 QPageSize::PageSizeId PrintMenu::pdfPaper(const QLocale& locale)
@@ -131,27 +147,29 @@ QString PrintMenu::proposedPdfPath() const
     QString folder = m_settings.value(SettingsTitle, SettingsSection, FolderKey, QString());
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // The date in the program's language (the default locale follows it).
     const QString name =
-        QStringLiteral("%1 %2.pdf").arg(m_documentName, m_format.now().date().toString(Qt::ISODate));
+        tr("%1 %2.pdf", "document name, date")
+            .arg(m_source.texts().documentName, fileNameDate(m_format.now().date(), QLocale()));
     return QDir(folder).filePath(name);
 }
 
 std::optional<QString> PrintMenu::askPdfPath(const QString& title)
 {
-    return saveFileNameWithSuffix(m_dialogs, title, proposedPdfPath(), QStringLiteral("PDF files (*.pdf)"),
+    return saveFileNameWithSuffix(m_dialogs, title, proposedPdfPath(), tr("PDF files (*.pdf)"),
                                   QLatin1String("pdf"));
 }
 
-QPageLayout PrintMenu::pdfLayout()
+QPageLayout PrintMenu::pdfLayout() const
 {
-    return paperLayout(pdfPaper(QLocale()));
+    return paperLayout(pdfPaper(m_paperLocale));
 }
 
 std::optional<QByteArray> PrintMenu::pdfOfPrintout()
 {
     m_page = m_source.printout();
     PdfPagePrinter pdf(QString(), pdfLayout());
-    pdf.setDocumentName(m_documentName);
+    pdf.setDocumentName(m_source.texts().documentName);
     pdf.setFonts(m_fonts);
     return pdf.bytes(m_page);
 }
@@ -163,18 +181,17 @@ void PrintMenu::pdfSaved(const QString& path)
 
 void PrintMenu::saveAsPdf()
 {
-    const std::optional<QString> path = askPdfPath(QStringLiteral("Save as PDF"));
+    const std::optional<QString> path = askPdfPath(tr("Save as PDF"));
     if (!path)
         return;
+    const PrintoutTexts texts = m_source.texts();
     m_page = m_source.printout();
     PdfPagePrinter pdf(*path, pdfLayout());
-    pdf.setDocumentName(m_documentName);
+    pdf.setDocumentName(texts.documentName);
     pdf.setFonts(m_fonts);
     const PrintResult result = pdf.print(m_page);
     if (!result.printed) {
-        m_dialogs.message(
-            QStringLiteral("The %1 was not saved.\n\n%2").arg(m_documentName.toLower(), result.error),
-            QStringLiteral("Save as PDF"), MessageIcon::Warning);
+        m_dialogs.message(texts.notSaved.arg(result.error), tr("Save as PDF"), MessageIcon::Warning);
         return;
     }
     pdfSaved(*path);

@@ -6,6 +6,7 @@
 #include "summary/Summary.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QWidget>
@@ -17,14 +18,27 @@ QuotePrintMenu::QuotePrintMenu(QWidget& window, Summary& summary, const DealerPa
     : QObject(&window), m_summary(summary), m_dealerPanel(dealerPanel), m_dialogs(dialogs)
 {
     PrintoutSource& source = *this;
-    m_menu = std::make_unique<PrintMenu>(window, source, dialogs, settings, summary.format(),
-                                         QStringLiteral("Quote"));
+    m_menu = std::make_unique<PrintMenu>(window, source, dialogs, settings, summary.format());
     m_menu->menuBar()->setObjectName(QStringLiteral("mnuSum"));
     m_menu->fileMenu()->setObjectName(QStringLiteral("mnuSumFile"));
-    QAction* withSheets = m_menu->fileMenu()->addAction(tr("Save as PDF with &Data Sheets\u2026"));
-    withSheets->setObjectName(QStringLiteral("actSavePdfSheets"));
-    connect(withSheets, &QAction::triggered, this, &QuotePrintMenu::saveAsPdfWithSheets);
+    m_withSheets = m_menu->fileMenu()->addAction(QString());
+    m_withSheets->setObjectName(QStringLiteral("actSavePdfSheets"));
+    connect(m_withSheets, &QAction::triggered, this, &QuotePrintMenu::saveAsPdfWithSheets);
+    retranslate();
+    m_menu->menuBar()->installEventFilter(this);
     putBelowMenuBar(window, *m_menu->menuBar());
+}
+
+void QuotePrintMenu::retranslate()
+{
+    m_withSheets->setText(tr("Save as PDF with &Data Sheets\u2026"));
+}
+
+bool QuotePrintMenu::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_menu->menuBar() && event->type() == QEvent::LanguageChange)
+        retranslate();
+    return QObject::eventFilter(watched, event);
 }
 
 QuotePrintMenu::~QuotePrintMenu() = default;
@@ -50,7 +64,7 @@ bool QuotePrintMenu::writeWithSheets(const QString& path, const QList<DataSheet>
                           MessageIcon::Warning);
         return false;
     }
-    const QuoteWithSheets result = writeQuoteWithSheets(*quote, tr("Quote"), sheets, path);
+    const QuoteWithSheets result = writeQuoteWithSheets(*quote, texts().documentName, sheets, path);
     if (!result.message.isEmpty())
         m_dialogs.message(result.message, title, result.icon);
     if (result.written)
@@ -61,6 +75,13 @@ bool QuotePrintMenu::writeWithSheets(const QString& path, const QList<DataSheet>
 PrintedPage QuotePrintMenu::printout()
 {
     return summaryPrintout(m_summary.printInput(m_dealerPanel.lines())).printer.page();
+}
+
+PrintoutTexts QuotePrintMenu::texts() const
+{
+    return {tr("Quote", "the print job and the name of the PDF file"),
+            tr("The quote was not printed.\n\nIt could not be sent to the printer %1."),
+            tr("The quote was not printed.\n\n%1"), tr("The quote was not saved.\n\n%1")};
 }
 
 } // namespace vantora

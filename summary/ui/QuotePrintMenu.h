@@ -9,6 +9,7 @@
 
 #include <memory>
 
+class QAction;
 class QWidget;
 
 namespace vantora {
@@ -44,13 +45,21 @@ public:
     // its folder is then remembered, as after Save as PDF.
     bool writeWithSheets(const QString& path, const QList<DataSheet>& sheets, const QString& title);
 
+protected:
+    // The menu entry's text follows the program's language (a LanguageChange
+    // of the menu bar sets it again).
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     PrintedPage printout() override;
+    PrintoutTexts texts() const override;
+    void retranslate();
 
     Summary& m_summary;
     const DealerPanel& m_dealerPanel;
     Dialogs& m_dialogs;
     std::unique_ptr<PrintMenu> m_menu;
+    QAction* m_withSheets = nullptr;
 };
 
 } // namespace vantora

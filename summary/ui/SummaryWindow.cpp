@@ -58,18 +58,31 @@ SummaryWindow::SummaryWindow(Summary& summary, const DealerPanel& dealerPanel, D
     : QWidget(parent, Qt::Window), m_summary(summary), m_dealerPanel(dealerPanel), m_dialogs(dialogs)
 {
     setObjectName(QStringLiteral("frmSGDE1"));
-    setWindowTitle(QStringLiteral("VANTORA INC.   /    Summary Page"));
     setWindowIcon(programIcon());
     m_area = DesignArea::fill(*this, QSizeF(9720, 6600));
     build();
     new QuotePrintMenu(*this, m_summary, m_dealerPanel, m_dialogs,
                        settings); // File: print preview, print dialog, PDF
+    retranslate();
     resize(sizeHint());
     setWindowState(Qt::WindowMaximized);
     connect(&m_summary.captions(), &Captions::changed, this, &SummaryWindow::renderCaptions);
     connect(&m_summary, &Summary::changed, this, &SummaryWindow::render);
     renderCaptions();
     render();
+}
+
+void SummaryWindow::retranslate()
+{
+    setWindowTitle(tr("VANTORA INC.   /    Summary Page"));
+    m_txtReference->setPlaceholderText(tr("Customer reference"));
+}
+
+void SummaryWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
 }
 
 void SummaryWindow::build()
@@ -96,7 +109,6 @@ void SummaryWindow::buildHeader(QWidget* page)
     m_txtReference = named(new QLineEdit(page), QStringLiteral("txtReference"));
     placeTwips(m_txtReference, 6660, 660, 2715, 285);
     m_txtReference->setMaxLength(60);
-    m_txtReference->setPlaceholderText(QStringLiteral("Customer reference"));
     connect(m_txtReference, &QLineEdit::textEdited, this, [this](const QString& text) {
         // A text the summary refuses (a control character) is taken back.
         if (!m_summary.setReference(text))
@@ -216,7 +228,7 @@ void SummaryWindow::print()
     setEnabled(true);
     showPrintingBanner(false);
     if (!result.printed)
-        m_dialogs.message(result.message(QStringLiteral("The summary page")), QStringLiteral("Print"),
+        m_dialogs.message(tr("The summary page was not printed.\n\n%1").arg(result.error), tr("Print"),
                           MessageIcon::Warning);
 }
 

@@ -49,6 +49,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void build();
@@ -56,6 +57,9 @@ private:
     void buildFirstOption(QWidget* page);
     void buildLowerBlock(QWidget* page);
     void buildButtons(QWidget* page);
+    // The window's own texts in the program's language (the captions come from
+    // the catalogue).
+    void retranslate();
 
     Summary& m_summary;
     const DealerPanel& m_dealerPanel;

@@ -78,7 +78,7 @@ void UpdateLogWindow::print()
     QCoreApplication::processEvents();
     const PrintResult result = printUpdateLog(lines(), *m_format, *m_printer);
     if (!result.printed && m_dialogs)
-        m_dialogs->message(result.message(QStringLiteral("The update log")), QStringLiteral("Print"),
+        m_dialogs->message(tr("The update log was not printed.\n\n%1").arg(result.error), tr("Print"),
                            MessageIcon::Warning);
 }
 

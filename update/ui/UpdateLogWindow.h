@@ -14,7 +14,8 @@ class PagePrinter;
 class SystemFormat;
 
 // The update-log window frmSGDEU: the lines of the start-up update check, with
-// "Print" and "Continue". Its texts are fixed and not translated. It lives only
+// "Print" and "Continue". Its texts are fixed and not translated (a message
+// about a print that failed is in the program's language). It lives only
 // during start-up, which shows it modally when there is something to report.
 class UpdateLogWindow : public QDialog
 {

@@ -262,13 +262,14 @@ TEST_F(MaintenanceWindowTest, ConvertingPricesByARate)
 
 TEST_F(MaintenanceWindowTest, ImportingAPriceListFromThePriceScreen)
 {
+    // The prices of the German translation: the program's own texts are German too.
     start(QLatin1Char('B'));
     openFromTheMenu();
     click("Command2");
     click("Option4");
     auto* importButton = find<QPushButton>("cmdImportPrices");
     ASSERT_TRUE(importButton->isVisible());
-    EXPECT_EQ(importButton->text(), QStringLiteral("Import Price List…"));
+    EXPECT_EQ(importButton->text(), QStringLiteral("Preisliste importieren…"));
     EXPECT_EQ(importButton->geometry(), QRect(344, 303, 169, 22)); // 5160,4545; 2535 x 330 in Frame1
     screenshot("prices-with-import");
 
@@ -286,9 +287,9 @@ TEST_F(MaintenanceWindowTest, ImportingAPriceListFromThePriceScreen)
     QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdChooseFile")), Qt::LeftButton);
     EXPECT_EQ(dialogs.fileQuestions.size(), 1);
     EXPECT_EQ(dialog->findChild<QComboBox*>(QStringLiteral("cboSeparator"))->currentText(),
-              QStringLiteral("Semicolon ; (detected)"));
+              QStringLiteral("Semikolon ; (erkannt)"));
     EXPECT_EQ(dialog->findChild<QComboBox*>(QStringLiteral("cboDecimal"))->currentText(),
-              QStringLiteral("Comma , (detected)"));
+              QStringLiteral("Komma , (erkannt)"));
     EXPECT_EQ(dialog->findChild<QComboBox*>(QStringLiteral("cboPriceColumn"))->currentText(),
               QStringLiteral("2: Preis"));
     auto* grid = dialog->findChild<QTableView*>(QStringLiteral("grdPreview"));
@@ -299,7 +300,7 @@ TEST_F(MaintenanceWindowTest, ImportingAPriceListFromThePriceScreen)
     EXPECT_EQ(rows->index(0, 1).data().toString(), QStringLiteral("KSM-318-2400"));
     EXPECT_EQ(rows->index(0, 4).data().toString(), QStringLiteral("1300.00"));
     EXPECT_EQ(rows->index(0, 0).data(Qt::CheckStateRole), QVariant(Qt::Unchecked));
-    EXPECT_EQ(rows->index(3, 6).data().toString(), QStringLiteral("Part code not in the catalogue"));
+    EXPECT_EQ(rows->index(3, 6).data().toString(), QStringLiteral("Artikelnummer nicht im Katalog"));
     screenshot("preview", dialog);
 
     // Sorted by change, largest first; then only the rows to write.
@@ -323,7 +324,7 @@ TEST_F(MaintenanceWindowTest, ImportingAPriceListFromThePriceScreen)
     auto* report = dialog->findChild<QPlainTextEdit*>(QStringLiteral("txtReport"));
     EXPECT_TRUE(report->isVisible());
     EXPECT_FALSE(grid->isVisible());
-    EXPECT_TRUE(report->toPlainText().startsWith(QStringLiteral("VANTORA price import\n")));
+    EXPECT_TRUE(report->toPlainText().startsWith(QStringLiteral("VANTORA-Preisimport\n")));
     EXPECT_TRUE(dialog->findChild<QPushButton*>(QStringLiteral("cmdUndoImport"))->isEnabled());
     const QByteArray after = file("SGDEC2B.DAT");
     EXPECT_EQ(FN_LIST_value(QString::fromLatin1(after.mid(5 * 68 + 58, 8)), 1), QStringLiteral(" 1300.00"));

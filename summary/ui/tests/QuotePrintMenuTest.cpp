@@ -197,7 +197,7 @@ TEST_F(QuoteMenuTest, SaveAsPdfWritesTheQuoteAndRemembersTheFolder)
     ASSERT_TRUE(paper.error.isEmpty()) << paper.error.toStdString();
     EXPECT_EQ(paper.sheets, 1);
     PdfPagePrinter reference(out(QStringLiteral("reference.pdf")),
-                             paperLayout(PrintMenu::pdfPaper(QLocale())));
+                             paperLayout(PrintMenu::pdfPaper(QLocale::system())));
     const PrintedPage printout = quote();
     ASSERT_TRUE(reference.print(printout).printed);
     const QList<printtest::PaperLine> lines =

@@ -9,6 +9,7 @@
 #include "printing/ui/PrintMenu.h"
 #include "summary/Summary.h"
 #include "summary/SummaryPage.h"
+#include "summary/ui/QuotePrintMenu.h"
 #include "summary/ui/SummaryWindow.h"
 #include "testing/AppFixture.h"
 #include "testing/SampleWalk.h"
@@ -23,21 +24,6 @@
 
 using namespace vantora;
 using namespace vantora::testing;
-
-namespace {
-
-// Restores the default locale when it ends.
-class DefaultLocale
-{
-public:
-    explicit DefaultLocale(const QLocale& locale) { QLocale::setDefault(locale); }
-    ~DefaultLocale() { QLocale::setDefault(m_saved); }
-
-private:
-    QLocale m_saved;
-};
-
-} // namespace
 
 TEST(SampleQuote, TheSecondOptionQuoteIsOneSheetOnA4AndLetter)
 {
@@ -62,7 +48,7 @@ TEST(SampleQuote, TheSecondOptionQuoteIsOneSheetOnA4AndLetter)
     for (const QLocale& locale :
          {QLocale(QLocale::German, QLocale::Germany), QLocale(QLocale::English, QLocale::UnitedStates)}) {
         SCOPED_TRACE(locale.name().toStdString());
-        const DefaultLocale inLocale(locale);
+        window.findChild<QuotePrintMenu*>()->menu().setPaperLocale(locale);
         const QString file = out.filePath(locale.name() + QStringLiteral(".pdf"));
         app.dialogs.fileNames = {file};
         window.findChild<QAction*>(QStringLiteral("actSavePdf"))->trigger();
