@@ -126,6 +126,15 @@ Die Zeilen dieses Blocks wurden nicht gespeichert.</translation>
     </message>
 </context>
 <context>
+    <name>Dialogs</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 ist bereits vorhanden.
+Möchten Sie die Datei ersetzen?</translation>
+    </message>
+</context>
+<context>
     <name>FileSlots</name>
     <message>
         <source>%1
@@ -1545,14 +1554,6 @@ It could not be sent to the printer %1.</source>
 Es konnte nicht an den Drucker %1 gesendet werden.</translation>
     </message>
     <message>
-        <source>The quote was not printed.
-
-It could not be sent to %1.</source>
-        <translation>Das Angebot wurde nicht gedruckt.
-
-Es konnte nicht nach %1 ausgegeben werden.</translation>
-    </message>
-    <message>
         <source>The quote was not saved.
 
 %1</source>
@@ -1575,6 +1576,14 @@ Its page could not be drawn.</source>
         <translation>Das Angebot wurde nicht gespeichert.
 
 Seine Seite konnte nicht gezeichnet werden.</translation>
+    </message>
+    <message>
+        <source>The quote was not printed.
+
+%1</source>
+        <translation>Das Angebot wurde nicht gedruckt.
+
+%1</translation>
     </message>
 </context>
 <context>

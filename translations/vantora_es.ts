@@ -126,6 +126,15 @@ No se han guardado las líneas de este bloque.</translation>
     </message>
 </context>
 <context>
+    <name>Dialogs</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 ya existe.
+¿Desea reemplazarlo?</translation>
+    </message>
+</context>
+<context>
     <name>FileSlots</name>
     <message>
         <source>%1
@@ -1545,14 +1554,6 @@ It could not be sent to the printer %1.</source>
 No se ha podido enviar a la impresora %1.</translation>
     </message>
     <message>
-        <source>The quote was not printed.
-
-It could not be sent to %1.</source>
-        <translation>No se ha impreso el presupuesto.
-
-No se ha podido enviar a %1.</translation>
-    </message>
-    <message>
         <source>The quote was not saved.
 
 %1</source>
@@ -1575,6 +1576,14 @@ Its page could not be drawn.</source>
         <translation>No se ha guardado el presupuesto.
 
 No se ha podido dibujar su página.</translation>
+    </message>
+    <message>
+        <source>The quote was not printed.
+
+%1</source>
+        <translation>No se ha impreso el presupuesto.
+
+%1</translation>
     </message>
 </context>
 <context>

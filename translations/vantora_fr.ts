@@ -126,6 +126,15 @@ Les lignes de ce bloc n’ont pas été enregistrées.</translation>
     </message>
 </context>
 <context>
+    <name>Dialogs</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 existe déjà.
+Voulez-vous le remplacer&#xa0;?</translation>
+    </message>
+</context>
+<context>
     <name>FileSlots</name>
     <message>
         <source>%1
@@ -1545,14 +1554,6 @@ It could not be sent to the printer %1.</source>
 Il n’a pas pu être envoyé à l’imprimante %1.</translation>
     </message>
     <message>
-        <source>The quote was not printed.
-
-It could not be sent to %1.</source>
-        <translation>Le devis n’a pas été imprimé.
-
-Il n’a pas pu être envoyé vers %1.</translation>
-    </message>
-    <message>
         <source>The quote was not saved.
 
 %1</source>
@@ -1575,6 +1576,14 @@ Its page could not be drawn.</source>
         <translation>Le devis n’a pas été enregistré.
 
 Sa page n’a pas pu être dessinée.</translation>
+    </message>
+    <message>
+        <source>The quote was not printed.
+
+%1</source>
+        <translation>Le devis n’a pas été imprimé.
+
+%1</translation>
     </message>
 </context>
 <context>

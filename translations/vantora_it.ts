@@ -126,6 +126,15 @@ Le righe di questo blocco non sono state salvate.</translation>
     </message>
 </context>
 <context>
+    <name>Dialogs</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 esiste già.
+Sostituirlo?</translation>
+    </message>
+</context>
+<context>
     <name>FileSlots</name>
     <message>
         <source>%1
@@ -1545,14 +1554,6 @@ It could not be sent to the printer %1.</source>
 Non è stato possibile inviarlo alla stampante %1.</translation>
     </message>
     <message>
-        <source>The quote was not printed.
-
-It could not be sent to %1.</source>
-        <translation>Il preventivo non è stato stampato.
-
-Non è stato possibile inviarlo a %1.</translation>
-    </message>
-    <message>
         <source>The quote was not saved.
 
 %1</source>
@@ -1575,6 +1576,14 @@ Its page could not be drawn.</source>
         <translation>Il preventivo non è stato salvato.
 
 Non è stato possibile disegnare la sua pagina.</translation>
+    </message>
+    <message>
+        <source>The quote was not printed.
+
+%1</source>
+        <translation>Il preventivo non è stato stampato.
+
+%1</translation>
     </message>
 </context>
 <context>
